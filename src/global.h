@@ -1,0 +1,12 @@
+#pragma once
+// The game's shared state: one `global` object whose members are grouped per subsystem.
+// Each group is declared in its own subsystem's header and starts at its defined default.
+#include "world/world_globals.h"
+#include "items/item_globals.h"
+
+struct Global : WorldGlobals, ItemGlobals {
+  // Puts every member back to its start value (tests use it between cases).
+  void reset() { *this = Global{}; }
+};
+
+extern Global global;

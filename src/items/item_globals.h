@@ -1,0 +1,4 @@
+#pragma once
+// Shared state of items and crafting.
+struct ItemGlobals {
+};

@@ -1,0 +1,4 @@
+#pragma once
+// Shared state of the voxel world.
+struct WorldGlobals {
+};
