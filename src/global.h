@@ -3,8 +3,9 @@
 // Each group is declared in its own subsystem's header and starts at its defined default.
 #include "world/world_globals.h"
 #include "items/item_globals.h"
+#include "frontend/frontend_globals.h"
 
-struct Global : WorldGlobals, ItemGlobals {
+struct Global : WorldGlobals, ItemGlobals, FrontendGlobals {
   // Puts every member back to its start value (tests use it between cases).
   void reset() { *this = Global{}; }
 };

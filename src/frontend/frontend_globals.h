@@ -1,0 +1,25 @@
+#pragma once
+// State the menu hands over to the game room, and the world options of every slot.
+#include <array>
+#include <string>
+
+struct FrontendGlobals {
+  static constexpr int kSlots = 5;  // slot 0 is the new, unsaved world; 1 to 4 the save slots
+
+  int SaveSlot = 0;   // slot the world was loaded from (0: new world)
+  int bossLoc = 0;    // 1 while in the Hell arena
+  int Survival = -1;  // 0 creative, 1 survival, -1 while in the menu
+
+  // World options per slot, as stored in WorldIni.ini.
+  std::array<int, kSlots> winiLoc{};      // 0 Forest, 1 Frozenland, 2 Heaven
+  std::array<int, kSlots> winiWorld{};    // 0 Original, 1 Terrain, 2 Flat, 3 Islands
+  std::array<int, kSlots> winiSize{};     // 0 Small, 1 Middle, 2 Big
+  std::array<int, kSlots> winiMode{};
+  std::array<int, kSlots> winiTrees{};
+  std::array<int, kSlots> winiAnimals{};
+  std::array<int, kSlots> winiEnemies{};
+
+  std::string iniFile = "Appconfig.ini";
+  std::string worldIniFile = "WorldIni.ini";
+  std::string settFile = "Sett1.ini";
+};
