@@ -1,0 +1,47 @@
+#include <benchmark/benchmark.h>
+
+#include "global.h"
+#include "world/block_store.h"
+
+namespace {
+
+// Rolling ground between levels 4 and 19, written straight into the cells as a generator does.
+void FillGround() {
+  for (int y = 0; y < global.cy; ++y)
+    for (int x = 0; x < global.cx; ++x) {
+      const int top = 4 + (x * 7 + y * 3) % 16;
+      for (int z = 0; z <= top; ++z) global.layer[z].at_unchecked(x, y) = z == top ? 1 : 2;
+    }
+}
+
+// A whole 32-level world built from scratch: the cost of entering the game room, less the generator.
+void BM_WorldBuild(benchmark::State& state) {
+  for (auto _ : state) {
+    world_init(256, 256, 32, 16, 8, 0, 512, 32);
+    FillGround();
+    update_sides();
+    init_shadow();
+    benchmark::DoNotOptimize(global.sides[10].data());
+  }
+  global.reset();
+}
+BENCHMARK(BM_WorldBuild)->Unit(benchmark::kMillisecond);
+
+// One placed and one mined block on the ground, raising and lowering the column top.
+void BM_AddRemoveBlock(benchmark::State& state) {
+  world_init(256, 256, 32, 16, 8, 0, 512, 32);
+  FillGround();
+  update_sides();
+  init_shadow();
+  int i = 0;
+  for (auto _ : state) {
+    const int x = 1 + (i * 37) % 254, y = 1 + (i * 11) % 254;
+    ++i;
+    add_block(x, y, 25, 5);
+    benchmark::DoNotOptimize(remove_block(x, y, 25));
+  }
+  global.reset();
+}
+BENCHMARK(BM_AddRemoveBlock);
+
+}  // namespace
