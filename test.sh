@@ -13,4 +13,12 @@ cmake --build build-asan -j"$jobs"
 export ALSOFT_DRIVERS=null
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 cd build-asan
+set +e
 ctest -j"$jobs" --output-on-failure --timeout 300
+status=$?
+cd ..
+# Short fuzzing smoke runs of the file readers (skipped when clang's fuzzer runtime is missing).
+if [ -x scripts/fuzz_smoke.sh ]; then
+  scripts/fuzz_smoke.sh || status=1
+fi
+exit $status

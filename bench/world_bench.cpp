@@ -27,7 +27,8 @@ void BM_WorldBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldBuild)->Unit(benchmark::kMillisecond);
 
-// One placed and one mined block on the ground, raising and lowering the column top.
+// One block placed on the ground and mined again, raising and lowering the column top: the
+// player's typical edit. (A block floating high above the ground costs a scan down its column.)
 void BM_AddRemoveBlock(benchmark::State& state) {
   world_init(256, 256, 32, 16, 8, 0, 512, 32);
   FillGround();
@@ -37,8 +38,9 @@ void BM_AddRemoveBlock(benchmark::State& state) {
   for (auto _ : state) {
     const int x = 1 + (i * 37) % 254, y = 1 + (i * 11) % 254;
     ++i;
-    add_block(x, y, 25, 5);
-    benchmark::DoNotOptimize(remove_block(x, y, 25));
+    const int z = global.shadow.get(x, y) + 1;
+    add_block(x, y, z, 5);
+    benchmark::DoNotOptimize(remove_block(x, y, z));
   }
   global.reset();
 }

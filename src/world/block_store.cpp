@@ -1,9 +1,11 @@
 #include "world/block_store.h"
 
+#include <bit>
 #include <cmath>
 
 #include "engine/random.h"
 #include "global.h"
+#include "world/chunk_mesh.h"
 
 namespace {
 
@@ -65,7 +67,10 @@ bool inside(int x, int y, int z) {
   return x >= 0 && y >= 0 && z >= 0 && x < global.cx && y < global.cy && z < global.cz;
 }
 
-bool solid(int x, int y, int z) { return cell_kind(x, y, z) != 0; }
+bool solid(int x, int y, int z) {
+  const auto& layers = global.layer;
+  return inside(x, y, z) && layers[z].at_unchecked(x, y) != 0;
+}
 
 int floor_div(int a, int b) {
   const int q = a / b;
@@ -157,6 +162,7 @@ void world_init(int width, int depth, int height, int cell_edge, int chunk_edge,
   global.size = cell_edge;
   global.model_size = std::max(chunk_edge, 1);
 
+  release_chunk_meshes();
   global.layer.assign(global.cz, CellGrid(global.cx, global.cy, 0));
   global.sides.assign(global.cz, CellGrid(global.cx, global.cy, 0));
   global.shadow = CellGrid{};
@@ -173,6 +179,7 @@ void world_init(int width, int depth, int height, int cell_edge, int chunk_edge,
 }
 
 void destroy_world() {
+  release_chunk_meshes();
   global.shadow = CellGrid{};
   global.layer.clear();
   global.sides.clear();
@@ -268,6 +275,23 @@ void init_shadow() {
 void which_model(int x, int y, int z) {
   const int ms = global.model_size;
   if (ms < 1) return;
+  if ((ms & (ms - 1)) == 0 && x >= 0 && y >= 0 && z >= 0) {
+    // Chunks of a power-of-two edge, as every world has: shifts and masks instead of divisions,
+    // since every edit lands here once or twice.
+    const int sh = std::countr_zero(static_cast<unsigned>(ms)), last = ms - 1;
+    const int i = x >> sh, j = y >> sh, k = z >> sh;
+    mark_chunk(i, j, k);
+    const auto face = [last](int c, int n) {
+      const int m = c & last;
+      if (c >= 1 && m == 0) return -1;
+      if (c <= n - 2 && m == last) return 1;
+      return 0;
+    };
+    if (const int d = face(x, global.cx)) mark_chunk(i + d, j, k);
+    if (const int d = face(y, global.cy)) mark_chunk(i, j + d, k);
+    if (const int d = face(z, global.cz)) mark_chunk(i, j, k + d);
+    return;
+  }
   const int i = floor_div(x, ms), j = floor_div(y, ms), k = floor_div(z, ms);
   mark_chunk(i, j, k);
   if (const int d = chunk_face(x, global.cx, ms)) mark_chunk(i + d, j, k);

@@ -10,8 +10,8 @@
 using CellGrid = eng::Grid2D<std::uint8_t>;
 
 // The mesh of one chunk of 8 by 8 by 8 cells. `world_init` gives every chunk a new, empty one; the
-// chunk mesher fills it when the chunk is dirty and in view. The engine model is owned by value, so
-// freeing the mesh tables frees every mesh.
+// chunk mesher fills it when the chunk is dirty and in view, making the engine model on first use.
+// The store owns the models: `world_init` and `destroy_world` free them (release_chunk_meshes).
 struct ChunkMesh {
   int model = -1;      // engine model handle, -1 while nothing has been built
   int face_count = 0;  // faces emitted by the last build
@@ -62,7 +62,15 @@ struct WorldGlobals {
   int texture = -1;    // the block atlas the chunk meshes are drawn with
   int tex_height = 0;  // tiles per atlas column
 
+  // The location's terrain heights, in levels, indexed (x, y): read from its height file before the
+  // generator runs, and filled by the developer tool terrain_create in the menu.
+  eng::Grid2D<double> heights;
+  int gridparts = 0;  // last index of the terrain tool's square picture (its width minus 1)
+
   // The pick ray, set once a frame by `frustum_culling_init`: origin in world units, unit direction.
   double xfrom = 0, yfrom = 0, zfrom = 0;
   double xto = 0, yto = 0, zto = 0;
+
+  double ViewDistance = 500;  // radius of the view circle in world units (a profile setting)
+  double Time = 0;            // the day clock; the sun and moon glitter turn with it
 };

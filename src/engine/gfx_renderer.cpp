@@ -1,0 +1,741 @@
+#include "engine/gfx_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/assets.h"
+
+namespace eng {
+
+namespace {
+
+constexpr size_t kBatchVerts = 1 << 16;  // a batch is handed over when it holds this many vertices
+constexpr size_t kBatchIdx = kBatchVerts * 3 / 2;
+
+uint8_t unit_byte(double v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
+
+glm::mat4 rot_deg(double deg, glm::vec3 axis) {
+  // Each rotation is the right-handed rotation by -deg.
+  return glm::rotate(glm::mat4(1.0f), static_cast<float>(glm::radians(-deg)), axis);
+}
+
+}  // namespace
+
+Colour merge_colour(Colour a, Colour b, double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  auto ch = [&](int shift) {
+    double x = ((a >> shift) & 255) + ((((b >> shift) & 255)) - double((a >> shift) & 255)) * t;
+    return static_cast<Colour>(std::lround(x)) << shift;
+  };
+  return ch(16) | ch(8) | ch(0);
+}
+
+Letterbox letterbox_fit(int gui_w, int gui_h, int win_w, int win_h) {
+  Letterbox lb;
+  if (gui_w <= 0 || gui_h <= 0 || win_w <= 0 || win_h <= 0) return lb;
+  lb.scale = std::min(double(win_w) / gui_w, double(win_h) / gui_h);
+  lb.w = static_cast<int>(std::lround(gui_w * lb.scale));
+  lb.h = static_cast<int>(std::lround(gui_h * lb.scale));
+  lb.x = (win_w - lb.w) / 2;
+  lb.y = (win_h - lb.h) / 2;
+  return lb;
+}
+
+Tex Tex::sprite(int spr, double sub) {
+  if (spr < 0) return {};
+  double f = std::isfinite(sub) ? std::floor(sub) : 0.0;
+  f = std::clamp(f, -1e9, 1e9);
+  return Tex{Kind::Sprite, spr, static_cast<int>(f)};
+}
+
+std::string Tex::describe() const {
+  char buf[48];
+  switch (kind) {
+    case Kind::None: return "none";
+    case Kind::Sprite: std::snprintf(buf, sizeof buf, "spr %d:%d", index, sub); return buf;
+    case Kind::Background: std::snprintf(buf, sizeof buf, "bg %d", index); return buf;
+    case Kind::Internal: std::snprintf(buf, sizeof buf, "internal %d", index); return buf;
+  }
+  return "?";
+}
+
+// ---------------------------------------------------------------- set-up
+
+Gfx::Gfx() {
+  verts_.resize(kBatchVerts);
+  idx_.resize(kBatchIdx);
+  set_texture_release_hook([this](const TexSlot& s) {
+    if (s.id == 0 || s.gen != gen_ || !backend_) return;
+    flush();
+    backend_->texture_destroy(s.id);
+    --textures_alive_;
+    last_tex_ = Tex{Tex::Kind::Internal, -99, 0};
+  });
+}
+
+Gfx::~Gfx() { set_texture_release_hook(nullptr); }
+
+void Gfx::use_backend(std::unique_ptr<GfxBackend> backend, int gui_w, int gui_h) {
+  // Everything the old back end made dies with it.
+  nv_ = ni_ = 0;
+  backend_.reset();
+  backend_ = std::move(backend);
+  ++gen_;
+  textures_alive_ = 0;
+  white_slot_ = TexSlot{};
+  models_.clear();
+  targets_.clear();
+  cur_target_ = 0;
+  last_tex_ = Tex{Tex::Kind::Internal, -99, 0};
+  key_dirty_ = true;
+  have_held_ = false;
+  pass_ = Pass::None;
+  saved3d_valid_ = false;
+  log_on_ = backend_ && !backend_->is_gl();
+  log_.clear();
+  gui_w_ = std::max(gui_w, 1);
+  gui_h_ = std::max(gui_h, 1);
+  if (backend_) {
+    backend_->resize_frame(gui_w_, gui_h_);
+    backend_->bind_frame();
+  }
+}
+
+void Gfx::reset_state() {
+  flush();
+  if (cur_target_ != 0) target_reset();
+  saved3d_valid_ = false;
+  st_ = RenderState{};
+  world_ = glm::mat4(1.0f);
+  world_identity_ = true;
+  clear_colour_ = kBlack;
+  mode3d_ = false;
+  have_held_ = false;
+  proj_this_frame_ = false;
+  pass_ = Pass::None;
+  key_dirty_ = true;
+}
+
+GfxStats Gfx::stats() const {
+  GfxStats s;
+  s.draw_calls = frame_calls_;
+  s.vertices = frame_verts_;
+  s.textures = textures_alive_;
+  s.models = static_cast<int>(models_.size());
+  s.targets = static_cast<int>(targets_.size());
+  return s;
+}
+
+// ---------------------------------------------------------------- frame
+
+void Gfx::begin_room(int gui_w, int gui_h) {
+  flush();
+  gui_w_ = std::max(gui_w, 1);
+  gui_h_ = std::max(gui_h, 1);
+  have_held_ = false;
+  backend_->resize_frame(gui_w_, gui_h_);
+  if (cur_target_ == 0) backend_->bind_frame();
+  key_dirty_ = true;
+}
+
+void Gfx::restore_3d_state() {
+  if (!saved3d_valid_) return;
+  st_.cull = saved3d_.cull;
+  st_.depth = saved3d_.depth;
+  st_.fog = saved3d_.fog;
+  st_.alpha_test = saved3d_.alpha_test;
+  world_ = saved3d_.world;
+  world_identity_ = saved3d_.identity;
+  saved3d_valid_ = false;
+  key_dirty_ = true;
+}
+
+void Gfx::frame_begin() {
+  flush();
+  restore_3d_state();
+  cur_target_ = 0;
+  backend_->bind_frame();
+  pass_ = Pass::None;
+  proj_this_frame_ = false;
+  frame_calls_ = 0;
+  frame_verts_ = 0;
+  log_.clear();
+  key_dirty_ = true;
+}
+
+void Gfx::begin_3d() {
+  flush();
+  restore_3d_state();
+  pass_ = Pass::Draw;
+  key_dirty_ = true;
+  if (cur_target_ != 0) target_reset();
+  if (mode3d_ && have_held_) {
+    // Until the pass sets a projection this is a paused frame: it starts from the last 3D picture.
+    backend_->restore_held();
+    backend_->clear(false, true, clear_colour_, 1);
+  } else {
+    backend_->clear(true, true, clear_colour_, 1);
+  }
+}
+
+void Gfx::begin_gui() {
+  flush();
+  if (pass_ == Pass::None) backend_->clear(true, true, clear_colour_, 1);
+  if (pass_ == Pass::Draw && mode3d_ && proj_this_frame_) {
+    backend_->hold_frame();
+    have_held_ = true;
+  }
+  if (!saved3d_valid_) {
+    saved3d_ = Saved3d{st_.cull, st_.depth, st_.fog, st_.alpha_test, world_, world_identity_};
+    saved3d_valid_ = true;
+  }
+  st_.cull = st_.depth = st_.fog = st_.alpha_test = false;
+  world_ = glm::mat4(1.0f);
+  world_identity_ = true;
+  pass_ = Pass::Gui;
+  key_dirty_ = true;
+}
+
+void Gfx::frame_end() {
+  flush();
+  if (pass_ == Pass::Draw && mode3d_ && proj_this_frame_) {
+    backend_->hold_frame();
+    have_held_ = true;
+  }
+  if (cur_target_ != 0) target_reset();
+  // Between frames the state is the 3D state again (the GUI pass only borrowed it).
+  restore_3d_state();
+  pass_ = Pass::None;
+}
+
+void Gfx::present(int win_w, int win_h) {
+  flush();
+  backend_->present(win_w, win_h);
+}
+
+Image Gfx::read_pixels() {
+  flush();
+  return backend_->read_frame();
+}
+
+// ---------------------------------------------------------------- 3D mode and projection
+
+void Gfx::set_3d_mode(bool on) {
+  flush();
+  mode3d_ = on;
+  if (on) {
+    st_.colour = kWhite;
+    if (pass_ == Pass::Gui && saved3d_valid_) {
+      saved3d_.cull = saved3d_.depth = true;
+    } else {
+      st_.cull = st_.depth = true;
+    }
+  } else {
+    have_held_ = false;
+  }
+  key_dirty_ = true;
+}
+
+void Gfx::set_projection(double ex, double ey, double ez, double tx, double ty, double tz, double ux, double uy,
+                         double uz, double fov_y, double aspect, double znear, double zfar) {
+  flush();
+  Projection p;
+  p.eye = {ex, ey, ez};
+  p.target = {tx, ty, tz};
+  p.up = {ux, uy, uz};
+  p.fov_y = fov_y;
+  p.aspect = aspect > 0 ? aspect : 1.0;
+  p.znear = znear > 0 ? znear : 0.01;
+  p.zfar = zfar > p.znear ? zfar : p.znear + 1;
+
+  glm::dvec3 f = p.target - p.eye;
+  f = glm::length(f) > 1e-12 ? glm::normalize(f) : glm::dvec3(1, 0, 0);
+  glm::dvec3 up = p.up - glm::dot(p.up, f) * f;
+  if (glm::length(up) < 1e-12) {
+    glm::dvec3 alt = std::fabs(f.z) < 0.9 ? glm::dvec3(0, 0, 1) : glm::dvec3(0, 1, 0);
+    up = alt - glm::dot(alt, f) * f;
+  }
+  up = glm::normalize(up);
+  glm::dvec3 r = glm::cross(up, f);  // the right of the screen
+  glm::dmat4 view(1.0);
+  for (int c = 0; c < 3; ++c) {
+    view[c][0] = r[c];
+    view[c][1] = up[c];
+    view[c][2] = f[c];
+  }
+  view[3][0] = -glm::dot(r, p.eye);
+  view[3][1] = -glm::dot(up, p.eye);
+  view[3][2] = -glm::dot(f, p.eye);
+  double fov = std::clamp(fov_y, 1.0, 179.0);
+  glm::dmat4 proj = glm::perspectiveLH_NO(glm::radians(fov), p.aspect, p.znear, p.zfar);
+  p.view = glm::mat4(view);
+  p.proj = glm::mat4(proj);
+  proj_ = p;
+  key_dirty_ = true;
+
+  if (pass_ == Pass::Draw && mode3d_) {
+    if (!proj_this_frame_ && cur_target_ == 0) backend_->clear(true, true, clear_colour_, 1);
+    proj_this_frame_ = true;
+  }
+}
+
+glm::dvec3 Gfx::world_to_ndc(glm::dvec3 p) const {
+  glm::dvec4 c = glm::dmat4(proj_.proj) * glm::dmat4(proj_.view) * glm::dvec4(p, 1.0);
+  if (std::fabs(c.w) < 1e-12) return {0, 0, 0};
+  return glm::dvec3(c) / c.w;
+}
+
+// ---------------------------------------------------------------- world transform
+
+void Gfx::transform_identity() {
+  world_ = glm::mat4(1.0f);
+  world_identity_ = true;
+}
+void Gfx::transform_set_scaling(double x, double y, double z) {
+  world_ = glm::scale(glm::mat4(1.0f), glm::vec3(x, y, z));
+  world_identity_ = false;
+}
+void Gfx::transform_add_scaling(double x, double y, double z) {
+  world_ = glm::scale(glm::mat4(1.0f), glm::vec3(x, y, z)) * world_;
+  world_identity_ = false;
+}
+void Gfx::transform_add_rotation_x(double deg) {
+  world_ = rot_deg(deg, {1, 0, 0}) * world_;
+  world_identity_ = false;
+}
+void Gfx::transform_add_rotation_y(double deg) {
+  world_ = rot_deg(deg, {0, 1, 0}) * world_;
+  world_identity_ = false;
+}
+void Gfx::transform_add_rotation_z(double deg) {
+  world_ = rot_deg(deg, {0, 0, 1}) * world_;
+  world_identity_ = false;
+}
+void Gfx::transform_add_translation(double x, double y, double z) {
+  world_ = glm::translate(glm::mat4(1.0f), glm::vec3(x, y, z)) * world_;
+  world_identity_ = false;
+}
+
+glm::vec3 Gfx::xf(double x, double y, double z) const {
+  glm::vec3 p(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+  if (world_identity_) return p;
+  return glm::vec3(world_ * glm::vec4(p, 1.0f));
+}
+
+// ---------------------------------------------------------------- state
+
+void Gfx::set_culling(bool on) {
+  if (st_.cull != on) key_dirty_ = true;
+  st_.cull = on;
+}
+void Gfx::set_depth_test(bool on) {
+  if (st_.depth != on) key_dirty_ = true;
+  st_.depth = on;
+}
+void Gfx::set_fog(bool on, Colour c, double start, double end) {
+  st_.fog = on;
+  st_.fog_colour = c & 0xFFFFFF;
+  st_.fog_start = start;
+  st_.fog_end = end;
+  key_dirty_ = true;
+}
+void Gfx::set_fog_enabled(bool on) {
+  if (st_.fog != on) key_dirty_ = true;
+  st_.fog = on;
+}
+void Gfx::set_alpha_test(bool on, int ref) {
+  st_.alpha_test = on;
+  st_.alpha_ref = std::clamp(ref, 0, 255);
+  key_dirty_ = true;
+}
+void Gfx::set_blend(Blend b) {
+  if (st_.blend != b) key_dirty_ = true;
+  st_.blend = b;
+}
+void Gfx::set_alpha(double a) { st_.alpha = std::isfinite(a) ? std::clamp(a, 0.0, 1.0) : 0.0; }
+void Gfx::set_texture_repeat(bool on) {
+  if (st_.repeat != on) key_dirty_ = true;
+  st_.repeat = on;
+}
+void Gfx::set_interpolation(bool linear) {
+  if (st_.linear != linear) key_dirty_ = true;
+  st_.linear = linear;
+}
+
+void Gfx::current_rgba(uint8_t (&c)[4]) const {
+  c[0] = static_cast<uint8_t>(st_.colour >> 16);
+  c[1] = static_cast<uint8_t>(st_.colour >> 8);
+  c[2] = static_cast<uint8_t>(st_.colour);
+  c[3] = unit_byte(st_.alpha);
+}
+
+// ---------------------------------------------------------------- textures and batching
+
+uint32_t Gfx::texture_for(const Image& img, TexSlot& slot) {
+  if (slot.id != 0 && slot.gen == gen_) return slot.id;
+  slot.id = backend_->texture_create(img);
+  slot.gen = gen_;
+  ++textures_alive_;
+  return slot.id;
+}
+
+uint32_t Gfx::resolve(const Tex& t) {
+  if (t == last_tex_ && last_rev_ == assets_revision()) return last_tex_id_;
+  uint32_t id = 0;
+  switch (t.kind) {
+    case Tex::Kind::None: {
+      static const Image white(1, 1, Rgba{255, 255, 255, 255});
+      id = texture_for(white, white_slot_);
+      break;
+    }
+    case Tex::Kind::Sprite: {
+      const Sprite* s = sprite_get(t.index);
+      if (!s || s->frames.empty()) {
+        note_missing_sprite(t.index);
+        id = texture_for(placeholder_image(), placeholder_tex_slot());
+      } else {
+        int sub = sub_wrap(t.index, t.sub);
+        id = texture_for(s->frames[sub], s->tex[sub]);
+      }
+      break;
+    }
+    case Tex::Kind::Background: {
+      const Background* b = background_get(t.index);
+      if (!b) {
+        note_missing_background(t.index);
+        id = texture_for(placeholder_image(), placeholder_tex_slot());
+      } else {
+        id = texture_for(b->image, b->tex);
+      }
+      break;
+    }
+    case Tex::Kind::Internal: {
+      Font& f = font0();
+      id = texture_for(f.atlas(), f.atlas_slot());
+      break;
+    }
+  }
+  last_tex_ = t;
+  last_tex_id_ = id;
+  last_rev_ = assets_revision();
+  return id;
+}
+
+DrawCall Gfx::make_call(uint32_t tex, bool three_d, bool clamp2d) const {
+  DrawCall dc;
+  dc.tex = tex;
+  dc.repeat = clamp2d ? false : st_.repeat;
+  dc.linear = st_.linear;
+  dc.blend = st_.blend;
+  dc.alpha_test = st_.alpha_test;
+  dc.alpha_ref = static_cast<float>(st_.alpha_ref);
+  if (three_d) {
+    dc.depth = st_.depth;
+    dc.cull = st_.cull;
+    dc.fog = st_.fog;
+    if (dc.fog) {
+      dc.fog_colour = glm::vec3(((st_.fog_colour >> 16) & 255) / 255.0f, ((st_.fog_colour >> 8) & 255) / 255.0f,
+                                (st_.fog_colour & 255) / 255.0f);
+      dc.fog_start = static_cast<float>(st_.fog_start);
+      dc.fog_end = static_cast<float>(std::max(st_.fog_end, st_.fog_start + 1e-3));
+    }
+    dc.mvp = proj_.proj * proj_.view;
+    dc.mv = proj_.view;
+  } else {
+    float w = static_cast<float>(gui_w_), h = static_cast<float>(gui_h_);
+    if (cur_target_ != 0) {
+      auto it = targets_.find(cur_target_);
+      if (it != targets_.end()) {
+        w = static_cast<float>(it->second.w);
+        h = static_cast<float>(it->second.h);
+      }
+    }
+    dc.mvp = glm::ortho(0.0f, w, h, 0.0f, -1.0f, 1.0f);
+  }
+  return dc;
+}
+
+void Gfx::use(uint32_t tex, bool three_d, bool clamp2d) {
+  if (!key_dirty_ && batch_open_ && tex == batch_tex_ && three_d == batch_3d_ && clamp2d == batch_clamp_) return;
+  DrawCall dc = make_call(tex, three_d, clamp2d);
+  if (batch_open_ && !(dc == batch_call_)) flush();
+  batch_call_ = dc;
+  batch_tex_ = tex;
+  batch_3d_ = three_d;
+  batch_clamp_ = clamp2d;
+  batch_open_ = true;
+  key_dirty_ = false;
+}
+
+void Gfx::flush() {
+  if (!backend_) return;
+  if (ni_ > 0) {
+    backend_->draw_stream(batch_call_, verts_.data(), nv_, idx_.data(), ni_);
+    ++frame_calls_;
+    frame_verts_ += nv_;
+  }
+  nv_ = ni_ = 0;
+}
+
+GfxVertex* Gfx::reserve(size_t nv, size_t ni, uint32_t& base) {
+  if (nv_ + nv > verts_.size() || ni_ + ni > idx_.size()) {
+    flush();
+    if (nv > verts_.size()) verts_.resize(nv);
+    if (ni > idx_.size()) idx_.resize(ni);
+  }
+  base = static_cast<uint32_t>(nv_);
+  GfxVertex* v = verts_.data() + nv_;
+  nv_ += nv;
+  ni_ += ni;
+  return v;
+}
+
+void Gfx::log_draw(const char* prim, const Tex& tex, std::vector<glm::vec3> corners, std::string text, int model) {
+  DrawRecord r;
+  r.prim = prim;
+  r.tex = tex;
+  r.colour = st_.colour;
+  r.alpha = st_.alpha;
+  r.blend = st_.blend;
+  r.in_3d = space3d();
+  r.corners = std::move(corners);
+  r.text = std::move(text);
+  r.model = model;
+  r.target = cur_target_;
+  log_.push_back(std::move(r));
+}
+
+// ---------------------------------------------------------------- models
+
+int Gfx::model_create() {
+  int m = next_model_++;
+  Model& md = models_[m];
+  md.id = backend_->model_create();
+  return m;
+}
+
+void Gfx::model_begin(int m) {
+  auto it = models_.find(m);
+  if (it == models_.end()) return;
+  it->second.building = true;
+}
+
+GfxVertex Gfx::make_vertex(double x, double y, double z, double u, double v, Colour c, double alpha, bool own) {
+  GfxVertex gv{};
+  gv.x = static_cast<float>(x);
+  gv.y = static_cast<float>(y);
+  gv.z = static_cast<float>(z);
+  gv.u = static_cast<float>(u);
+  gv.v = static_cast<float>(v);
+  gv.r = static_cast<uint8_t>(c >> 16);
+  gv.g = static_cast<uint8_t>(c >> 8);
+  gv.b = static_cast<uint8_t>(c);
+  gv.a = unit_byte(alpha);
+  gv.own = own ? 1 : 0;
+  return gv;
+}
+
+void Gfx::model_add(int m, const GfxVertex& v) {
+  auto it = models_.find(m);
+  if (it == models_.end()) return;
+  it->second.pending.push_back(v);
+}
+
+void Gfx::model_vertex(int m, double x, double y, double z) { model_add(m, make_vertex(x, y, z, 0, 0, kWhite, 1, false)); }
+void Gfx::model_vertex_tex(int m, double x, double y, double z, double u, double v) {
+  model_add(m, make_vertex(x, y, z, u, v, kWhite, 1, false));
+}
+void Gfx::model_vertex_colour(int m, double x, double y, double z, Colour c, double alpha) {
+  model_add(m, make_vertex(x, y, z, 0, 0, c, alpha, true));
+}
+void Gfx::model_vertex_tex_colour(int m, double x, double y, double z, double u, double v, Colour c, double alpha) {
+  model_add(m, make_vertex(x, y, z, u, v, c, alpha, true));
+}
+static int8_t normal_byte(double n) { return static_cast<int8_t>(std::lround(std::clamp(n, -1.0, 1.0) * 127.0)); }
+void Gfx::model_vertex_normal_tex(int m, double x, double y, double z, double nx, double ny, double nz, double u,
+                                  double v) {
+  GfxVertex gv = make_vertex(x, y, z, u, v, kWhite, 1, false);
+  gv.nx = normal_byte(nx);
+  gv.ny = normal_byte(ny);
+  gv.nz = normal_byte(nz);
+  model_add(m, gv);
+}
+void Gfx::model_vertex_normal_tex_colour(int m, double x, double y, double z, double nx, double ny, double nz,
+                                         double u, double v, Colour c, double alpha) {
+  GfxVertex gv = make_vertex(x, y, z, u, v, c, alpha, true);
+  gv.nx = normal_byte(nx);
+  gv.ny = normal_byte(ny);
+  gv.nz = normal_byte(nz);
+  model_add(m, gv);
+}
+
+void Gfx::model_end(int m) {
+  auto it = models_.find(m);
+  if (it == models_.end()) return;
+  Model& md = it->second;
+  md.building = false;
+  // Only whole triangles are kept.
+  md.pending.resize(md.pending.size() / 3 * 3);
+  flush();
+  backend_->model_upload(md.id, md.pending.data(), md.pending.size());
+  md.count = md.pending.size();
+}
+
+void Gfx::model_clear(int m) {
+  auto it = models_.find(m);
+  if (it == models_.end()) return;
+  Model& md = it->second;
+  md.pending.clear();
+  if (md.pending.capacity() > (1u << 16)) md.pending.shrink_to_fit();
+  md.count = 0;
+  md.building = false;
+}
+
+void Gfx::model_destroy(int m) {
+  auto it = models_.find(m);
+  if (it == models_.end()) return;
+  flush();
+  backend_->model_destroy(it->second.id);
+  models_.erase(it);
+}
+
+void Gfx::model_upload(int m, std::span<const GfxVertex> verts) {
+  auto it = models_.find(m);
+  if (it == models_.end()) return;
+  Model& md = it->second;
+  md.pending.clear();
+  md.building = false;
+  size_t n = verts.size() / 3 * 3;
+  flush();
+  backend_->model_upload(md.id, verts.data(), n);
+  md.count = n;
+}
+
+size_t Gfx::model_vertex_count(int m) const {
+  auto it = models_.find(m);
+  return it == models_.end() ? 0 : it->second.count;
+}
+
+void Gfx::model_draw(int m, double x, double y, double z, Tex tex) {
+  auto it = models_.find(m);
+  if (it == models_.end()) return;
+  const Model& md = it->second;
+  glm::mat4 model = world_ * glm::translate(glm::mat4(1.0f), glm::vec3(x, y, z));
+  if (log_on_) log_draw("model", tex, {glm::vec3(model * glm::vec4(0, 0, 0, 1))}, {}, m);
+  if (md.count == 0) return;
+  uint32_t t = resolve(tex);
+  bool three_d = space3d();
+  flush();
+  DrawCall dc = make_call(t, three_d, false);
+  dc.mvp = dc.mvp * model;
+  if (three_d) dc.mv = dc.mv * model;
+  dc.colour = glm::vec4(((st_.colour >> 16) & 255) / 255.0f, ((st_.colour >> 8) & 255) / 255.0f,
+                        (st_.colour & 255) / 255.0f, static_cast<float>(st_.alpha));
+  backend_->model_draw(md.id, dc, md.count);
+  ++frame_calls_;
+  frame_verts_ += md.count;
+}
+
+// ---------------------------------------------------------------- targets
+
+int Gfx::target_create(int w, int h) {
+  if (w <= 0 || h <= 0 || w > 8192 || h > 8192) return 0;
+  flush();
+  uint32_t id = backend_->target_create(w, h);
+  if (id == 0) return 0;
+  int t = next_target_++;
+  targets_[t] = Target{id, w, h};
+  // A new target is transparent.
+  backend_->target_bind(id);
+  backend_->clear(true, false, kBlack, 0);
+  if (cur_target_ != 0)
+    backend_->target_bind(targets_[cur_target_].id);
+  else
+    backend_->bind_frame();
+  return t;
+}
+
+void Gfx::target_clear(int t, Colour c, double alpha) {
+  auto it = targets_.find(t);
+  if (it == targets_.end()) return;
+  flush();
+  backend_->target_bind(it->second.id);
+  backend_->clear(true, false, c, static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
+  if (cur_target_ != 0 && targets_.count(cur_target_))
+    backend_->target_bind(targets_[cur_target_].id);
+  else
+    backend_->bind_frame();
+}
+
+void Gfx::target_set(int t) {
+  auto it = targets_.find(t);
+  if (it == targets_.end()) return;
+  flush();
+  backend_->target_bind(it->second.id);
+  cur_target_ = t;
+  key_dirty_ = true;
+}
+
+void Gfx::target_reset() {
+  flush();
+  backend_->bind_frame();
+  cur_target_ = 0;
+  key_dirty_ = true;
+}
+
+void Gfx::target_copy_frame(int t) {
+  auto it = targets_.find(t);
+  if (it == targets_.end()) return;
+  flush();
+  backend_->target_copy_frame(it->second.id);
+}
+
+int Gfx::target_to_sprite(int t, int xorig, int yorig) {
+  auto it = targets_.find(t);
+  if (it == targets_.end()) return -1;
+  flush();
+  Image img = backend_->target_read(it->second.id);
+  return sprite_add(-1, "", {std::move(img)}, xorig, yorig);
+}
+
+void Gfx::target_free(int t) {
+  auto it = targets_.find(t);
+  if (it == targets_.end()) return;
+  flush();
+  if (cur_target_ == t) target_reset();
+  backend_->target_destroy(it->second.id);
+  targets_.erase(it);
+}
+
+// ---------------------------------------------------------------- global renderer
+
+Gfx& gfx() {
+  // Never destroyed: objects that own models may outlive any other static, and no GL call may run at exit.
+  static Gfx* g = [] {
+    Gfx* r = new Gfx();
+    r->use_backend(make_null_backend(1280, 720), 1280, 720);
+    return r;
+  }();
+  return *g;
+}
+
+void gfx_begin_room(int w, int h) { gfx().begin_room(w, h); }
+
+void gfx_use_null(int w, int h) { gfx().use_backend(make_null_backend(w, h), w, h); }
+
+bool gfx_use_gl(int w, int h, std::string* error) {
+  std::string err;
+  auto b = make_gl_backend(w, h, &err);
+  if (!b) {
+    if (error) *error = err;
+    std::fprintf(stderr, "gfx: %s\n", err.c_str());
+    return false;
+  }
+  gfx().use_backend(std::move(b), w, h);
+  return true;
+}
+
+}  // namespace eng

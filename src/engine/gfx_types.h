@@ -1,0 +1,92 @@
+#pragma once
+// Plain types shared by the renderer front end, its two back ends and their callers.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace eng {
+
+// Colours are 0xRRGGBB.
+using Colour = uint32_t;
+constexpr Colour kWhite = 0xFFFFFF;
+constexpr Colour kBlack = 0x000000;
+constexpr Colour rgb(int r, int g, int b) {
+  return (static_cast<Colour>(r & 255) << 16) | (static_cast<Colour>(g & 255) << 8) | static_cast<Colour>(b & 255);
+}
+Colour merge_colour(Colour a, Colour b, double t);  // linear in RGB
+
+// A texture for a draw: nothing (white), a sprite's sub-image or a whole background.
+struct Tex {
+  enum class Kind : uint8_t { None, Sprite, Background, Internal };
+  Kind kind = Kind::None;
+  int index = -1;
+  int sub = 0;
+
+  static Tex none() { return {}; }
+  // Sub-images are taken by floor and wrap modulo the count when drawn; a negative sprite is no texture.
+  static Tex sprite(int spr, double sub = 0);
+  static Tex background(int bg) { return bg < 0 ? Tex{} : Tex{Kind::Background, bg, 0}; }
+  bool operator==(const Tex&) const = default;
+  std::string describe() const;  // "none", "spr 121:0", "bg 3"
+};
+
+enum class Blend : uint8_t { Normal, Additive };
+
+// One vertex as the GPU sees it: 28 bytes. `own` = 1 keeps the vertex colour; 0 takes the draw colour.
+struct GfxVertex {
+  float x, y, z;
+  float u, v;
+  uint8_t r, g, b, a;
+  int8_t nx, ny, nz;
+  uint8_t own;
+};
+static_assert(sizeof(GfxVertex) == 28, "compact vertex layout");
+
+// Everything the state setters control. Every setting persists until changed.
+struct RenderState {
+  bool cull = false;
+  bool depth = false;  // off also stops depth writes
+  bool fog = false;
+  Colour fog_colour = kBlack;
+  double fog_start = 0, fog_end = 1000;
+  bool alpha_test = false;
+  int alpha_ref = 0;  // 0..255
+  Blend blend = Blend::Normal;
+  Colour colour = kWhite;
+  double alpha = 1;
+  bool repeat = true;  // texture repeat (off clamps)
+  bool linear = true;  // interpolation (off = nearest)
+  int halign = 0;      // HAlign as int
+  int valign = 0;      // VAlign as int
+};
+
+struct Projection {
+  glm::dvec3 eye{0, 0, 0}, target{1, 0, 0}, up{0, 0, 1};
+  double fov_y = 60, aspect = 16.0 / 9.0, znear = 1, zfar = 16000;
+  glm::mat4 view{1.0f}, proj{1.0f};
+};
+
+// One logged draw (null renderer, or any renderer with logging on).
+struct DrawRecord {
+  std::string prim;  // "cuboid", "wall", "floor", "cone", "ellipsoid", "fan", "model", "sprite", "rect", "text", ...
+  Tex tex;
+  Colour colour = kWhite;
+  double alpha = 1;
+  Blend blend = Blend::Normal;
+  bool in_3d = false;  // drawn through the perspective
+  std::vector<glm::vec3> corners;  // world (3D) or GUI (2D) positions after every transform
+  std::string text;                // text draws
+  int model = 0;                   // model draws
+  int target = 0;                  // 0 = the frame
+};
+
+// Where a GUI-sized frame lands in a window when scaled to fit with letterboxing (window pixels, top left origin).
+struct Letterbox {
+  int x = 0, y = 0, w = 0, h = 0;
+  double scale = 1;
+};
+Letterbox letterbox_fit(int gui_w, int gui_h, int win_w, int win_h);
+
+}  // namespace eng

@@ -1,0 +1,1464 @@
+#include "world/block_atlas.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/random.h"
+
+namespace {
+
+using eng::Image;
+
+constexpr float kPi = 3.14159265358979f;
+
+// ---------------------------------------------------------------------------------------------
+// Working colours and the tile canvas
+// ---------------------------------------------------------------------------------------------
+
+// A colour with float channels 0..1 (values above 1 are clamped when the tile becomes an image).
+struct Px {
+  float r = 0, g = 0, b = 0, a = 0;
+};
+
+Px hex(uint32_t c, float a = 1.f) {
+  return Px{((c >> 16) & 255) / 255.f, ((c >> 8) & 255) / 255.f, (c & 255) / 255.f, a};
+}
+Px lerp(Px x, Px y, float t) {
+  return Px{x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
+}
+// Brightness times k; alpha stays.
+Px lit(Px c, float k) { return Px{c.r * k, c.g * k, c.b * k, c.a}; }
+Px with_alpha(Px c, float a) { return Px{c.r, c.g, c.b, a}; }
+float clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
+float smooth(float e0, float e1, float x) {
+  float t = clamp01((x - e0) / (e1 - e0));
+  return t * t * (3 - 2 * t);
+}
+int wrap(int v, int n) { return ((v % n) + n) % n; }
+// Signed shortest difference a - b on a ring of n.
+float ring_diff(float a, float b, float n) {
+  float d = std::fmod(a - b, n);
+  if (d > n / 2) d -= n;
+  if (d < -n / 2) d += n;
+  return d;
+}
+
+// A canvas whose coordinates wrap, so anything painted across an edge comes back on the other side
+// and the result tiles without seams.
+class Tile {
+ public:
+  Tile(int w, int h, Px fill = {}) : w(w), h(h), px_(static_cast<size_t>(w) * h, fill) {}
+  Px& at(int x, int y) { return px_[static_cast<size_t>(wrap(y, h)) * w + wrap(x, w)]; }
+  const Px& at(int x, int y) const { return px_[static_cast<size_t>(wrap(y, h)) * w + wrap(x, w)]; }
+  void put(int x, int y, Px c) { at(x, y) = c; }
+  // Mixes c over the pixel by weight t (colour and alpha alike).
+  void over(int x, int y, Px c, float t) { at(x, y) = lerp(at(x, y), c, clamp01(t)); }
+  void line(int x0, int y0, int x1, int y1, Px c) {
+    int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+    int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+      put(x0, y0, c);
+      if (x0 == x1 && y0 == y1) break;
+      int e2 = 2 * err;
+      if (e2 >= dy) err += dy, x0 += sx;
+      if (e2 <= dx) err += dx, y0 += sy;
+    }
+  }
+  void rect(int x, int y, int rw, int rh, Px c) {
+    for (int yy = y; yy < y + rh; ++yy)
+      for (int xx = x; xx < x + rw; ++xx) put(xx, yy, c);
+  }
+  Image image() const {
+    Image img(w, h);
+    auto byte = [](float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255.f)); };
+    for (size_t i = 0; i < px_.size(); ++i) {
+      img.rgba[i * 4 + 0] = byte(px_[i].r);
+      img.rgba[i * 4 + 1] = byte(px_[i].g);
+      img.rgba[i * 4 + 2] = byte(px_[i].b);
+      img.rgba[i * 4 + 3] = byte(px_[i].a);
+    }
+    return img;
+  }
+
+  int w, h;
+
+ private:
+  std::vector<Px> px_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Periodic value noise: the lattice wraps, so the noise tiles over the canvas it was made for.
+// Lattice values come from the engine's generator, seeded per use, so every texture is repeatable.
+// ---------------------------------------------------------------------------------------------
+
+class Noise {
+ public:
+  // `cx` x `cy` lattice steps across a w x h canvas for the first octave, doubling per octave.
+  Noise(uint64_t seed, int w, int h, int cx, int cy, int octaves) : w_(float(w)), h_(float(h)) {
+    eng::Rng rng(seed);
+    float amp = 1.f;
+    for (int o = 0; o < octaves; ++o) {
+      Octave oc{cx << o, cy << o, amp, {}};
+      oc.v.resize(static_cast<size_t>(oc.nx) * oc.ny);
+      for (float& v : oc.v) v = float(rng.next_unit());
+      norm_ += amp;
+      amp *= 0.5f;
+      oct_.push_back(std::move(oc));
+    }
+  }
+  // 0..1 at canvas position (x, y); continuous, so fractional positions move it smoothly.
+  float at(float x, float y) const {
+    float sum = 0;
+    for (const Octave& o : oct_) {
+      float u = x / w_ * o.nx, v = y / h_ * o.ny;
+      float fu = std::floor(u), fv = std::floor(v);
+      int i0 = wrap(int(fu), o.nx), j0 = wrap(int(fv), o.ny);
+      int i1 = (i0 + 1) % o.nx, j1 = (j0 + 1) % o.ny;
+      float tu = u - fu, tv = v - fv;
+      tu = tu * tu * (3 - 2 * tu);
+      tv = tv * tv * (3 - 2 * tv);
+      auto L = [&](int i, int j) { return o.v[static_cast<size_t>(j) * o.nx + i]; };
+      float top = L(i0, j0) + (L(i1, j0) - L(i0, j0)) * tu;
+      float bot = L(i0, j1) + (L(i1, j1) - L(i0, j1)) * tu;
+      sum += (top + (bot - top) * tv) * o.amp;
+    }
+    return sum / norm_;
+  }
+
+ private:
+  struct Octave {
+    int nx, ny;
+    float amp;
+    std::vector<float> v;
+  };
+  std::vector<Octave> oct_;
+  float w_, h_, norm_ = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The looks of the 64 block kinds
+// ---------------------------------------------------------------------------------------------
+
+enum class Pat : uint8_t {
+  Speckle,    // c0 base, c1 dark, c2 dot colour; k jitter %, k2 dot count
+  Stone,      // c0 light, c1 dark, c2 crack; k2 cracks
+  Ore,        // stone with flecks: c0 fleck, c1 fleck light, c2 fleck shadow; k clusters
+  GrassTop,   // c0 base, c1 light blades, c2 dark
+  Fringe,     // side of a covered soil block: c0 soil, c1 cover, c2 cover dark; k cover depth
+  Rings,      // log end: c0 light wood, c1 ring, c2 bark
+  Bark,       // c0 base, c1 dark, c2 groove
+  BirchBark,  // c0 pale, c1 dash, c2 grey; k dashes
+  Planks,     // c0 light, c1 dark, c2 seam; k boards, k2 1 = regular seams without nails
+  Sticks,     // upright sticks tied by rope: c0 stick, c1 rope, c2 gap
+  StickEnds,  // the cut ends of a bundle of sticks: c0 wood, c1 core, c2 gap
+  Logs,       // stacked round logs: c0 base, c1 dark, c2 groove; k logs
+  Panel,      // framed planks with a brace: c0 planks, c1 frame, c2 seam
+  Books,      // bookshelf side: c0 wood, c1 wood dark, c2 shelf back
+  Leaves,     // c0 mid, c1 light, c2 dark; k holes %, k2 style (0 round, 1 long, 2 needles)
+  FruitLeaves,  // leaves with fruit c3
+  SnowLeaves,   // leaves with snow c3 (patches on top, a cap on the sides)
+  Glass,      // c0 tint, c1 frame, c2 bevel
+  Web,        // c0 thread
+  Hay,        // c0 straw, c1 straw dark, c2 band, c3 straw light
+  Ice,        // c0 base, c1 light, c2 streak, c3 crack
+  Bricks,     // c0 brick, c1 mortar; k course height (brick length 2k), k2 cracks
+  Cobble,     // c0 stone, c1 mortar, c2 moss, c3 moss light; k moss %
+  Slab,       // c0 base, c1 light edge, c2 dark edge
+  Lamp,       // c0 glow, c1 frame, c2 glow edge
+  Hearth,     // fireplace: c0 stone, c1 mortar, c2 soot, c3 flame
+  Chest,      // c0 wood, c1 frame, c2 metal
+  Fence,      // c0 wood, c1 wood dark
+  Trap,       // c0 plate, c1 metal, c2 metal dark, c3 tip
+  Table,      // c0 top, c1 legs, c2 shadow
+  Chair,      // c0 wood, c1 dark, c2 seat shadow
+  Bed,        // c0 blanket, c1 pillow, c2 frame, c3 blanket dark
+  Door,       // c0 wood, c1 frame, c2 knob
+  Craft,      // c0 wood, c1 dark, c2 metal, c3 handle
+  Furnace,    // c0 stone, c1 mouth, c2 ember, c3 ember hot
+  Wool,       // c0 colour
+  Portal,     // c0 deep, c1 frame, c2 bright, c3 frame light; k arms
+  Magic,      // c0 wood, c1 band, c2 glow, c3 halo
+  Dust,       // c0 base, c1 dark, c2 sparkle, c3 halo; k sparkles
+  Obsidian,   // c0 base, c1 blotch, c2 glint, c3 fleck
+  Count
+};
+
+struct FaceLook {
+  Pat pat = Pat::Speckle;
+  uint32_t c0 = 0, c1 = 0, c2 = 0, c3 = 0;
+  int k = 0, k2 = 0;
+};
+
+struct KindLook {
+  const char* name;  // as the item tables name the block
+  FaceLook top, side, bottom;
+};
+
+constexpr FaceLook F(Pat p, uint32_t c0, uint32_t c1 = 0, uint32_t c2 = 0, uint32_t c3 = 0, int k = 0, int k2 = 0) {
+  return FaceLook{p, c0, c1, c2, c3, k, k2};
+}
+// A kind whose painter draws each face itself (furniture and the like).
+constexpr KindLook same(const char* name, FaceLook f) { return KindLook{name, f, f, f}; }
+
+// Shared colours.
+constexpr uint32_t kDirt = 0x866043, kGrass = 0x5fa63a, kGrassLight = 0x7cc14a, kGrassDark = 0x437a28;
+constexpr uint32_t kSnow = 0xf0f6fa, kSnowShade = 0xc6d5e2;
+constexpr uint32_t kSand = 0xdccf98, kSandDark = 0xc5b47a;
+constexpr uint32_t kStoneLight = 0x8f8f8f, kStoneDark = 0x6b6b6b, kStoneCrack = 0x575757;
+constexpr uint32_t kPlank = 0xb48a52, kPlankDark = 0x98703f, kPlankSeam = 0x6a4e2c;
+
+const std::array<KindLook, kAtlasKinds> kLooks = {{
+    {"Grass", F(Pat::GrassTop, kGrass, kGrassLight, kGrassDark), F(Pat::Fringe, kDirt, kGrass, kGrassDark, 0, 4),
+     F(Pat::Speckle, kDirt, 0x6a4a32, 0x9a7a5a, 0, 8, 6)},
+    {"Stone", F(Pat::Stone, kStoneLight, kStoneDark, kStoneCrack, 0, 0, 2),
+     F(Pat::Stone, kStoneLight, kStoneDark, kStoneCrack, 0, 0, 3), F(Pat::Stone, kStoneLight, kStoneDark, kStoneCrack, 0, 0, 2)},
+    {"Iron", F(Pat::Ore, 0xd8a37c, 0xf2cbac, 0x8a6548, 0, 6), F(Pat::Ore, 0xd8a37c, 0xf2cbac, 0x8a6548, 0, 6),
+     F(Pat::Ore, 0xd8a37c, 0xf2cbac, 0x8a6548, 0, 5)},
+    {"Gold", F(Pat::Ore, 0xf5d33a, 0xfff49a, 0xa6851a, 0, 6), F(Pat::Ore, 0xf5d33a, 0xfff49a, 0xa6851a, 0, 6),
+     F(Pat::Ore, 0xf5d33a, 0xfff49a, 0xa6851a, 0, 5)},
+    {"Lapis", F(Pat::Ore, 0x2450b8, 0x5a86e6, 0x132c6a, 0, 7), F(Pat::Ore, 0x2450b8, 0x5a86e6, 0x132c6a, 0, 7),
+     F(Pat::Ore, 0x2450b8, 0x5a86e6, 0x132c6a, 0, 6)},
+    {"Emerald", F(Pat::Ore, 0x1fc45a, 0x7cf5a6, 0x0c6a2e, 0, 5), F(Pat::Ore, 0x1fc45a, 0x7cf5a6, 0x0c6a2e, 0, 5),
+     F(Pat::Ore, 0x1fc45a, 0x7cf5a6, 0x0c6a2e, 0, 4)},
+    {"Ruby", F(Pat::Ore, 0xd0203c, 0xff7488, 0x6e0c1a, 0, 5), F(Pat::Ore, 0xd0203c, 0xff7488, 0x6e0c1a, 0, 5),
+     F(Pat::Ore, 0xd0203c, 0xff7488, 0x6e0c1a, 0, 4)},
+    {"Diamond", F(Pat::Ore, 0x4fe3e8, 0xc4fdfe, 0x1f8f96, 0, 5), F(Pat::Ore, 0x4fe3e8, 0xc4fdfe, 0x1f8f96, 0, 5),
+     F(Pat::Ore, 0x4fe3e8, 0xc4fdfe, 0x1f8f96, 0, 4)},
+    {"Coal", F(Pat::Ore, 0x262626, 0x4c4c4c, 0x101010, 0, 7), F(Pat::Ore, 0x262626, 0x4c4c4c, 0x101010, 0, 7),
+     F(Pat::Ore, 0x262626, 0x4c4c4c, 0x101010, 0, 6)},
+    {"Obsidian", F(Pat::Obsidian, 0x150f20, 0x2e1f45, 0x5e4884, 0x9a80d0),
+     F(Pat::Obsidian, 0x150f20, 0x2e1f45, 0x5e4884, 0x9a80d0), F(Pat::Obsidian, 0x150f20, 0x2e1f45, 0x5e4884, 0x9a80d0)},
+    {"Sand", F(Pat::Speckle, kSand, kSandDark, 0xeee4b8, 0, 5, 10), F(Pat::Speckle, kSand, kSandDark, 0xb3a06a, 0, 5, 8),
+     F(Pat::Speckle, kSand, kSandDark, 0xeee4b8, 0, 5, 6)},
+    {"Glass", F(Pat::Glass, 0xcfeef8, 0xe6f7fc, 0x8fc2d2), F(Pat::Glass, 0xcfeef8, 0xe6f7fc, 0x8fc2d2),
+     F(Pat::Glass, 0xcfeef8, 0xe6f7fc, 0x8fc2d2)},
+    {"Cobweb", F(Pat::Web, 0xf4f4f4), F(Pat::Web, 0xf4f4f4), F(Pat::Web, 0xf4f4f4)},
+    same("Wheat", F(Pat::Hay, 0xd8b440, 0xa8822a, 0x70521a, 0xf2da78)),
+    {"Snow Grass", F(Pat::Speckle, kSnow, kSnowShade, 0xffffff, 0, 3, 10), F(Pat::Fringe, kDirt, kSnow, kSnowShade, 0, 5),
+     F(Pat::Speckle, kDirt, 0x6a4a32, 0x9a7a5a, 0, 8, 5)},
+    {"Desert Grass", F(Pat::GrassTop, 0xbdb255, 0xd8cb78, 0x948a3c), F(Pat::Fringe, 0xd3c186, 0xa09a40, 0x6e6a28, 0, 4),
+     F(Pat::Speckle, 0xd3c186, 0xbba96e, 0xe6dca8, 0, 5, 6)},
+    {"Wood", F(Pat::Rings, 0xbc9862, 0x8c6a40, 0x654a2e), F(Pat::Bark, 0x6b5032, 0x4e3a24, 0x34261a),
+     F(Pat::Rings, 0xbc9862, 0x8c6a40, 0x654a2e)},
+    {"Wood", F(Pat::Rings, 0xdcc99c, 0xb5a070, 0xe2ded2), F(Pat::BirchBark, 0xe4e0d4, 0x2a2a2a, 0xb4b0a4, 0, 9),
+     F(Pat::Rings, 0xdcc99c, 0xb5a070, 0xe2ded2)},
+    {"Wood", F(Pat::Rings, 0xa47c4e, 0x765634, 0x3a2a1b), F(Pat::Bark, 0x4a3522, 0x33241a, 0x1e150d),
+     F(Pat::Rings, 0xa47c4e, 0x765634, 0x3a2a1b)},
+    {"Planks", F(Pat::Planks, kPlank, kPlankDark, kPlankSeam, 0, 4), F(Pat::Planks, kPlank, kPlankDark, kPlankSeam, 0, 4),
+     F(Pat::Planks, kPlank, kPlankDark, kPlankSeam, 0, 4)},
+    {"Stick Wall", F(Pat::StickEnds, 0x9a7446, 0xc8a878, 0x3e2c18), F(Pat::Sticks, 0x8f6a3e, 0xcdb47e, 0x3e2c18),
+     F(Pat::StickEnds, 0x9a7446, 0xc8a878, 0x3e2c18)},
+    {"Wood Wall", F(Pat::Planks, 0x8a6438, 0x6e4e2a, 0x45301a, 0, 4), F(Pat::Logs, 0x7e5a34, 0x5c4024, 0x3a2814, 0, 4),
+     F(Pat::Planks, 0x8a6438, 0x6e4e2a, 0x45301a, 0, 4)},
+    {"Black Planks", F(Pat::Planks, 0x44332a, 0x33261e, 0x18110c, 0, 4), F(Pat::Planks, 0x44332a, 0x33261e, 0x18110c, 0, 4),
+     F(Pat::Planks, 0x44332a, 0x33261e, 0x18110c, 0, 4)},
+    {"Modern Planks", F(Pat::Planks, 0xe0c8a0, 0xcdb288, 0x9c8460, 0, 8, 1),
+     F(Pat::Planks, 0xe0c8a0, 0xcdb288, 0x9c8460, 0, 8, 1), F(Pat::Planks, 0xe0c8a0, 0xcdb288, 0x9c8460, 0, 8, 1)},
+    {"Planks Wall", F(Pat::Planks, kPlank, kPlankDark, kPlankSeam, 0, 4), F(Pat::Panel, 0xb88e56, 0x6a4826, 0x7a5a34),
+     F(Pat::Planks, kPlank, kPlankDark, kPlankSeam, 0, 4)},
+    {"Bookshelf", F(Pat::Planks, kPlank, kPlankDark, kPlankSeam, 0, 4), F(Pat::Books, kPlank, kPlankDark, 0x2a1c10),
+     F(Pat::Planks, kPlank, kPlankDark, kPlankSeam, 0, 4)},
+    {"Birch Long Leaves", F(Pat::Leaves, 0x6aa040, 0x94ca60, 0x3a6624, 0, 26, 1),
+     F(Pat::Leaves, 0x6aa040, 0x94ca60, 0x3a6624, 0, 30, 1), F(Pat::Leaves, 0x6aa040, 0x94ca60, 0x3a6624, 0, 26, 1)},
+    {"Birch Leaves", F(Pat::Leaves, 0x98b440, 0xc0d866, 0x5e7a24, 0, 24, 0),
+     F(Pat::Leaves, 0x98b440, 0xc0d866, 0x5e7a24, 0, 28, 0), F(Pat::Leaves, 0x98b440, 0xc0d866, 0x5e7a24, 0, 24, 0)},
+    {"Spruce Leaves", F(Pat::Leaves, 0x2f5e3a, 0x4a8a54, 0x1a3622, 0, 22, 2),
+     F(Pat::Leaves, 0x2f5e3a, 0x4a8a54, 0x1a3622, 0, 26, 2), F(Pat::Leaves, 0x2f5e3a, 0x4a8a54, 0x1a3622, 0, 22, 2)},
+    same("Snow Spruce Leaves", F(Pat::SnowLeaves, 0x2f5e3a, 0x4a8a54, 0x1a3622, 0xf4f8fb, 24, 2)),
+    same("Fruit Bush", F(Pat::FruitLeaves, 0x3f8a34, 0x62b04a, 0x235420, 0xe0302a, 22, 0)),
+    {"Ice", F(Pat::Ice, 0x96c4ee, 0xbcdcfa, 0xeaf6ff, 0x6fa4d8), F(Pat::Ice, 0x96c4ee, 0xbcdcfa, 0xeaf6ff, 0x6fa4d8),
+     F(Pat::Ice, 0x96c4ee, 0xbcdcfa, 0xeaf6ff, 0x6fa4d8)},
+    {"Crack Stone", F(Pat::Bricks, 0x888888, 0x565656, 0, 0, 8, 4), F(Pat::Bricks, 0x888888, 0x565656, 0, 0, 8, 5),
+     F(Pat::Bricks, 0x888888, 0x565656, 0, 0, 8, 4)},
+    {"House Stone", F(Pat::Slab, 0xcdc1a6, 0xe4dac4, 0x9a8f78), F(Pat::Bricks, 0xcdc1a6, 0x958a74, 0, 0, 16, 0),
+     F(Pat::Slab, 0xcdc1a6, 0xe4dac4, 0x9a8f78)},
+    {"Stone Bricks", F(Pat::Bricks, 0x8e8e8e, 0x5c5c5c, 0, 0, 8, 0), F(Pat::Bricks, 0x8e8e8e, 0x5c5c5c, 0, 0, 8, 0),
+     F(Pat::Bricks, 0x8e8e8e, 0x5c5c5c, 0, 0, 8, 0)},
+    {"Moss Stone", F(Pat::Cobble, 0x858585, 0x4a4a4a, 0x4a7a2a, 0x6d9e3e, 45),
+     F(Pat::Cobble, 0x858585, 0x4a4a4a, 0x4a7a2a, 0x6d9e3e, 35), F(Pat::Cobble, 0x858585, 0x4a4a4a, 0x4a7a2a, 0x6d9e3e, 20)},
+    same("Lamp", F(Pat::Lamp, 0xfff4b8, 0x4a3a28, 0xf0a030)),
+    {"Single Stone", F(Pat::Slab, 0xa2a2a2, 0xc8c8c8, 0x686868), F(Pat::Slab, 0xa2a2a2, 0xc8c8c8, 0x686868),
+     F(Pat::Slab, 0xa2a2a2, 0xc8c8c8, 0x686868)},
+    same("Fireplace", F(Pat::Hearth, 0x7e7a76, 0x4f4c49, 0x1c1310, 0xffd24a)),
+    {"Fireplace Stone", F(Pat::Bricks, 0xa04a3a, 0xcac0b0, 0, 0, 4, 0), F(Pat::Bricks, 0xa04a3a, 0xcac0b0, 0, 0, 4, 0),
+     F(Pat::Bricks, 0xa04a3a, 0xcac0b0, 0, 0, 4, 0)},
+    same("Snow Long Leaves", F(Pat::SnowLeaves, 0x5e8e4a, 0x86b06e, 0x385c2c, 0xf6f9fc, 26, 1)),
+    same("Chest", F(Pat::Chest, 0xa8763c, 0x5a3c1a, 0xbcbcbc)),
+    same("Fence", F(Pat::Fence, 0xa8804a, 0x6e5030)),
+    same("Trap", F(Pat::Trap, 0x6e5030, 0xb8bcc0, 0x5a5e62, 0xffffff)),
+    same("Wood Table", F(Pat::Table, 0xbc8a4e, 0x8a6236, 0x503820)),
+    same("Wood Chair", F(Pat::Chair, 0xa8763c, 0x74502a, 0x4a3218)),
+    same("Bed", F(Pat::Bed, 0xc0302c, 0xf2f0ea, 0x8a6236, 0x861c1a)),
+    same("Door", F(Pat::Door, 0xa87a46, 0x6a4826, 0xe8b848)),
+    same("Crafting Table", F(Pat::Craft, kPlank, 0x5a3e20, 0xa4a8ac, 0x6e4c28)),
+    same("Furnace", F(Pat::Furnace, 0x7c7c7c, 0x141414, 0xf08020, 0xffd848)),
+    {"Wool", F(Pat::Wool, 0xe9ecec), F(Pat::Wool, 0xe9ecec), F(Pat::Wool, 0xe9ecec)},
+    {"Wool Yellow", F(Pat::Wool, 0xf5c72e), F(Pat::Wool, 0xf5c72e), F(Pat::Wool, 0xf5c72e)},
+    {"Wool Blue", F(Pat::Wool, 0x3c45b0), F(Pat::Wool, 0x3c45b0), F(Pat::Wool, 0x3c45b0)},
+    {"Wool Green", F(Pat::Wool, 0x5e9a2a), F(Pat::Wool, 0x5e9a2a), F(Pat::Wool, 0x5e9a2a)},
+    {"Wool Red", F(Pat::Wool, 0xb8302c), F(Pat::Wool, 0xb8302c), F(Pat::Wool, 0xb8302c)},
+    {"Wool Lite Blue", F(Pat::Wool, 0x62b4e4), F(Pat::Wool, 0x62b4e4), F(Pat::Wool, 0x62b4e4)},
+    {"Wool Black", F(Pat::Wool, 0x26262c), F(Pat::Wool, 0x26262c), F(Pat::Wool, 0x26262c)},
+    {"Wool Violet", F(Pat::Wool, 0x8a3cc0), F(Pat::Wool, 0x8a3cc0), F(Pat::Wool, 0x8a3cc0)},
+    same("EDGE Portal", F(Pat::Portal, 0x2a0a4a, 0x1c1626, 0xc87aff, 0x5a4a78, 3)),
+    same("Portal", F(Pat::Portal, 0x081a5c, 0x6a4826, 0x58c0ff, 0xa88050, 2)),
+    same("WINTER Portal", F(Pat::Portal, 0x5a8ec4, 0xe4eef8, 0xffffff, 0xa8c8e8, 4)),
+    same("Magic Bench", F(Pat::Magic, 0x3a2048, 0x22122c, 0x72f2ff, 0x2a8aa8)),
+    {"Dust Heaven", F(Pat::Dust, 0xf6f0da, 0xdcd0aa, 0xffffff, 0xffd870, 10),
+     F(Pat::Dust, 0xf6f0da, 0xdcd0aa, 0xffffff, 0xffd870, 10), F(Pat::Dust, 0xf6f0da, 0xdcd0aa, 0xffffff, 0xffd870, 8)},
+    {"Dust Hell", F(Pat::Dust, 0x3e1610, 0x1c0a08, 0xffb030, 0xc83010, 12),
+     F(Pat::Dust, 0x3e1610, 0x1c0a08, 0xffb030, 0xc83010, 12), F(Pat::Dust, 0x3e1610, 0x1c0a08, 0xffb030, 0xc83010, 9)},
+}};
+
+// ---------------------------------------------------------------------------------------------
+// Painters
+// ---------------------------------------------------------------------------------------------
+
+// What a painter gets besides the look: its own generator and which face it paints.
+struct Ctx {
+  eng::Rng rng;
+  int face = kTileSide;
+  float unit() { return float(rng.next_unit()); }
+  int range(int a, int b) { return int(rng.irandom_range(a, b)); }
+  uint64_t seed() { return rng.next_u64(); }
+};
+
+constexpr int S = kAtlasTile;
+
+// Value noise between lo and hi with per-pixel brightness jitter.
+void grain(Tile& t, Ctx& c, Px lo, Px hi, int cells, float jitter) {
+  Noise n(c.seed(), t.w, t.h, cells, cells, 3);
+  for (int y = 0; y < t.h; ++y)
+    for (int x = 0; x < t.w; ++x) t.put(x, y, lit(lerp(lo, hi, n.at(x, y)), 1 + (c.unit() - 0.5f) * 2 * jitter));
+}
+
+// A meandering line of colour col, `len` steps from a random start, drifting along (dx, dy).
+void crack(Tile& t, Ctx& c, Px col, int len) {
+  int x = c.range(0, S - 1), y = c.range(0, S - 1);
+  int dx = c.range(0, 1) * 2 - 1;
+  for (int i = 0; i < len; ++i) {
+    t.put(x, y, col);
+    if (c.unit() < 0.6f) y += 1;
+    if (c.unit() < 0.55f) x += dx;
+  }
+}
+
+void paint_speckle(Tile& t, const FaceLook& f, Ctx& c) {
+  grain(t, c, hex(f.c1), hex(f.c0), 4, f.k / 100.f);
+  for (int i = 0; i < f.k2; ++i) {
+    int x = c.range(0, S - 1), y = c.range(0, S - 1);
+    t.put(x, y, hex(f.c2));
+    if (c.unit() < 0.5f) t.put(x + 1, y, lit(hex(f.c2), 0.9f));
+  }
+}
+
+void paint_stone(Tile& t, const FaceLook& f, Ctx& c) {
+  grain(t, c, hex(f.c1), hex(f.c0), 4, 0.06f);
+  for (int i = 0; i < f.k2; ++i) crack(t, c, hex(f.c2), c.range(4, 8));
+}
+
+void paint_ore(Tile& t, const FaceLook& f, Ctx& c) {
+  paint_stone(t, F(Pat::Stone, kStoneLight, kStoneDark, kStoneCrack, 0, 0, 1), c);
+  std::vector<uint8_t> m(S * S, 0);
+  auto mark = [&](int x, int y) { m[wrap(y, S) * S + wrap(x, S)] = 1; };
+  auto is = [&](int x, int y) { return m[wrap(y, S) * S + wrap(x, S)] != 0; };
+  // Each fleck is a rough lump some four pixels across.
+  for (int i = 0; i < f.k; ++i) {
+    int cx = c.range(0, S - 1), cy = c.range(0, S - 1);
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx) {
+        float d = std::hypot(float(dx), float(dy));
+        if (d <= 1.5f || (d <= 2.3f && c.unit() < 0.5f)) mark(cx + dx, cy + dy);
+      }
+  }
+  for (int y = 0; y < S; ++y)
+    for (int x = 0; x < S; ++x) {
+      if (!is(x, y)) continue;
+      Px col = hex(f.c0);
+      if (!is(x - 1, y) || !is(x, y - 1)) col = hex(f.c1);
+      else if (!is(x + 1, y) || !is(x, y + 1)) col = hex(f.c2);
+      t.put(x, y, lit(col, 0.95f + 0.1f * c.unit()));
+    }
+  // A dark rim under each fleck lifts it off the stone.
+  for (int y = 0; y < S; ++y)
+    for (int x = 0; x < S; ++x)
+      if (!is(x, y) && is(x - 1, y - 1) && !is(x, y - 1)) t.put(x, y, lit(t.at(x, y), 0.78f));
+}
+
+void paint_grass_top(Tile& t, const FaceLook& f, Ctx& c) {
+  grain(t, c, hex(f.c2), hex(f.c0), 4, 0.06f);
+  for (int y = 0; y < S; ++y)
+    for (int x = 0; x < S; ++x) {
+      float u = c.unit();
+      if (u < 0.13f) t.put(x, y, lit(hex(f.c1), 0.95f + 0.1f * c.unit()));
+      else if (u > 0.92f) t.put(x, y, lit(hex(f.c2), 0.85f));
+    }
+}
+
+// Soil with pebbles: the side and bottom of grassy blocks share it.
+void soil(Tile& t, Ctx& c, Px base) {
+  grain(t, c, lit(base, 0.8f), base, 4, 0.07f);
+  for (int i = 0; i < 7; ++i) {
+    int x = c.range(0, S - 1), y = c.range(0, S - 1);
+    Px p = lit(base, c.unit() < 0.5f ? 1.28f : 0.66f);
+    t.put(x, y, p);
+    t.put(x + 1, y, lit(p, 0.92f));
+  }
+}
+
+void paint_fringe(Tile& t, const FaceLook& f, Ctx& c) {
+  soil(t, c, hex(f.c0));
+  Noise n(c.seed(), S, S, 8, 8, 1);
+  for (int x = 0; x < S; ++x) {
+    int d = f.k + c.range(-1, 1) + (c.unit() < 0.25f ? c.range(1, 3) : 0);
+    for (int y = 0; y < d; ++y) t.put(x, y, lit(lerp(hex(f.c2), hex(f.c1), 0.4f + 0.6f * n.at(x, y)), 0.95f + 0.1f * c.unit()));
+    t.put(x, d - 1, lerp(t.at(x, d - 1), hex(f.c2), 0.5f));
+    t.put(x, d, lit(t.at(x, d), 0.78f));
+  }
+}
+
+void paint_rings(Tile& t, const FaceLook& f, Ctx& c) {
+  Noise n(c.seed(), S, S, 4, 4, 2);
+  for (int y = 0; y < S; ++y)
+    for (int x = 0; x < S; ++x) {
+      float dx = x + 0.5f - S / 2.f, dy = y + 0.5f - S / 2.f;
+      float r = std::sqrt(dx * dx + dy * dy);
+      float edge = std::max(std::fabs(dx), std::fabs(dy)) * 0.55f + r * 0.45f;  // a rounded square
+      float j = 0.95f + 0.1f * c.unit();
+      Px col;
+      if (edge > 14.2f) {
+        col = lerp(lit(hex(f.c2), 0.8f), hex(f.c2), n.at(x * 3.f, y * 3.f));
+      } else if (edge > 13.2f) {
+        col = lit(hex(f.c1), 0.8f);
+      } else {
+        float ring = 0.5f + 0.5f * std::sin(r * 1.9f + n.at(x, y) * 3.f);
+        col = lerp(hex(f.c0), hex(f.c1), smooth(0.55f, 0.9f, ring));
+        if (r < 1.3f) col = hex(f.c1);
+      }
+      t.put(x, y, lit(col, j));
+    }
+}
+
+void paint_bark(Tile& t, const FaceLook& f, Ctx& c) {
+  Noise n(c.seed(), S, S, 8, 2, 2);
+  for (int y = 0; y < S; ++y)
+    for (int x = 0; x < S; ++x) {
+      float v = n.at(x, y);
+      Px col = lerp(hex(f.c1), hex(f.c0), smooth(0.25f, 0.75f, v));
+      if (v < 0.33f) col = hex(f.c2);
+      else if (v > 0.78f) col = lit(hex(f.c0), 1.12f);
+      t.put(x, y, lit(col, 0.94f + 0.12f * c.unit()));
+    }
+}
+
+void paint_birch_bark(Tile& t, const FaceLook& f, Ctx& c) {
+  grain(t, c, hex(f.c2), hex(f.c0), 4, 0.03f);
+  for (int y = 0; y < S; ++y)
+    for (int x = 0; x < S; ++x) t.put(x, y, lerp(hex(f.c0), t.at(x, y), 0.5f));
+  for (int i = 0; i < f.k; ++i) {
+    int x = c.range(0, S - 1), y = c.range(0, S - 1), w = c.range(3, 7);
+    int h = c.unit() < 0.3f ? 2 : 1;
+    for (int yy = 0; yy < h; ++yy)
+      for (int xx = 0; xx < w; ++xx) t.put(x + xx, y + yy, lit(hex(f.c1), 0.9f + 0.3f * c.unit()));
+    t.put(x - 1, y, lit(hex(f.c2), 0.8f));
+  }
+}
+
+void paint_planks(Tile& t, const FaceLook& f, Ctx& c) {
+  const int boards = std::max(1, f.k), bh = S / boards;
+  Noise n(c.seed(), S, S, 2, 16, 2);
+  for (int i = 0; i < boards; ++i) {
+    float tint = 0.9f + 0.16f * c.unit();
+    int seams[2] = {c.range(0, S - 1), -100};
+    if (f.k2 == 1) seams[0] = (i % 2) * 8, seams[1] = seams[0] + 16;
+    for (int yy = 0; yy < bh; ++yy)
+      for (int x = 0; x < S; ++x) {
+        int y = i * bh + yy;
+        Px col = lit(lerp(hex(f.c1), hex(f.c0), n.at(x, y)), tint * (0.96f + 0.08f * c.unit()));
+        if (yy == 0) col = lit(col, 1.07f);
+        if (yy == bh - 1 || x == seams[0] || x == seams[1]) col = hex(f.c2);
+        else if (x == seams[0] + 1 || x == seams[1] + 1) col = lit(col, 1.08f);
+        t.put(x, y, col);
+      }
+    if (f.k2 != 1 && bh >= 6) {
+      t.put(seams[0] + 2, i * bh + 2, lit(hex(f.c2), 0.85f));
+      t.put(seams[0] - 2, i * bh + bh - 3, lit(hex(f.c2), 0.85f));
+    }
+  }
+}
+
+void paint_sticks(Tile& t, const FaceLook& f, Ctx& c) {
+  static constexpr float kProfile[4] = {0.6f, 0.98f, 1.1f, 0.86f};
+  Noise n(c.seed(), S, S, 8, 2, 2);
+  float tint[S / 4];
+  for (float& v : tint) v = 0.86f + 0.22f * c.unit();
+  for (int y = 0; y < S; ++y)
+    for (int x = 0; x < S; ++x) {
+      Px col = lit(lerp(lit(hex(f.c0), 0.8f), hex(f.c0), n.at(x, y)), kProfile[x % 4] * tint[x / 4]);
+      if (x % 4 == 0 && c.unit() < 0.5f) col = hex(f.c2);
+      t.put(x, y, col);
+    }
+  for (int band : {5, 21}) {
+    for (int x = 0; x < S; ++x) {
+      for (int yy = 0; yy < 2; ++yy) {
+        Px r = lit(hex(f.c1), yy == 0 ? 1.05f : 0.85f);
+        if ((x + yy) % 3 == 0) r = lit(r, 0.75f);
+        t.put(x, band + yy, r);
+      }
+      t.put(x, band + 2, lit(t.at(x, band + 2), 0.75f));
+    }
+  }
+}
+
+void paint_stick_ends(Tile& t, const FaceLook& f, Ctx& c) {
+  // Cut ends of sticks 4 px across, packed in staggered rows.
+  for (int y = 0; y < S; ++y)
+    for (int x = 0; x < S; ++x) t.put(x, y, lit(hex(f.c2), 0.9f + 0.2f * c.unit()));
+  for (int row = 0; row < S / 4; ++row)
+    for (int col = 0; col < S / 4; ++col) {
+      float tint = 0.86f + 0.24f * c.unit();
+      float cx = col * 4 + (row % 2) * 2 + 2.f, cy = row * 4 + 2.f;
+      for (int yy = -2; yy < 2; ++yy)
+        for (int xx = -2; xx < 2; ++xx) {
+          float d = std::hypot(xx + 0.5f, yy + 0.5f);
+          if (d > 1.9f) continue;
+          Px col_px = d < 0.8f ? hex(f.c1) : lit(hex(f.c0), xx + yy < -1 ? 1.1f : 0.85f);
+          t.put(int(cx) + xx, int(cy) + yy, lit(col_px, tint));
+        }
+    }
+}
+
+void paint_logs(Tile& t, const FaceLook& f, Ctx& c) {
+  const int logs = std::max(1, f.k), lh = S / logs;
+  Noise n(c.seed(), S, S, 2, 16, 2);
+  for (int y = 0; y < S; ++y) {
+    float p = (y % lh + 0.5f) / lh;  // 0 top .. 1 bottom of this log
+    float prof = 0.55f + 0.55f * std::sin(p * kPi) - 0.1f * p;
+    for (int x = 0; x < S; ++x) {
+      float v = n.at(x, y);
+      Px col = lerp(hex(f.c1), hex(f.c0), v);
+      if (v < 0.28f) col = hex(f.c2);
+      t.put(x, y, lit(col, prof * (0.95f + 0.1f * c.unit())));
+    }
+  }
+}
+
+void paint_panel(Tile& t, const FaceLook& f, Ctx& c) {
+  Noise n(c.seed(), S, S, 16, 2, 2);
+  for (int y = 0; y < S; ++y)
+    for (int x = 0; x < S; ++x) {
+      Px col = lit(lerp(lit(hex(f.c0), 0.85f), hex(f.c0), n.at(x, y)), 0.96f + 0.08f * c.unit());
+      if (x % 8 == 2) col = hex(f.c2);
+      bool frame = x < 3 || x >= S - 3 || y < 3 || y >= S - 3;
+      bool brace = std::abs(x + y - (S - 1)) <= 1;
+      if (frame || brace) {
+        col = lit(hex(f.c1), 0.92f + 0.16f * n.at(y * 2.f, x * 2.f));
+        if (!frame && std::abs(x + y - (S - 1)) == 1) col = lit(col, x + y > S - 1 ? 0.8f : 1.15f);
+        if (frame && (x == 0 || y == 0)) col = lit(col, 1.2f);
+        if (frame && (x == S - 1 || y == S - 1)) col = lit(col, 0.75f);
+      }
+      t.put(x, y, col);
+    }
+}
+
+void paint_books(Tile& t, const FaceLook& f, Ctx& c) {
+  static constexpr uint32_t kBookColours[] = {0x9a2a22, 0x2a4a9a, 0x2e7a34, 0x7a4a22, 0x1e6a6a, 0x6a2a7a, 0xb08a2a, 0x3a3a3a};
+  Noise n(c.seed(), S, S, 2, 16, 2);
+  for (int y = 0; y < S; ++y)
+    for (int x = 0; x < S; ++x) t.put(x, y, hex(f.c2));
+  for (int top : {2, 17}) {
+    const int bottom = top + 13;
+    for (int x = 1; x < S - 1;) {
+      int w = std::min(c.range(2, 4), S - 1 - x);
+      int hgt = 13 - c.range(0, 3);
+      Px col = lit(hex(kBookColours[c.range(0, 7)]), 0.85f + 0.3f * c.unit());
+      for (int bx = x; bx < x + w; ++bx)
+        for (int by = bottom - hgt; by < bottom; ++by) {
+          Px p = col;
+          if (bx == x) p = lit(col, 0.7f);
+          if (by == bottom - hgt + 2 || by == bottom - 3) p = lerp(p, hex(0xe8d070), 0.6f);
+          t.put(bx, by, p);
+        }
+      x += w + (c.unit() < 0.2f ? 1 : 0);
+    }
+  }
+  // The case: top, bottom, middle shelf and the two uprights.
+  for (int y = 0; y < S; ++y)
+    for (int x = 0; x < S; ++x) {
+      bool wood = y < 2 || y >= S - 2 || y == 15 || y == 16 || x == 0 || x == S - 1;
+      if (!wood) continue;
+      Px col = lerp(hex(f.c1), hex(f.c0), n.at(x, y));
+      if (y == 1 || y == 16 || y == S - 1) col = lit(col, 0.8f);
+      t.put(x, y, col);
+    }
+}
+
+// Leaves: clumps of colour with holes (alpha 0) cut where the noise is lowest, exactly k percent of them.
+// Returns the hole mask.
+std::vector<uint8_t> leaves(Tile& t, const FaceLook& f, Ctx& c) {
+  const int style = f.k2;
+  Noise n(c.seed(), S, S, style == 1 ? 8 : 8, style == 1 ? 4 : 8, 2);
+  std::vector<float> v(S * S);
+  for (int y = 0; y < S; ++y)
+    for (int x = 0; x < S; ++x) v[y * S + x] = 0.65f * n.at(x, y) + 0.35f * c.unit();
+  std::vector<float> sorted = v;
+  const size_t cut = static_cast<size_t>(std::clamp(f.k, 0, 90)) * sorted.size() / 100;
+  std::nth_element(sorted.begin(), sorted.begin() + cut, sorted.end());
+  const float thr = sorted[cut];
+  std::vector<uint8_t> hole(S * S, 0);
+  for (int y = 0; y < S; ++y)
+    for (int x = 0; x < S; ++x) {
+      float val = v[y * S + x];
+      if (val < thr) {
+        hole[y * S + x] = 1;
+        t.put(x, y, with_alpha(hex(f.c2), 0.f));
+        continue;
+      }
+      float tt = (val - thr) / std::max(0.001f, 1 - thr);
+      Px col = lerp(hex(f.c2), hex(f.c0), smooth(0.f, 0.5f, tt));
+      if (c.unit() < 0.14f) col = hex(f.c1);
+      t.put(x, y, lit(col, 0.94f + 0.12f * c.unit()));
+    }
+  if (style == 2) {  // needles: short light strokes
+    for (int i = 0; i < 46; ++i) {
+      int x = c.range(0, S - 1), y = c.range(0, S - 1), dx = c.range(0, 1) * 2 - 1;
+      Px col = c.unit() < 0.5f ? hex(f.c1) : lit(hex(f.c0), 1.15f);
+      for (int s = 0; s < 3; ++s)
+        if (!hole[wrap(y + s, S) * S + wrap(x + dx * s, S)]) t.put(x + dx * s, y + s, col);
+    }
+  }
+  // Shade the leaves just below a hole: depth between the clumps.
+  for (int y = 0; y < S; ++y)
+    for (int x = 0; x < S; ++x)
+      if (!hole[y * S + x] && hole[wrap(y - 1, S) * S + x]) t.put(x, y, lit(t.at(x, y), 0.72f));
+  return hole;
+}
+
+void paint_leaves(Tile& t, const FaceLook& f, Ctx& c) { leaves(t, f, c); }
+
+void paint_fruit_leaves(Tile& t, const FaceLook& f, Ctx& c) {
+  leaves(t, f, c);
+  for (int i = 0; i < 5; ++i) {
+    int x = c.range(0, S - 1), y = c.range(0, S - 1);
+    t.put(x, y, lit(hex(f.c3), 1.35f));
+    t.put(x + 1, y, hex(f.c3));
+    t.put(x, y + 1, hex(f.c3));
+    t.put(x + 1, y + 1, lit(hex(f.c3), 0.65f));
+    t.put(x + 1, y - 1, hex(0x3a5a18));  // stalk
+  }
+}
+
+void paint_snow_leaves(Tile& t, const FaceLook& f, Ctx& c) {
+  std::vector<uint8_t> hole = leaves(t, f, c);
+  Px snow = hex(f.c3);
+  if (c.face == kTileTop) {
+    Noise n(c.seed(), S, S, 4, 4, 2);
+    for (int y = 0; y < S; ++y)
+      for (int x = 0; x < S; ++x)
+        if (n.at(x, y) > 0.4f && !hole[y * S + x]) t.put(x, y, lit(snow, 0.92f + 0.08f * c.unit()));
+  } else if (c.face == kTileSide) {
+    for (int x = 0; x < S; ++x) {
+      int d = c.range(2, 5);
+      for (int y = 0; y < d; ++y)
+        if (y == 0 || !hole[y * S + x]) t.put(x, y, lit(snow, 0.9f + 0.1f * c.unit()));
+      if (!hole[d * S + x]) t.put(x, d, lerp(t.at(x, d), hex(0xc8d8e4), 0.5f));
+    }
+  }
+}
+
+void paint_glass(Tile& t, const FaceLook& f, Ctx& c) {
+  for (int y = 0; y < S; ++y)
+    for (int x = 0; x < S; ++x) t.put(x, y, with_alpha(hex(f.c0), 40 / 255.f));
+  for (int i = 0; i < S; ++i) {
+    t.put(i, 0, hex(f.c1));
+    t.put(0, i, hex(f.c1));
+    t.put(i, S - 1, hex(f.c2));
+    t.put(S - 1, i, hex(f.c2));
+  }
+  // Glare streaks, placed differently on each face.
+  for (int i = 0; i < 3; ++i) {
+    int x = c.range(3, 20), y = c.range(6, 26), len = c.range(3, 6);
+    for (int s = 0; s < len; ++s) t.put(x + s, y - s, with_alpha(hex(0xffffff), 0.9f));
+  }
+}
+
+void paint_web(Tile& t, const FaceLook& f, Ctx& c) {
+  for (int y = 0; y < S; ++y)
+    for (int x = 0; x < S; ++x) t.put(x, y, with_alpha(hex(f.c0), 0.f));
+  const Px thread = with_alpha(hex(f.c0), 0.94f);
+  const float cx = 15, cy = 16;
+  std::array<std::pair<int, int>, 3> rings[8];
+  for (int s = 0; s < 8; ++s) {
+    float a = s * kPi / 4 + 0.2f * (c.unit() - 0.5f);
+    float ex = cx + std::cos(a) * 22, ey = cy + std::sin(a) * 22;
+    t.line(int(cx), int(cy), std::clamp(int(ex), 0, S - 1), std::clamp(int(ey), 0, S - 1), thread);
+    for (int r = 0; r < 3; ++r) {
+      float rr = 4.5f + r * 4.5f;
+      rings[s][r] = {int(std::lround(cx + std::cos(a) * rr)), int(std::lround(cy + std::sin(a) * rr))};
+    }
+  }
+  for (int s = 0; s < 8; ++s)
+    for (int r = 0; r < 3; ++r) {
+      auto [x0, y0] = rings[s][r];
+      auto [x1, y1] = rings[(s + 1) % 8][r];
+      t.line(x0, y0, x1, y1, thread);
+    }
+}
+
+void paint_hay(Tile& t, const FaceLook& f, Ctx& c) {
+  if (c.face == kTileSide) {
+    Noise n(c.seed(), S, S, 16, 2, 2);
+    for (int y = 0; y < S; ++y)
+      for (int x = 0; x < S; ++x) {
+        float v = n.at(x, y);
+        Px col = lerp(hex(f.c1), hex(f.c0), smooth(0.2f, 0.7f, v));
+        if (v > 0.72f) col = hex(f.c3);
+        t.put(x, y, lit(col, 0.94f + 0.12f * c.unit()));
+      }
+    for (int band : {6, 23})
+      for (int x = 0; x < S; ++x) {
+        t.put(x, band, lit(hex(f.c2), 1.15f));
+        t.put(x, band + 1, hex(f.c2));
+        t.put(x, band + 2, lit(hex(f.c2), 0.8f));
+      }
+    return;
+  }
+  grain(t, c, hex(f.c1), lerp(hex(f.c1), hex(f.c0), 0.6f), 4, 0.05f);
+  for (int i = 0; i < 70; ++i) {
+    int x = c.range(0, S - 1), y = c.range(0, S - 1);
+    int dx = c.range(-1, 1), dy = c.range(-1, 1);
+    if (dx == 0 && dy == 0) dx = 1;
+    Px col = c.unit() < 0.5f ? hex(f.c3) : hex(f.c0);
+    for (int s = 0; s < 4; ++s) t.put(x + dx * s, y + dy * s, col);
+  }
+}
+
+void paint_ice(Tile& t, const FaceLook& f, Ctx& c) {
+  grain(t, c, hex(f.c0), hex(f.c1), 4, 0.025f);
+  for (int i = 0; i < 3; ++i) {
+    int x = c.range(0, S - 1), y = c.range(0, S - 1), len = c.range(8, 18);
+    for (int s = 0; s < len; ++s) {
+      t.over(x + s, y - s, hex(f.c2), 0.8f);
+      t.over(x + s + 1, y - s, hex(f.c2), 0.35f);
+    }
+  }
+  for (int i = 0; i < 2; ++i) crack(t, c, hex(f.c3), c.range(5, 9));
+}
+
+void paint_bricks(Tile& t, const FaceLook& f, Ctx& c) {
+  const int ch = std::max(2, f.k), bw = std::min(2 * ch, S);
+  const int courses = S / ch, per_row = S / bw;
+  std::vector<float> tint(static_cast<size_t>(courses) * per_row);
+  for (float& v : tint) v = 0.86f + 0.22f * c.unit();
+  Noise n(c.seed(), S, S, 8, 8, 2);
+  for (int y = 0; y < S; ++y)
+    for (int x = 0; x < S; ++x) {
+      int course = y / ch, yy = y % ch;
+      int off = (course % 2) * (bw / 2);
+      int xx = (x + off) % bw, id = course * per_row + ((x + off) / bw) % per_row;
+      Px col;
+      if (yy == ch - 1 || xx == bw - 1) {
+        col = lit(hex(f.c1), 0.92f + 0.16f * c.unit());
+      } else {
+        col = lit(lerp(lit(hex(f.c0), 0.88f), hex(f.c0), n.at(x, y)), tint[id] * (0.96f + 0.08f * c.unit()));
+        if (yy == 0 || xx == 0) col = lit(col, 1.08f);
+        else if (yy == ch - 2 || xx == bw - 2) col = lit(col, 0.9f);
+      }
+      t.put(x, y, col);
+    }
+  for (int i = 0; i < f.k2; ++i) crack(t, c, lit(hex(f.c1), 0.62f), c.range(8, 14));
+}
+
+void paint_cobble(Tile& t, const FaceLook& f, Ctx& c) {
+  struct Pt {
+    float x, y, tint;
+  };
+  std::vector<Pt> pts(10);
+  for (Pt& p : pts) p = Pt{c.unit() * S, c.unit() * S, 0.8f + 0.3f * c.unit()};
+  Noise n(c.seed(), S, S, 8, 8, 2);
+  Noise moss(c.seed(), S, S, 4, 4, 2);
+  const float moss_thr = 1.f - f.k / 100.f;
+  for (int y = 0; y < S; ++y)
+    for (int x = 0; x < S; ++x) {
+      float d1 = 1e9f, d2 = 1e9f, ox = 0, oy = 0;
+      size_t best = 0;
+      for (size_t i = 0; i < pts.size(); ++i) {
+        float dx = ring_diff(pts[i].x, x + 0.5f, S), dy = ring_diff(pts[i].y, y + 0.5f, S);
+        float d = std::sqrt(dx * dx + dy * dy);
+        if (d < d1) d2 = d1, d1 = d, best = i, ox = dx, oy = dy;
+        else if (d < d2) d2 = d;
+      }
+      Px col;
+      float edge = d2 - d1;
+      if (edge < 1.2f) {
+        col = lit(hex(f.c1), 0.9f + 0.2f * c.unit());
+      } else {
+        float light = std::clamp((ox + oy) / 10.f, -1.f, 1.f) * 0.14f;  // lit from the top left
+        col = lit(lerp(lit(hex(f.c0), 0.9f), hex(f.c0), n.at(x, y)), pts[best].tint * (1 + light) * (0.96f + 0.08f * c.unit()));
+        if (edge < 2.2f) col = lit(col, 0.88f);
+      }
+      float m = moss.at(x, y) + (edge < 2.f ? 0.08f : 0.f);
+      if (f.k > 0 && m > moss_thr) col = lerp(hex(f.c2), hex(f.c3), c.unit() * smooth(moss_thr, moss_thr + 0.2f, m));
+      t.put(x, y, col);
+    }
+}
+
+void paint_slab(Tile& t, const FaceLook& f, Ctx& c) {
+  grain(t, c, lit(hex(f.c0), 0.95f), hex(f.c0), 3, 0.02f);
+  for (int i = 0; i < S; ++i) {
+    t.over(i, 1, hex(f.c1), 0.5f);
+    t.over(1, i, hex(f.c1), 0.5f);
+    t.over(i, S - 2, hex(f.c2), 0.5f);
+    t.over(S - 2, i, hex(f.c2), 0.5f);
+  }
+  for (int i = 0; i < S; ++i) {
+    t.put(i, 0, hex(f.c1));
+    t.put(0, i, hex(f.c1));
+    t.put(i, S - 1, hex(f.c2));
+    t.put(S - 1, i, hex(f.c2));
+  }
+}
+
+void paint_lamp(Tile& t, const FaceLook& f, Ctx& c) {
+  for (int y = 0; y < S; ++y)
+    for (int x = 0; x < S; ++x) {
+      float d = std::hypot(x + 0.5f - S / 2.f, y + 0.5f - S / 2.f) / 13.f;
+      Px col = lerp(hex(f.c0), hex(f.c2), smooth(0.15f, 1.15f, d));
+      bool frame = x < 3 || x >= S - 3 || y < 3 || y >= S - 3;
+      bool bar = x == 15 || x == 16 || y == 15 || y == 16;
+      if (frame || bar) {
+        col = lit(hex(f.c1), 0.9f + 0.2f * c.unit());
+        if (frame && (x == 0 || y == 0)) col = lit(col, 1.3f);
+        if (frame && (x == S - 1 || y == S - 1)) col = lit(col, 0.7f);
+      }
+      t.put(x, y, col);
+    }
+  for (int cx : {1, S - 2})
+    for (int cy : {1, S - 2}) t.put(cx, cy, hex(0xb0a080));
+}
+
+void paint_hearth(Tile& t, const FaceLook& f, Ctx& c) {
+  paint_bricks(t, F(Pat::Bricks, f.c0, f.c1, 0, 0, 8, 0), c);
+  if (c.face != kTileSide) return;
+  Noise n(c.seed(), S, S, 8, 8, 2);
+  const float ax = 15.5f, ay = 20.f, ar = 8.5f;
+  for (int y = 10; y < S; ++y)
+    for (int x = 5; x < 27; ++x) {
+      float d = std::hypot(x + 0.5f - ax, y + 0.5f - ay);
+      bool inside = x >= 7 && x <= 24 && y >= 12 && (y >= ay || d <= ar);
+      if (!inside) {
+        if (y < ay + 1 && d > ar && d < ar + 2.2f) t.put(x, y, lit(hex(f.c0), 1.15f));  // the arch stones
+        continue;
+      }
+      Px col = lerp(hex(f.c2), lit(hex(f.c2), 1.6f), (y - 12) / 20.f);
+      if (y >= S - 3) col = lit(hex(0x5a3a1e), (y == S - 3 ? 1.15f : 0.9f));  // logs
+      float flame = 7 + 6 * n.at(x * 2.f, 0) + 2 * c.unit();
+      float up = (S - 3) - (y + 0.5f);
+      if (y < S - 3 && up < flame) col = lerp(hex(f.c3), hex(0xe8501a), clamp01(up / flame));
+      t.put(x, y, col);
+    }
+}
+
+void paint_chest(Tile& t, const FaceLook& f, Ctx& c) {
+  paint_planks(t, F(Pat::Planks, f.c0, 0x8a6030, f.c1, 0, 4, 1), c);
+  const Px frame = hex(f.c1), metal = hex(f.c2);
+  for (int i = 0; i < S; ++i)
+    for (int w = 0; w < 2; ++w) {
+      t.put(i, w, frame);
+      t.put(w, i, frame);
+      t.put(i, S - 1 - w, lit(frame, 0.85f));
+      t.put(S - 1 - w, i, lit(frame, 0.85f));
+    }
+  for (int cx : {0, S - 3})
+    for (int cy : {0, S - 3}) t.rect(cx, cy, 3, 3, metal);
+  if (c.face == kTileSide) {
+    for (int x = 2; x < S - 2; ++x) t.put(x, 11, frame), t.put(x, 12, lit(frame, 0.8f));
+    t.rect(14, 9, 4, 7, metal);
+    for (int y = 9; y < 16; ++y) t.put(17, y, lit(metal, 0.7f));
+    t.rect(15, 12, 2, 2, hex(0x202020));
+  } else if (c.face == kTileTop) {
+    for (int x = 2; x < S - 2; ++x) t.put(x, 15, lit(metal, 0.9f)), t.put(x, 16, lit(metal, 0.7f));
+  }
+}
+
+void clear(Tile& t, Px colour) {
+  for (int y = 0; y < t.h; ++y)
+    for (int x = 0; x < t.w; ++x) t.put(x, y, with_alpha(colour, 0.f));
+}
+
+// Wood between a light and a dark colour, its grain running along x (horizontal) or y.
+Px wood_at(const Noise& n, uint32_t light, uint32_t dark, int x, int y, bool along_y) {
+  float v = along_y ? n.at(x * 4.f, y * 0.5f) : n.at(x * 0.5f, y * 4.f);
+  return lerp(hex(dark), hex(light), 0.35f + 0.65f * v);
+}
+Px wood_at(const Noise& n, const FaceLook& f, int x, int y, bool along_y) { return wood_at(n, f.c0, f.c1, x, y, along_y); }
+
+void paint_fence(Tile& t, const FaceLook& f, Ctx& c) {
+  clear(t, hex(f.c1));
+  Noise n(c.seed(), S, S, 4, 4, 2);
+  if (c.face == kTileSide) {
+    for (int rail : {6, 19})
+      for (int y = rail; y < rail + 4; ++y)
+        for (int x = 0; x < S; ++x)
+          t.put(x, y, lit(wood_at(n, f, x, y, false), y == rail ? 1.15f : y == rail + 3 ? 0.75f : 1.f));
+    for (int y = 0; y < S; ++y)
+      for (int x = 13; x < 19; ++x)
+        t.put(x, y, lit(wood_at(n, f, x, y, true), x == 13 ? 1.15f : x == 18 ? 0.72f : 1.f));
+    return;
+  }
+  for (int y = 0; y < S; ++y)
+    for (int x = 0; x < S; ++x) {
+      bool rail_x = y >= 14 && y < 18, rail_y = x >= 14 && x < 18;
+      bool post = x >= 13 && x < 19 && y >= 13 && y < 19;
+      if (post) t.put(x, y, lit(wood_at(n, f, x, y, false), (x == 13 || y == 13) ? 1.15f : 0.95f));
+      else if (rail_x || rail_y) t.put(x, y, lit(wood_at(n, f, x, y, rail_y), 0.9f));
+    }
+}
+
+void paint_trap(Tile& t, const FaceLook& f, Ctx& c) {
+  static constexpr int kSpikes[5][2] = {{16, 16}, {8, 8}, {24, 8}, {8, 24}, {24, 24}};
+  Noise n(c.seed(), S, S, 4, 4, 2);
+  if (c.face == kTileSide) {
+    clear(t, hex(f.c2));
+    for (int y = 24; y < S; ++y)
+      for (int x = 0; x < S; ++x) t.put(x, y, lit(wood_at(n, f, x, y, false), y == 24 ? 1.2f : 1.f));
+    static constexpr int kSide[3][2] = {{8, 10}, {16, 4}, {24, 10}};  // centre x, tip height
+    for (auto [sx, tip] : kSide)
+      for (int y = tip; y < 24; ++y) {
+        float half = 3.5f * (y - tip + 1) / (24 - tip);
+        for (int x = int(std::floor(sx - half)); x < int(std::ceil(sx + half)); ++x)
+          t.put(x, y, lit(x < sx ? hex(f.c1) : hex(f.c2), 0.95f + 0.1f * c.unit()));
+        if (y == tip) t.put(sx, y, hex(f.c3));
+      }
+    return;
+  }
+  for (int y = 0; y < S; ++y)
+    for (int x = 0; x < S; ++x) t.put(x, y, lit(wood_at(n, f, x, y, false), (y % 8 == 7) ? 0.7f : 1.f));
+  if (c.face != kTileTop) return;
+  for (auto [sx, sy] : kSpikes)
+    for (int y = sy - 5; y <= sy + 4; ++y)
+      for (int x = sx - 5; x <= sx + 4; ++x) {
+        float dx = x + 0.5f - sx, dy = y + 0.5f - sy;
+        if (std::fabs(dx) + std::fabs(dy) > 5.f) continue;
+        // A pyramid seen from above: each facet lit differently.
+        Px col = std::fabs(dx) > std::fabs(dy) ? (dx < 0 ? lit(hex(f.c1), 1.1f) : hex(f.c2))
+                                               : (dy < 0 ? hex(f.c1) : lit(hex(f.c2), 0.8f));
+        if (std::fabs(dx) + std::fabs(dy) < 1.2f) col = hex(f.c3);
+        t.put(x, y, col);
+      }
+}
+
+void paint_table(Tile& t, const FaceLook& f, Ctx& c) {
+  Noise n(c.seed(), S, S, 4, 4, 2);
+  if (c.face == kTileSide) {
+    clear(t, hex(f.c2));
+    for (int y = 0; y < 6; ++y)
+      for (int x = 0; x < S; ++x) t.put(x, y, lit(wood_at(n, f, x, y, false), y == 0 ? 1.2f : y == 5 ? 0.75f : 1.f));
+    for (int x = 0; x < S; ++x) t.put(x, 6, hex(f.c2));
+    for (int lx : {2, 26})
+      for (int y = 7; y < S; ++y)
+        for (int x = lx; x < lx + 4; ++x) t.put(x, y, lit(hex(f.c1), x == lx ? 1.15f : x == lx + 3 ? 0.75f : 1.f));
+    return;
+  }
+  paint_planks(t, F(Pat::Planks, f.c0, 0x9a6c3a, f.c2, 0, 4, 0), c);
+  if (c.face == kTileBottom)
+    for (int y = 0; y < S; ++y)
+      for (int x = 0; x < S; ++x) t.put(x, y, lit(t.at(x, y), 0.7f));
+}
+
+void paint_chair(Tile& t, const FaceLook& f, Ctx& c) {
+  Noise n(c.seed(), S, S, 4, 4, 2);
+  if (c.face == kTileSide) {
+    clear(t, hex(f.c2));
+    auto wood = [&](int x, int y, float k) { t.put(x, y, lit(wood_at(n, f, x, y, false), k)); };
+    for (int px : {3, 26})
+      for (int y = 0; y < S; ++y)
+        for (int x = px; x < px + 3; ++x) t.put(x, y, lit(hex(f.c1), x == px ? 1.2f : x == px + 2 ? 0.75f : 1.f));
+    for (int slat : {3, 9})
+      for (int y = slat; y < slat + 3; ++y)
+        for (int x = 6; x < 26; ++x) wood(x, y, y == slat ? 1.15f : y == slat + 2 ? 0.8f : 1.f);
+    for (int y = 16; y < 20; ++y)
+      for (int x = 0; x < S; ++x) wood(x, y, y == 16 ? 1.2f : y == 19 ? 0.7f : 1.f);
+    return;
+  }
+  paint_planks(t, F(Pat::Planks, f.c0, 0x8a5e30, f.c2, 0, 4, 0), c);
+}
+
+void paint_bed(Tile& t, const FaceLook& f, Ctx& c) {
+  Noise n(c.seed(), S, S, 4, 4, 2);
+  const Px blanket = hex(f.c0), dark = hex(f.c3), pillow = hex(f.c1), frame = hex(f.c2);
+  if (c.face == kTileTop) {
+    for (int y = 0; y < S; ++y)
+      for (int x = 0; x < S; ++x) {
+        Px col = lit(lerp(dark, blanket, 0.6f + 0.4f * n.at(x, y)), 0.97f + 0.06f * c.unit());
+        if ((x + y) % 8 == 0 || (x - y + S) % 8 == 0) col = lit(col, 0.85f);  // quilting
+        if (y == 11) col = lit(blanket, 1.2f);                                   // the folded edge
+        t.put(x, y, col);
+      }
+    for (int y = 2; y < 10; ++y)
+      for (int x = 4; x < 28; ++x) {
+        bool corner = (y == 2 || y == 9) && (x == 4 || x == 27);
+        if (!corner) t.put(x, y, lit(pillow, y == 2 ? 1.f : y == 9 ? 0.8f : 0.94f + 0.06f * c.unit()));
+      }
+    for (int i = 0; i < S; ++i) t.put(i, 0, frame), t.put(i, S - 1, lit(frame, 0.8f)), t.put(0, i, frame), t.put(S - 1, i, frame);
+    return;
+  }
+  if (c.face == kTileSide) {
+    clear(t, frame);
+    for (int y = 4; y < 18; ++y)
+      for (int x = 0; x < S; ++x)
+        t.put(x, y, lit(lerp(dark, blanket, 0.6f + 0.4f * n.at(x, y)), y == 4 ? 1.2f : y == 17 ? 0.75f : 1.f));
+    for (int x = 0; x < S; ++x) t.put(x, 18, pillow), t.put(x, 19, lit(pillow, 0.8f));
+    for (int y = 20; y < 26; ++y)
+      for (int x = 0; x < S; ++x) t.put(x, y, lit(wood_at(n, f.c2, 0x5a3e20, x, y, false), y == 25 ? 0.7f : 1.f));
+    for (int lx : {0, S - 4})
+      for (int y = 26; y < S; ++y)
+        for (int x = lx; x < lx + 4; ++x) t.put(x, y, lit(frame, 0.8f));
+    return;
+  }
+  paint_planks(t, F(Pat::Planks, f.c2, 0x6a4a28, 0x3e2a16, 0, 4, 0), c);
+}
+
+void paint_door(Tile& t, const FaceLook& f, Ctx& c) {
+  if (c.face != kTileSide) {
+    paint_planks(t, F(Pat::Planks, f.c0, 0x8a6234, f.c1, 0, 4, 0), c);
+    return;
+  }
+  Noise n(c.seed(), S, S, 4, 4, 2);
+  for (int y = 0; y < S; ++y)
+    for (int x = 0; x < S; ++x) {
+      Px col = lit(wood_at(n, f.c0, 0x8a6234, x, y, true), 0.97f + 0.06f * c.unit());
+      if (x % 8 == 0) col = lit(col, 0.85f);
+      bool frame = x < 2 || x >= S - 2 || y < 2 || y >= S - 2;
+      if (frame) col = lit(hex(f.c1), x == 0 || y == 0 ? 1.2f : 1.f);
+      t.put(x, y, col);
+    }
+  for (auto [y0, y1] : {std::pair{5, 14}, std::pair{18, 28}})
+    for (int y = y0; y <= y1; ++y)
+      for (int x = 6; x <= 25; ++x) {
+        float k = 0.85f;
+        if (y == y0 || x == 6) k = 0.6f;          // shadowed inner edge
+        else if (y == y1 || x == 25) k = 1.2f;    // lit inner edge
+        t.put(x, y, lit(t.at(x, y), k));
+      }
+  t.put(25, 16, lit(hex(f.c2), 1.2f));
+  t.put(26, 16, hex(f.c2));
+  t.put(25, 17, hex(f.c2));
+  t.put(26, 17, lit(hex(f.c2), 0.6f));
+}
+
+void paint_craft(Tile& t, const FaceLook& f, Ctx& c) {
+  paint_planks(t, F(Pat::Planks, f.c0, kPlankDark, kPlankSeam, 0, 4, 0), c);
+  const Px dark = hex(f.c1), metal = hex(f.c2), handle = hex(f.c3);
+  if (c.face == kTileTop) {
+    for (int i = 0; i < S; ++i)
+      for (int w = 0; w < 2; ++w) t.put(i, w, dark), t.put(w, i, dark), t.put(i, S - 1 - w, dark), t.put(S - 1 - w, i, dark);
+    for (int g = 0; g < 4; ++g) {
+      int p = 6 + g * 7;
+      for (int i = 6; i <= 27; ++i) t.put(p, i, dark), t.put(i, p, dark);
+    }
+    return;
+  }
+  if (c.face != kTileSide) return;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < S; ++x) t.put(x, y, lit(dark, y == 0 ? 1.3f : 1.f));
+  // A saw on the left, a hammer on the right.
+  for (int y = 8; y < 26; ++y) {
+    int w = 3 + (y - 8) / 4;
+    for (int x = 5; x < 5 + w; ++x) t.put(x, y, lit(metal, x == 5 ? 1.2f : 0.95f));
+    if (y % 2 == 0) t.put(5 + w, y, lit(metal, 0.7f));
+  }
+  t.rect(5, 5, 4, 3, handle);
+  t.rect(22, 8, 3, 18, handle);
+  t.rect(18, 6, 11, 4, metal);
+  for (int x = 18; x < 29; ++x) t.put(x, 9, lit(metal, 0.7f));
+}
+
+void paint_furnace(Tile& t, const FaceLook& f, Ctx& c) {
+  paint_cobble(t, F(Pat::Cobble, f.c0, 0x484848, 0, 0, 0), c);
+  const Px mouth = hex(f.c1);
+  if (c.face == kTileTop) {
+    for (int bar = 0; bar < 4; ++bar)
+      for (int x = 8; x < 24; ++x) t.put(x, 9 + bar * 4, mouth), t.put(x, 10 + bar * 4, lit(mouth, 2.f));
+    return;
+  }
+  if (c.face != kTileSide) return;
+  Noise n(c.seed(), S, S, 8, 8, 2);
+  for (int y = 13; y < 28; ++y)
+    for (int x = 7; x < 25; ++x) {
+      bool rim = y == 13 || y == 27 || x == 7 || x == 24;
+      Px col = rim ? lit(hex(f.c0), y == 27 || x == 24 ? 1.25f : 0.6f) : mouth;
+      if (!rim && y >= 21) col = lerp(hex(f.c2), hex(f.c3), n.at(x * 2.f, y * 2.f) * (y - 20) / 7.f);
+      if (!rim && y < 21 && (x % 4 == 1)) col = lit(hex(f.c0), 0.5f);  // the grate
+      t.put(x, y, col);
+    }
+}
+
+void paint_wool(Tile& t, const FaceLook& f, Ctx& c) {
+  Noise n(c.seed(), S, S, 8, 8, 2);
+  for (int y = 0; y < S; ++y)
+    for (int x = 0; x < S; ++x) {
+      float knit = ((x + y) % 4 < 2 ? 1.f : -1.f) * ((x / 4) % 2 ? 1.f : -1.f);
+      float k = 0.9f + 0.12f * n.at(x, y) + 0.05f * knit + (c.unit() - 0.5f) * 0.08f;
+      Px base = hex(f.c0);
+      // Dark wool needs a lift, or its stitches vanish.
+      float lift = (base.r + base.g + base.b) < 0.5f ? 0.06f : 0.f;
+      t.put(x, y, Px{base.r * k + lift * knit, base.g * k + lift * knit, base.b * k + lift * knit, 1.f});
+    }
+}
+
+void paint_portal(Tile& t, const FaceLook& f, Ctx& c) {
+  Noise n(c.seed(), S, S, 4, 4, 2);
+  for (int y = 0; y < S; ++y)
+    for (int x = 0; x < S; ++x) {
+      float dx = x + 0.5f - S / 2.f, dy = y + 0.5f - S / 2.f;
+      float r = std::sqrt(dx * dx + dy * dy), a = std::atan2(dy, dx);
+      float s = 0.5f + 0.5f * std::sin(a * f.k + r * 0.7f + n.at(x, y) * 3.f);
+      Px col = lerp(hex(f.c0), hex(f.c2), s * s * smooth(16.f, 2.f, r) + 0.15f);
+      if (c.unit() < 0.03f) col = hex(0xffffff);
+      bool frame = x < 3 || x >= S - 3 || y < 3 || y >= S - 3;
+      if (frame) {
+        col = lit(hex(f.c1), 0.9f + 0.2f * c.unit());
+        if (x == 2 || y == 2 || x == S - 3 || y == S - 3) col = hex(f.c3);
+      }
+      t.put(x, y, col);
+    }
+}
+
+// Rune glyphs of the magic bench: line segments in a 7 x 9 cell.
+struct Seg {
+  int x0, y0, x1, y1;
+};
+constexpr Seg kRunes[3][4] = {
+    {{3, 0, 3, 8}, {3, 2, 6, 0}, {3, 4, 6, 2}, {0, 6, 3, 8}},
+    {{0, 0, 3, 4}, {6, 0, 3, 4}, {3, 4, 3, 8}, {1, 8, 5, 8}},
+    {{0, 0, 6, 0}, {0, 0, 6, 8}, {6, 0, 0, 8}, {0, 8, 6, 8}},
+};
+
+void glow_lines(Tile& t, const Seg* segs, int count, int ox, int oy, Px glow, Px halo) {
+  Tile mark(t.w, t.h);
+  for (int i = 0; i < count; ++i)
+    mark.line(ox + segs[i].x0, oy + segs[i].y0, ox + segs[i].x1, oy + segs[i].y1, Px{1, 1, 1, 1});
+  for (int y = 0; y < t.h; ++y)
+    for (int x = 0; x < t.w; ++x) {
+      if (mark.at(x, y).a > 0) continue;
+      int near = 0;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) near += mark.at(x + dx, y + dy).a > 0;
+      if (near) t.over(x, y, halo, 0.45f + 0.1f * near);
+    }
+  for (int y = 0; y < t.h; ++y)
+    for (int x = 0; x < t.w; ++x)
+      if (mark.at(x, y).a > 0) t.put(x, y, glow);
+}
+
+void paint_magic(Tile& t, const FaceLook& f, Ctx& c) {
+  Noise n(c.seed(), S, S, 4, 4, 2);
+  for (int y = 0; y < S; ++y)
+    for (int x = 0; x < S; ++x) t.put(x, y, lit(wood_at(n, f, x, y, c.face == kTileSide), 0.95f + 0.1f * c.unit()));
+  const Px band = hex(f.c1), glow = hex(f.c2), halo = hex(f.c3);
+  if (c.face == kTileSide) {
+    for (int y : {0, 1, 2, 3, S - 4, S - 3, S - 2, S - 1})
+      for (int x = 0; x < S; ++x) t.put(x, y, lit(band, y == 0 || y == S - 4 ? 1.4f : 1.f));
+    for (int r = 0; r < 3; ++r) glow_lines(t, kRunes[r], 4, 3 + r * 9, 11, glow, halo);
+    return;
+  }
+  for (int i = 0; i < S; ++i)
+    for (int w = 0; w < 2; ++w) t.put(i, w, band), t.put(w, i, band), t.put(i, S - 1 - w, band), t.put(S - 1 - w, i, band);
+  if (c.face != kTileTop) return;
+  Seg star[5 + 12];
+  int count = 0;
+  int px[5], py[5];
+  for (int i = 0; i < 5; ++i) {
+    float a = -kPi / 2 + i * 2 * kPi / 5;
+    px[i] = int(std::lround(15.5f + 10.5f * std::cos(a)));
+    py[i] = int(std::lround(16.f + 10.5f * std::sin(a)));
+  }
+  for (int i = 0; i < 5; ++i) star[count++] = Seg{px[i], py[i], px[(i + 2) % 5], py[(i + 2) % 5]};
+  for (int i = 0; i < 12; ++i) {  // the ring around the star
+    float a0 = i * 2 * kPi / 12, a1 = (i + 1) * 2 * kPi / 12;
+    star[count++] = Seg{int(std::lround(15.5f + 12.5f * std::cos(a0))), int(std::lround(16.f + 12.5f * std::sin(a0))),
+                        int(std::lround(15.5f + 12.5f * std::cos(a1))), int(std::lround(16.f + 12.5f * std::sin(a1)))};
+  }
+  glow_lines(t, star, count, 0, 0, glow, halo);
+}
+
+void paint_dust(Tile& t, const FaceLook& f, Ctx& c) {
+  grain(t, c, hex(f.c1), hex(f.c0), 4, 0.06f);
+  for (int i = 0; i < f.k; ++i) {
+    int x = c.range(0, S - 1), y = c.range(0, S - 1);
+    for (auto [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) t.over(x + dx, y + dy, hex(f.c3), 0.7f);
+    t.put(x, y, hex(f.c2));
+  }
+}
+
+void paint_obsidian(Tile& t, const FaceLook& f, Ctx& c) {
+  Noise n(c.seed(), S, S, 4, 4, 3);
+  for (int y = 0; y < S; ++y)
+    for (int x = 0; x < S; ++x) {
+      float v = n.at(x, y);
+      Px col = lerp(hex(f.c0), hex(f.c1), smooth(0.5f, 0.75f, v));
+      t.put(x, y, lit(col, 0.92f + 0.16f * c.unit()));
+    }
+  for (int i = 0; i < 4; ++i) {
+    int x = c.range(0, S - 1), y = c.range(0, S - 1), len = c.range(3, 6);
+    for (int s = 0; s < len; ++s) t.put(x + s, y - s, hex(f.c2));
+  }
+  for (int i = 0; i < 6; ++i) t.put(c.range(0, S - 1), c.range(0, S - 1), hex(f.c3));
+}
+
+using Painter = void (*)(Tile&, const FaceLook&, Ctx&);
+
+// Indexed by Pat.
+constexpr Painter kPainters[] = {
+    paint_speckle, paint_stone,   paint_ore,    paint_grass_top, paint_fringe,      paint_rings,       paint_bark,
+    paint_birch_bark, paint_planks, paint_sticks, paint_stick_ends, paint_logs,     paint_panel,       paint_books,
+    paint_leaves,  paint_fruit_leaves, paint_snow_leaves, paint_glass, paint_web,   paint_hay,         paint_ice,
+    paint_bricks,  paint_cobble,  paint_slab,   paint_lamp,      paint_hearth,      paint_chest,       paint_fence,
+    paint_trap,    paint_table,   paint_chair,  paint_bed,       paint_door,        paint_craft,       paint_furnace,
+    paint_wool,    paint_portal,  paint_magic,  paint_dust,      paint_obsidian,
+};
+static_assert(std::size(kPainters) == static_cast<size_t>(Pat::Count));
+
+const FaceLook& face_look(const KindLook& k, int face) {
+  return face == kTileTop ? k.top : face == kTileSide ? k.side : k.bottom;
+}
+
+// ---------------------------------------------------------------------------------------------
+// World textures
+// ---------------------------------------------------------------------------------------------
+
+constexpr int kSeaSize = 64;
+
+// One travelling wave of the sea: whole wave numbers across the tile and whole cycles per loop, so the
+// surface repeats in space and the animation loops without a jump.
+struct Wave {
+  int kx, ky, cycles;
+  float amp, phase;
+};
+constexpr Wave kSeaWaves[] = {
+    {1, 0, 1, 1.0f, 0.0f},   {0, 1, -1, 0.8f, 1.3f},  {1, 1, 2, 0.55f, 2.1f}, {2, -1, -2, 0.4f, 0.7f},
+    {3, 1, 3, 0.25f, 4.0f},  {-1, 3, 2, 0.22f, 5.2f}, {4, -3, -3, 0.14f, 3.1f}, {5, 2, 4, 0.1f, 1.9f},
+    {-6, 5, 5, 0.07f, 0.4f}, {7, 3, -5, 0.05f, 2.6f},
+};
+
+Image sea_frame(int f, const Noise& ripple) {
+  const int N = kSeaSize;
+  const float t = float(f) / kSeaFrames;
+  Tile tile(N, N);
+  const Px deep = hex(0x1c5786), mid = hex(0x2a70a2), light = hex(0x5a9cc8), glint = hex(0xd8f0fa);
+  const float ox = 3.f * std::cos(2 * kPi * t), oy = 3.f * std::sin(2 * kPi * t);
+  for (int y = 0; y < N; ++y)
+    for (int x = 0; x < N; ++x) {
+      float sx = 0, sy = 0;
+      for (const Wave& w : kSeaWaves) {
+        float ph = 2 * kPi * (w.kx * x / float(N) + w.ky * y / float(N) + w.cycles * t) + w.phase;
+        float d = w.amp * std::cos(ph) * 2 * kPi / N;
+        sx += d * w.kx;
+        sy += d * w.ky;
+      }
+      // Slopes that face the light are bright, the others dark; the ripple noise breaks up the pattern.
+      float r = ripple.at(x + ox, y + oy);
+      float shade = clamp01(0.5f + (sx * 0.6f + sy * 0.8f) * 1.1f + (r - 0.5f) * 0.45f);
+      Px col = shade < 0.5f ? lerp(deep, mid, shade * 2) : lerp(mid, light, (shade - 0.5f) * 2);
+      float g = smooth(0.8f, 0.95f, shade);
+      col = lerp(col, glint, g * 0.7f);
+      col.a = (205 + 35 * g) / 255.f;
+      tile.put(x, y, col);
+    }
+  return tile.image();
+}
+
+Image lava_frame(int f, const Noise& a, const Noise& b) {
+  const int N = kSeaSize;
+  const float t = float(f) / kLavaFrames;
+  // Both noises move round small circles, so frame 0 follows the last frame smoothly.
+  const float ax = 4.f * std::cos(2 * kPi * t), ay = 4.f * std::sin(2 * kPi * t);
+  const float bx = 6.f * std::cos(2 * kPi * t + 1.f), by = -6.f * std::sin(2 * kPi * t + 1.f);
+  Tile tile(N, N);
+  const Px crust = hex(0x2a0802), red = hex(0x9a1a04), orange = hex(0xf06010), yellow = hex(0xffd040);
+  for (int y = 0; y < N; ++y)
+    for (int x = 0; x < N; ++x) {
+      float warp = b.at(x + bx, y + by);
+      float v = a.at(x + ax + warp * 10.f, y + ay - warp * 6.f);
+      float heat = 1.f - std::fabs(2 * v - 1);  // bright veins where v crosses the middle
+      heat = heat * heat * heat;
+      heat = clamp01(heat * 1.2f + (warp - 0.5f) * 0.4f);
+      Px col = heat < 0.35f ? lerp(crust, red, heat / 0.35f)
+               : heat < 0.7f ? lerp(red, orange, (heat - 0.35f) / 0.35f)
+                             : lerp(orange, yellow, (heat - 0.7f) / 0.3f);
+      tile.put(x, y, col);
+    }
+  return tile.image();
+}
+
+constexpr uint32_t kSeaBedFar = 0x8c8a68;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Public API
+// ---------------------------------------------------------------------------------------------
+
+std::string_view block_look_name(int kind) {
+  return kind >= 1 && kind <= kAtlasKinds ? kLooks[static_cast<size_t>(kind - 1)].name : std::string_view{};
+}
+
+int atlas_tile_row(int kind) { return kind >= 1 && kind <= kAtlasKinds ? (kind - 1) % kAtlasTiles : -1; }
+
+int atlas_tile_column(int kind, int face) {
+  if (kind < 1 || kind > kAtlasKinds || face < kTileTop || face > kTileBottom) return -1;
+  return 4 * ((kind - 1) / kAtlasTiles) + 1 + face;
+}
+
+eng::Image block_tile(int kind, int face) {
+  if (kind < 1 || kind > kAtlasKinds || face < kTileTop || face > kTileBottom) return {};
+  const FaceLook& look = face_look(kLooks[static_cast<size_t>(kind - 1)], face);
+  Ctx ctx{eng::Rng(0xB10C0000ull + static_cast<uint64_t>(kind) * 8 + face), face};
+  Tile tile(S, S, hex(0x000000));
+  kPainters[static_cast<size_t>(look.pat)](tile, look, ctx);
+  return tile.image();
+}
+
+eng::Image make_block_atlas() {
+  Image atlas(kAtlasSize, kAtlasSize);
+  for (int kind = 1; kind <= kAtlasKinds; ++kind) {
+    const int row = atlas_tile_row(kind);
+    for (int face = kTileTop; face <= kTileBottom; ++face) {
+      Image tile = block_tile(kind, face);
+      atlas.blit(tile, atlas_tile_column(kind, face) * S, row * S, false);
+      if (face == kTileTop) atlas.blit(tile, (atlas_tile_column(kind, face) - 1) * S, row * S, false);
+    }
+  }
+  return atlas;
+}
+
+std::vector<eng::Image> make_sea_frames() {
+  Noise ripple(0x5EA0001, kSeaSize, kSeaSize, 8, 8, 2);
+  std::vector<Image> frames;
+  frames.reserve(kSeaFrames);
+  for (int f = 0; f < kSeaFrames; ++f) frames.push_back(sea_frame(f, ripple));
+  return frames;
+}
+
+std::vector<eng::Image> make_lava_frames() {
+  Noise a(0x1A7A0001, kSeaSize, kSeaSize, 4, 4, 3), b(0x1A7A0002, kSeaSize, kSeaSize, 2, 2, 2);
+  std::vector<Image> frames;
+  frames.reserve(kLavaFrames);
+  for (int f = 0; f < kLavaFrames; ++f) frames.push_back(lava_frame(f, a, b));
+  return frames;
+}
+
+std::vector<eng::Image> make_glitter_frames() {
+  const int N = 64;
+  struct Spark {
+    float x, y, phase, size;
+  };
+  eng::Rng rng(0x611770);
+  std::vector<Spark> sparks;
+  // Denser along the middle of the strip, fading out towards its sides and ends.
+  while (sparks.size() < 70) {
+    float x = float(rng.next_unit()) * N, y = float(rng.next_unit()) * N;
+    float across = (x - N / 2.f) / (N / 2.f);
+    if (rng.next_unit() > std::exp(-across * across * 3.f)) continue;
+    sparks.push_back(Spark{x, y, float(rng.next_unit()), 0.6f + float(rng.next_unit())});
+  }
+  std::vector<Image> frames;
+  for (int f = 0; f < kGlitterFrames; ++f) {
+    Tile tile(N, N, Px{0, 0, 0, 1});
+    for (const Spark& s : sparks) {
+      float b = std::sin(2 * kPi * (f / float(kGlitterFrames) + s.phase));
+      b = b > 0 ? b * b : 0;
+      if (b <= 0.02f) continue;
+      const int cx = int(s.x), cy = int(s.y);
+      const Px warm{1.f, 0.96f, 0.82f, 1.f};
+      auto add = [&](int x, int y, float k) {
+        if (x < 0 || y < 0 || x >= N || y >= N) return;
+        // Black towards the border, so the quad edges never show under additive blending.
+        k *= clamp01(std::min(std::min(x, N - 1 - x), std::min(y, N - 1 - y)) / 6.f);
+        Px& p = tile.at(x, y);
+        p = Px{std::min(1.f, p.r + warm.r * k), std::min(1.f, p.g + warm.g * k), std::min(1.f, p.b + warm.b * k), 1.f};
+      };
+      add(cx, cy, b);
+      for (int r = 1; r <= int(1 + s.size * 1.5f); ++r) {
+        float k = b * 0.55f / r;
+        add(cx + r, cy, k), add(cx - r, cy, k), add(cx, cy + r, k), add(cx, cy - r, k);
+      }
+    }
+    frames.push_back(tile.image());
+  }
+  return frames;
+}
+
+eng::Image make_sea_bed() {
+  const int N = 128;
+  Noise ripples(0x5EBED01, N, N, 8, 8, 2), patches(0x5EBED02, N, N, 8, 8, 2);
+  eng::Rng rng(0x5EBED03);
+  Tile tile(N, N);
+  const Px sand = hex(0xcbbb88), dark = hex(0xa49468), weed = hex(0x4e6e3a), far = hex(kSeaBedFar);
+  for (int y = 0; y < N; ++y)
+    for (int x = 0; x < N; ++x) {
+      float w = std::sin(x * 0.42f + y * 0.12f + ripples.at(x, y) * 7.f);
+      Px col = lerp(dark, sand, 0.55f + 0.35f * w);
+      float p = patches.at(x, y);
+      if (p > 0.7f) col = lerp(col, weed, smooth(0.7f, 0.8f, p) * 0.8f);
+      col = lit(col, 0.95f + 0.1f * float(rng.next_unit()));
+      // Fade to the far ring's colour at the border so the two meet without a seam.
+      float e = std::min(std::min(x, N - 1 - x), std::min(y, N - 1 - y)) / 16.f;
+      tile.put(x, y, lerp(far, col, smooth(0.f, 1.f, e)));
+    }
+  for (int i = 0; i < 40; ++i) {  // pebbles
+    int x = int(rng.irandom_range(16, N - 17)), y = int(rng.irandom_range(16, N - 17));
+    Px peb = lit(hex(0x8a8478), 0.8f + 0.5f * float(rng.next_unit()));
+    tile.put(x, y, peb), tile.put(x + 1, y, lit(peb, 0.85f)), tile.put(x, y + 1, lit(peb, 0.7f));
+  }
+  return tile.image();
+}
+
+eng::Image make_sea_bed_far() {
+  const int N = 64;
+  Noise n(0x5EBED04, N, N, 2, 2, 2);
+  Tile tile(N, N);
+  for (int y = 0; y < N; ++y)
+    for (int x = 0; x < N; ++x) tile.put(x, y, lit(hex(kSeaBedFar), 0.97f + 0.06f * n.at(x, y)));
+  return tile.image();
+}
+
+eng::Image make_ground() {
+  const int N = 64;
+  Tile tile(N, N);
+  Ctx c{eng::Rng(0x6A0D), kTileTop};
+  Noise n(c.seed(), N, N, 8, 8, 3);
+  for (int y = 0; y < N; ++y)
+    for (int x = 0; x < N; ++x)
+      tile.put(x, y, lit(lerp(hex(0x4e4034), hex(0x6e5c48), n.at(x, y)), 0.92f + 0.16f * c.unit()));
+  for (int i = 0; i < 60; ++i) {  // gravel
+    int x = int(c.unit() * N), y = int(c.unit() * N);
+    Px p = lit(hex(0x8a7e70), 0.75f + 0.45f * c.unit());
+    tile.put(x, y, p), tile.put(x + 1, y, lit(p, 0.9f)), tile.put(x, y + 1, lit(p, 0.75f)), tile.put(x + 1, y + 1, lit(p, 0.6f));
+  }
+  return tile.image();
+}
+
+void register_world_textures() {
+  eng::register_background_generator(kBgBlockAtlas, "tex_blocks", [] { return make_block_atlas(); });
+  eng::register_background_generator(kBgGround, "tex_ground", [] { return make_ground(); });
+  auto sprite = [](std::vector<Image> frames) {
+    eng::SpriteDef d;
+    d.frames = std::move(frames);
+    return d;
+  };
+  eng::register_sprite_generator(kSprSea, "spr_sea", [sprite] { return sprite(make_sea_frames()); });
+  eng::register_sprite_generator(kSprLava, "spr_lava", [sprite] { return sprite(make_lava_frames()); });
+  eng::register_sprite_generator(kSprSeaBed, "spr_sea_bed", [sprite] { return sprite({make_sea_bed()}); });
+  eng::register_sprite_generator(kSprSeaBedFar, "spr_sea_bed_far", [sprite] { return sprite({make_sea_bed_far()}); });
+  eng::register_sprite_generator(kSprGlitter, "spr_glitter", [sprite] { return sprite(make_glitter_frames()); });
+}

@@ -1,0 +1,264 @@
+// The block atlas and the world textures: layout, alpha rules, tiling, determinism and registration.
+#include "world/block_atlas.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <vector>
+
+#include "engine/assets.h"
+#include "items/item_tables.h"
+
+using eng::Image;
+
+namespace {
+
+// Kinds whose tiles may hold texels that the world pass's alpha test (210) drops.
+const std::set<int> kSeeThrough = {12, 13, 27, 28, 29, 30, 31, 41, 43, 44, 45, 46, 47};
+const int kLeaves[] = {27, 28, 29, 30, 31, 41};
+
+// Kinds whose side tile repeats seamlessly both ways (stacked and side by side).
+const int kSeamless[] = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 17, 18, 19, 20, 22, 23, 24,
+                         27, 28, 29, 31, 32, 33, 35, 36, 40, 51, 52, 53, 54, 55, 56, 57, 58, 63, 64};
+
+const Image& atlas() {
+  static const Image a = make_block_atlas();
+  return a;
+}
+
+Image tile_at(const Image& img, int col, int row) { return img.sub(col * kAtlasTile, row * kAtlasTile, kAtlasTile, kAtlasTile); }
+
+double below_alpha_fraction(const Image& img, int alpha) {
+  int n = 0;
+  for (size_t i = 3; i < img.rgba.size(); i += 4) n += img.rgba[i] < alpha;
+  return n / double(img.w * img.h);
+}
+
+double differing_fraction(const Image& a, const Image& b) {
+  int n = 0;
+  for (size_t i = 0; i < a.rgba.size(); i += 4)
+    n += !std::equal(a.rgba.begin() + i, a.rgba.begin() + i + 4, b.rgba.begin() + i);
+  return n / double(a.w * a.h);
+}
+
+int pixel_diff(const Image& img, int x0, int y0, int x1, int y1) {
+  eng::Rgba p = img.get(x0, y0), q = img.get(x1, y1);
+  return std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) + std::abs(p.a - q.a);
+}
+
+// Mean difference across the wrap (last row to first row, or last column to first), and the largest mean
+// difference between two neighbouring rows (columns) inside the image. A surface that repeats without a
+// seam has no jump at the wrap larger than the ones it already has inside (board joints, brick courses).
+struct Seams {
+  double wrap_rows = 0, inner_rows = 0, wrap_cols = 0, inner_cols = 0;
+};
+Seams seams(const Image& img) {
+  Seams s;
+  auto row_step = [&](int y0, int y1) {
+    double d = 0;
+    for (int x = 0; x < img.w; ++x) d += pixel_diff(img, x, y0, x, y1);
+    return d / img.w;
+  };
+  auto col_step = [&](int x0, int x1) {
+    double d = 0;
+    for (int y = 0; y < img.h; ++y) d += pixel_diff(img, x0, y, x1, y);
+    return d / img.h;
+  };
+  s.wrap_rows = row_step(img.h - 1, 0);
+  s.wrap_cols = col_step(img.w - 1, 0);
+  for (int y = 0; y + 1 < img.h; ++y) s.inner_rows = std::max(s.inner_rows, row_step(y, y + 1));
+  for (int x = 0; x + 1 < img.w; ++x) s.inner_cols = std::max(s.inner_cols, col_step(x, x + 1));
+  return s;
+}
+
+double frame_distance(const Image& a, const Image& b) {
+  double sum = 0;
+  for (size_t i = 0; i < a.rgba.size(); ++i) sum += std::abs(int(a.rgba[i]) - int(b.rgba[i]));
+  return sum / a.rgba.size();
+}
+
+TEST(BlockAtlasLayout, TilesSitAtTheirGroupColumnsAndRows) {
+  struct Case {
+    int kind, top_col, row;
+  };
+  const Case cases[] = {{1, 1, 0}, {16, 1, 15}, {17, 5, 0}, {32, 5, 15}, {33, 9, 0}, {50, 13, 1}, {64, 13, 15}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    EXPECT_EQ(atlas_tile_row(c.kind), c.row);
+    EXPECT_EQ(atlas_tile_column(c.kind, kTileTop), c.top_col);
+    EXPECT_EQ(atlas_tile_column(c.kind, kTileSide), c.top_col + 1);
+    EXPECT_EQ(atlas_tile_column(c.kind, kTileBottom), c.top_col + 2);
+  }
+  EXPECT_EQ(atlas_tile_row(0), -1);
+  EXPECT_EQ(atlas_tile_row(65), -1);
+  EXPECT_EQ(atlas_tile_column(1, 3), -1);
+  EXPECT_EQ(atlas_tile_column(1, -1), -1);
+  EXPECT_TRUE(block_tile(0, kTileTop).empty());
+  EXPECT_TRUE(block_tile(65, kTileTop).empty());
+  EXPECT_TRUE(block_tile(1, 3).empty());
+}
+
+TEST(BlockAtlasLayout, AtlasHoldsEveryTileWhereTheMeshReadsIt) {
+  ASSERT_EQ(atlas().w, kAtlasSize);
+  ASSERT_EQ(atlas().h, kAtlasSize);
+  for (int kind = 1; kind <= kAtlasKinds; ++kind) {
+    SCOPED_TRACE(kind);
+    const int row = atlas_tile_row(kind);
+    for (int face = kTileTop; face <= kTileBottom; ++face) {
+      Image t = block_tile(kind, face);
+      ASSERT_EQ(t.w, kAtlasTile);
+      ASSERT_EQ(t.h, kAtlasTile);
+      EXPECT_EQ(tile_at(atlas(), atlas_tile_column(kind, face), row).rgba, t.rgba) << "face " << face;
+    }
+    // The spare column before each group carries the top tile, so filtering at its edge stays on the block.
+    EXPECT_EQ(tile_at(atlas(), atlas_tile_column(kind, kTileTop) - 1, row).rgba, block_tile(kind, kTileTop).rgba);
+  }
+}
+
+TEST(BlockAtlasLayout, EachLookIsDrawnForTheItemTablesName) {
+  ItemTables tables;
+  SetNames(tables);
+  for (int kind = 1; kind <= kAtlasKinds; ++kind)
+    EXPECT_EQ(block_look_name(kind), tables.oName(kSheetBlocks, kind - 1)) << "kind " << kind;
+  EXPECT_EQ(block_look_name(0), "");
+}
+
+TEST(BlockAtlasAlpha, LeavesHaveHolesAndSolidBlocksHaveNone) {
+  for (int kind = 1; kind <= kAtlasKinds; ++kind)
+    for (int face = kTileTop; face <= kTileBottom; ++face) {
+      const double holes = below_alpha_fraction(block_tile(kind, face), 210);
+      if (!kSeeThrough.count(kind)) {
+        EXPECT_EQ(holes, 0.0) << "kind " << kind << " face " << face;
+      }
+    }
+  for (int kind : kLeaves)
+    for (int face = kTileTop; face <= kTileBottom; ++face) {
+      const double holes = below_alpha_fraction(block_tile(kind, face), 210);
+      EXPECT_GT(holes, 0.08) << "kind " << kind << " face " << face;
+      EXPECT_LT(holes, 0.5) << "leaves stay mostly leaf: kind " << kind << " face " << face;
+    }
+}
+
+TEST(BlockAtlasAlpha, GlassAndCobwebAreMostlySeeThrough) {
+  for (int kind : {12, 13})
+    for (int face = kTileTop; face <= kTileBottom; ++face)
+      EXPECT_GT(below_alpha_fraction(block_tile(kind, face), 210), 0.75) << "kind " << kind;
+}
+
+TEST(BlockAtlasLooks, EveryTileDiffersFromItsNeighbours) {
+  for (int group = 0; group < kAtlasTiles / 4; ++group)
+    for (int row = 0; row < kAtlasTiles; ++row)
+      for (int col = 4 * group + 1; col <= 4 * group + 3; ++col) {
+        SCOPED_TRACE(testing::Message() << "col " << col << " row " << row);
+        Image t = tile_at(atlas(), col, row);
+        if (col < 4 * group + 3) {  // another face of the same kind: it may share the material, not the picture
+          EXPECT_GT(differing_fraction(t, tile_at(atlas(), col + 1, row)), 0.01);
+        }
+        if (row + 1 < kAtlasTiles) {
+          EXPECT_GT(differing_fraction(t, tile_at(atlas(), col, row + 1)), 0.1);
+        }
+      }
+  // No two kinds share a side, even the three woods and the eight wools.
+  std::vector<Image> sides;
+  for (int kind = 1; kind <= kAtlasKinds; ++kind) sides.push_back(block_tile(kind, kTileSide));
+  for (size_t a = 0; a < sides.size(); ++a)
+    for (size_t b = a + 1; b < sides.size(); ++b)
+      EXPECT_GT(differing_fraction(sides[a], sides[b]), 0.1) << "kinds " << a + 1 << " and " << b + 1;
+}
+
+TEST(BlockAtlasLooks, RepeatingSurfacesHaveNoSeams) {
+  for (int kind : kSeamless)
+    for (int face : {kTileTop, kTileSide}) {
+      Seams s = seams(block_tile(kind, face));
+      EXPECT_LE(s.wrap_rows, 1.15 * s.inner_rows + 4) << "stacked seam, kind " << kind << " face " << face;
+      EXPECT_LE(s.wrap_cols, 1.15 * s.inner_cols + 4) << "side-by-side seam, kind " << kind << " face " << face;
+    }
+}
+
+TEST(BlockAtlasLooks, NamedColoursShow) {
+  auto mean = [](const Image& img) {
+    double r = 0, g = 0, b = 0;
+    for (size_t i = 0; i < img.rgba.size(); i += 4) r += img.rgba[i], g += img.rgba[i + 1], b += img.rgba[i + 2];
+    const double n = img.w * img.h;
+    return std::array<double, 3>{r / n, g / n, b / n};
+  };
+  auto grass_top = mean(block_tile(1, kTileTop));
+  EXPECT_GT(grass_top[1], grass_top[0] + 30) << "grass is green on top";
+  auto grass_side = mean(block_tile(1, kTileSide));
+  EXPECT_GT(grass_side[0], grass_side[2] + 20) << "and earthy on the sides";
+  auto red = mean(block_tile(55, kTileSide)), blue = mean(block_tile(53, kTileSide));
+  EXPECT_GT(red[0], red[2] + 60);
+  EXPECT_GT(blue[2], blue[0] + 60);
+  auto snow = mean(block_tile(15, kTileTop));
+  EXPECT_GT(std::min({snow[0], snow[1], snow[2]}), 200.0);
+}
+
+TEST(BlockAtlasDeterminism, SameCallSamePixels) {
+  EXPECT_EQ(make_block_atlas().rgba, atlas().rgba);
+  EXPECT_EQ(block_tile(27, kTileSide).rgba, block_tile(27, kTileSide).rgba);
+  auto sea1 = make_sea_frames(), sea2 = make_sea_frames();
+  ASSERT_EQ(sea1.size(), sea2.size());
+  for (size_t i = 0; i < sea1.size(); ++i) EXPECT_EQ(sea1[i].rgba, sea2[i].rgba);
+  EXPECT_EQ(make_lava_frames()[7].rgba, make_lava_frames()[7].rgba);
+  EXPECT_EQ(make_glitter_frames()[3].rgba, make_glitter_frames()[3].rgba);
+  EXPECT_EQ(make_sea_bed().rgba, make_sea_bed().rgba);
+  EXPECT_EQ(make_ground().rgba, make_ground().rgba);
+}
+
+TEST(BlockAtlasWorldTextures, SeaAndLavaTileAndLoop) {
+  const std::vector<Image> sea = make_sea_frames(), lava = make_lava_frames();
+  for (const std::vector<Image>* anim : {&sea, &lava}) {
+    const std::vector<Image>& frames = *anim;
+    const double step = frame_distance(frames[0], frames[1]);
+    EXPECT_GT(step, 0.0) << "the surface moves";
+    EXPECT_LE(frame_distance(frames.back(), frames[0]), 1.5 * step) << "the loop closes without a jump";
+    for (size_t f : {size_t{0}, frames.size() / 2}) {
+      Seams s = seams(frames[f]);
+      EXPECT_LE(s.wrap_rows, 1.15 * s.inner_rows + 2);
+      EXPECT_LE(s.wrap_cols, 1.15 * s.inner_cols + 2);
+    }
+  }
+  // The sea is see-through enough to show the bed, the lava is not.
+  EXPECT_LT(sea[0].get(10, 10).a, 250);
+  EXPECT_EQ(lava[0].get(10, 10).a, 255);
+}
+
+TEST(BlockAtlasWorldTextures, GlitterIsBrightSpotsOnBlack) {
+  for (const Image& f : make_glitter_frames()) {
+    int bright = 0;
+    for (int i = 0; i < f.w; ++i) {
+      for (eng::Rgba p : {f.get(i, 0), f.get(i, f.h - 1), f.get(0, i), f.get(f.w - 1, i)})
+        EXPECT_EQ(p.r + p.g + p.b, 0) << "border stays black under additive blending";
+    }
+    for (int y = 0; y < f.h; ++y)
+      for (int x = 0; x < f.w; ++x) bright += f.get(x, y).r > 180;
+    EXPECT_GT(bright, 3);
+    EXPECT_LT(bright, f.w * f.h / 20) << "spots, not a wash";
+  }
+}
+
+TEST(BlockAtlasWorldTextures, RegisteredUnderTheirNumbers) {
+  eng::assets_clear();
+  register_world_textures();
+  eng::assets_run_generators();
+  EXPECT_EQ(eng::background_index_of("tex_blocks"), kBgBlockAtlas);
+  EXPECT_EQ(eng::background_width(kBgBlockAtlas), kAtlasSize);
+  EXPECT_EQ(eng::background_height(kBgBlockAtlas), kAtlasSize);
+  EXPECT_EQ(eng::background_height(kBgBlockAtlas) / kAtlasTile, kAtlasTiles);
+  EXPECT_TRUE(eng::background_exists(kBgGround));
+  struct Case {
+    int sprite, frames;
+  };
+  for (Case c : {Case{kSprSea, 99}, Case{kSprLava, 31}, Case{kSprSeaBed, 1}, Case{kSprSeaBedFar, 1},
+                 Case{kSprGlitter, kGlitterFrames}}) {
+    EXPECT_TRUE(eng::sprite_exists(c.sprite)) << c.sprite;
+    EXPECT_EQ(eng::sub_count(c.sprite), c.frames) << c.sprite;
+  }
+  eng::assets_clear();
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+#include "world/chunk_mesh.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/gfx_renderer.h"
+#include "global.h"
+#include "world/block_store.h"
+
+namespace {
+
+using eng::GfxVertex;
+
+class ChunkMesh : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::gfx_use_null();
+    global.reset();
+  }
+  void TearDown() override {
+    destroy_world();
+    global.reset();
+  }
+  // A world with every column empty and its column tops made, as after generation.
+  static void empty_world(int w, int d, int h) {
+    world_init(w, d, h, 16, 8, 0, 512, 32);
+    init_shadow();
+  }
+};
+
+glm::vec3 pos(const GfxVertex& v) { return {v.x, v.y, v.z}; }
+
+// The faces of a lone block at cell (3, 3, 3) of chunk 0, in emission order.
+struct FaceCase {
+  const char* name;
+  glm::vec3 outward;
+  int grey;
+  int tile_column;  // atlas column for kind 1 at T = 16
+};
+constexpr float kT = 16;
+
+TEST_F(ChunkMesh, LoneBlockEmitsSixFacesByTheTable) {
+  empty_world(16, 16, 16);
+  ASSERT_EQ(add_block(3, 3, 3, 1), 1);
+  const auto verts = build_chunk_vertices(0, 0, 0);
+  ASSERT_EQ(verts.size(), 36u);
+
+  const FaceCase faces[] = {
+      {"top", {0, 0, 1}, 255, 1},  {"bottom", {0, 0, -1}, 64, 3}, {"+y", {0, 1, 0}, 192, 2},
+      {"-y", {0, -1, 0}, 192, 2}, {"+x", {1, 0, 0}, 128, 2},     {"-x", {-1, 0, 0}, 128, 2},
+  };
+  const glm::vec3 centre(3.5f * 16, 3.5f * 16, 3.5f * 16);
+  for (int f = 0; f < 6; ++f) {
+    SCOPED_TRACE(faces[f].name);
+    for (int t = 0; t < 2; ++t) {
+      const GfxVertex* tri = &verts[static_cast<size_t>(f * 6 + t * 3)];
+      // Counter-clockwise seen from outside: the right-hand normal points out of the cell.
+      const glm::vec3 n = glm::cross(pos(tri[1]) - pos(tri[0]), pos(tri[2]) - pos(tri[0]));
+      EXPECT_GT(glm::dot(glm::normalize(n), faces[f].outward), 0.99f);
+      for (int c = 0; c < 3; ++c) {
+        const GfxVertex& v = tri[c];
+        // Every corner lies on the face's plane of the cell.
+        EXPECT_FLOAT_EQ(glm::dot(pos(v) - centre, faces[f].outward), 8.0f);
+        EXPECT_EQ(v.r, faces[f].grey);
+        EXPECT_EQ(v.g, faces[f].grey);
+        EXPECT_EQ(v.b, faces[f].grey);
+        EXPECT_EQ(v.a, 255);
+        EXPECT_EQ(v.own, 1);
+        EXPECT_GE(v.u * kT, faces[f].tile_column);
+        EXPECT_LE(v.u * kT, faces[f].tile_column + 1);
+        EXPECT_GE(v.v * kT, 0.0f);
+        EXPECT_LE(v.v * kT, 1.0f);
+      }
+    }
+  }
+}
+
+TEST_F(ChunkMesh, TextureCoordinatesFollowTheCornersOfEachFace) {
+  // (a, b, c) -> (u, v) within the tile, one corner of each face; top (1-a, 1-b), bottom (a, 1-b),
+  // +y (a, 1-c), -y (1-a, 1-c), +x (1-b, 1-c), -x (b, 1-c).
+  struct Case {
+    CubeFace face;
+    int corner;
+    int a, b, c;
+    float u, v;
+  };
+  const Case cases[] = {
+      {CubeFace::Top, 0, 0, 0, 1, 1, 1},    {CubeFace::Top, 4, 1, 1, 1, 0, 0},
+      {CubeFace::Bottom, 0, 0, 1, 0, 0, 0}, {CubeFace::Bottom, 4, 1, 0, 0, 1, 1},
+      {CubeFace::PosY, 0, 0, 1, 1, 0, 0},   {CubeFace::PosY, 4, 1, 1, 0, 1, 1},
+      {CubeFace::NegY, 0, 0, 0, 0, 1, 1},   {CubeFace::NegY, 4, 1, 0, 1, 0, 0},
+      {CubeFace::PosX, 0, 1, 0, 1, 1, 0},   {CubeFace::PosX, 4, 1, 1, 0, 0, 1},
+      {CubeFace::NegX, 0, 0, 0, 0, 0, 1},   {CubeFace::NegX, 4, 0, 1, 1, 1, 0},
+  };
+  for (const Case& k : cases) {
+    const FaceCorner& c = face_spec(k.face).corners[static_cast<size_t>(k.corner)];
+    SCOPED_TRACE(static_cast<int>(k.face));
+    EXPECT_EQ(c.a, k.a);
+    EXPECT_EQ(c.b, k.b);
+    EXPECT_EQ(c.c, k.c);
+    EXPECT_FLOAT_EQ(c.u, k.u);
+    EXPECT_FLOAT_EQ(c.v, k.v);
+  }
+}
+
+TEST_F(ChunkMesh, AtlasTilesOfAKind) {
+  struct Case {
+    int kind, top, side, bottom, row;
+  };
+  const Case cases[] = {
+      {1, 1, 2, 3, 0}, {17, 5, 6, 7, 0}, {16, 1, 2, 3, 15}, {18, 5, 6, 7, 1}, {64, 13, 14, 15, 15},
+  };
+  for (const Case& c : cases) {
+    const BlockTiles t = block_tiles(c.kind, 16);
+    SCOPED_TRACE(c.kind);
+    EXPECT_EQ(t.top, c.top);
+    EXPECT_EQ(t.side, c.side);
+    EXPECT_EQ(t.bottom, c.bottom);
+    EXPECT_EQ(t.row, c.row);
+  }
+  // And in a built mesh: kind 17's top face spans tile column 5 of row 0.
+  empty_world(16, 16, 16);
+  add_block(2, 2, 2, 17);
+  const auto verts = build_chunk_vertices(0, 0, 0);
+  ASSERT_EQ(verts.size(), 36u);
+  float umin = 1, umax = 0;
+  for (size_t n = 0; n < 6; ++n) {
+    umin = std::min(umin, verts[n].u);
+    umax = std::max(umax, verts[n].u);
+  }
+  EXPECT_FLOAT_EQ(umin * kT, 5);
+  EXPECT_FLOAT_EQ(umax * kT, 6);
+}
+
+// Top face grey of a block at (5, 5, 3) with solid cells put above it in the listed columns.
+TEST_F(ChunkMesh, ShadingUnderOverhangs) {
+  struct Case {
+    const char* name;
+    std::vector<glm::ivec2> higher;  // columns that get a block at level 6
+    int top, bottom, pos_y, neg_y, pos_x, neg_x;
+  };
+  const Case cases[] = {
+      {"open sky", {}, 255, 64, 192, 192, 128, 128},
+      {"own column covered", {{5, 5}}, 191, 64, 192, 192, 128, 128},
+      {"all five covered", {{5, 5}, {4, 5}, {6, 5}, {5, 4}, {5, 6}}, 128, 32, 96, 96, 64, 64},
+      {"only x - 1", {{4, 5}}, 239, 56, 192, 192, 128, 64},
+      {"only y + 1", {{5, 6}}, 239, 56, 96, 192, 128, 128},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    empty_world(16, 16, 16);
+    add_block(5, 5, 3, 2);
+    for (const glm::ivec2& col : c.higher) add_block(col.x, col.y, 6, 2);
+    const auto verts = build_chunk_vertices(0, 0, 0);
+    // The faces of cell (5, 5, 3), found by where they lie.
+    std::vector<int> greys;
+    for (size_t n = 0; n < verts.size(); n += 6) {
+      const glm::vec3 mid = (pos(verts[n]) + pos(verts[n + 1]) + pos(verts[n + 2])) / 3.0f;
+      if (mid.x >= 80 && mid.x <= 96 && mid.y >= 80 && mid.y <= 96 && mid.z >= 48 && mid.z <= 64)
+        greys.push_back(verts[n].r);
+    }
+    ASSERT_EQ(greys.size(), 6u);
+    EXPECT_EQ(greys, (std::vector<int>{c.top, c.bottom, c.pos_y, c.neg_y, c.pos_x, c.neg_x}));
+  }
+}
+
+TEST_F(ChunkMesh, EnclosedAndAirCellsEmitNothing) {
+  empty_world(16, 16, 16);
+  for (int x = 2; x <= 4; ++x)
+    for (int y = 2; y <= 4; ++y)
+      for (int z = 2; z <= 4; ++z) add_block(x, y, z, 3);
+  EXPECT_EQ(cell_sides(3, 3, 3), 0);
+  // A 3 x 3 x 3 cube shows 9 faces on each of its six sides and nothing inside.
+  EXPECT_EQ(build_chunk_vertices(0, 0, 0).size(), 54u * 6);
+  EXPECT_EQ(build_chunk_vertices(1, 1, 1).size(), 0u);
+}
+
+// Over a whole world whose size is not a multiple of the chunk edge, the chunks together emit exactly
+// one face per set mask bit, each at its own cell relative to its chunk's corner.
+TEST_F(ChunkMesh, ChunksTogetherEmitEveryVisibleFaceOnce) {
+  world_init(20, 13, 11, 16, 8, 0, 512, 32);
+  for (int x = 0; x < 20; ++x)
+    for (int y = 0; y < 13; ++y) {
+      const int top = (x * 5 + y * 3) % 11;
+      for (int z = 0; z <= top; ++z)
+        if ((x + y + z) % 7 != 0) global.layer[z].at_unchecked(x, y) = static_cast<std::uint8_t>(1 + (x + z) % 64);
+    }
+  update_sides();
+  init_shadow();
+  long bits = 0;
+  for (int z = 0; z < 11; ++z)
+    for (int y = 0; y < 13; ++y)
+      for (int x = 0; x < 20; ++x) bits += std::popcount(static_cast<unsigned>(cell_sides(x, y, z)));
+  long faces = 0;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 2; ++j)
+      for (int k = 0; k < 2; ++k) {
+        const auto verts = build_chunk_vertices(i, j, k);
+        faces += static_cast<long>(verts.size() / 6);
+        for (const GfxVertex& v : verts) {
+          EXPECT_GE(v.x, 0.0f);
+          EXPECT_LE(v.x, 128.0f);
+          EXPECT_LE(v.x + 128 * i, 20 * 16.0f);
+          EXPECT_LE(v.y + 128 * j, 13 * 16.0f);
+          EXPECT_LE(v.z + 128 * k, 11 * 16.0f);
+        }
+      }
+  EXPECT_GT(bits, 0);
+  EXPECT_EQ(faces, bits);
+}
+
+TEST_F(ChunkMesh, RebuildUploadsAndClearsTheDirtyFlagOnlyWhenDirty) {
+  empty_world(16, 16, 16);
+  add_block(1, 1, 1, 1);
+  ASSERT_EQ(global.model_update[0].get(0, 0), 1);
+  update_model(0, 0, 0);
+  const ::ChunkMesh* mesh = global.model[0].ptr(0, 0);
+  ASSERT_NE(mesh, nullptr);
+  EXPECT_EQ(global.model_update[0].get(0, 0), 0);
+  EXPECT_EQ(mesh->face_count, 6);
+  EXPECT_EQ(eng::gfx().model_vertex_count(mesh->model), 36u);
+
+  // A change that bypasses the edits leaves the clean chunk alone.
+  global.layer[1].at_unchecked(5, 5) = 1;
+  global.sides[1].at_unchecked(5, 5) = 63;
+  global.shadow.at_unchecked(5, 5) = 1;
+  update_model(0, 0, 0);
+  EXPECT_EQ(mesh->face_count, 6);
+  // An edit marks it again, and the next update rebuilds it with the same model.
+  const int model = mesh->model;
+  add_block(2, 5, 1, 1);
+  update_model(0, 0, 0);
+  EXPECT_EQ(mesh->model, model);
+  EXPECT_EQ(mesh->face_count, 6 + 6 + 6);
+}
+
+TEST_F(ChunkMesh, DestroyWorldFreesEveryMesh) {
+  const int before = eng::gfx().stats().models;
+  empty_world(32, 32, 16);
+  add_block(1, 1, 1, 1);
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j)
+      for (int k = 0; k < 2; ++k) rebuild_chunk(i, j, k);
+  EXPECT_EQ(eng::gfx().stats().models, before + 32);
+  // Entering a new world frees the old meshes too.
+  empty_world(16, 16, 16);
+  EXPECT_EQ(eng::gfx().stats().models, before);
+  rebuild_chunk(0, 0, 0);
+  destroy_world();
+  EXPECT_EQ(eng::gfx().stats().models, before);
+}
+
+}  // namespace
