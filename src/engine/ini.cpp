@@ -80,14 +80,14 @@ bool Ini::close() {
   name_.clear();
   sections_.clear();
   lines_.clear();
-  default_eol_ = "\n";
+  default_eol_.assign(1, '\n');
   return ok;
 }
 
 void Ini::parse(std::string_view text) {
   sections_.clear();
   lines_.clear();
-  default_eol_ = "\n";
+  default_eol_.assign(1, '\n');
   open_ = true;
   changed_ = false;
 

@@ -81,8 +81,8 @@ std::array<std::string, key::Count> build_names() {
   std::array<std::string, key::Count> names;
   for (int i = 0; i < 26; ++i) names[key::A + i] = std::string(1, static_cast<char>('A' + i));
   for (int i = 0; i < 10; ++i) names[key::digit(i)] = std::string(1, static_cast<char>('0' + i));
-  for (int i = 0; i < 10; ++i) names[key::Numpad0 + i] = "Numpad" + std::to_string(i);
-  for (int i = 1; i <= 12; ++i) names[key::f(i)] = "F" + std::to_string(i);
+  for (int i = 0; i < 10; ++i) names[key::Numpad0 + i] = std::string("Numpad").append(std::to_string(i));
+  for (int i = 1; i <= 12; ++i) names[key::f(i)] = std::string("F").append(std::to_string(i));
   for (const auto& p : kNameTable)
     if (names[p.code].empty()) names[p.code] = p.name;
   return names;
@@ -127,7 +127,7 @@ int key_from_name(std::string_view name) {
 std::string key_name(int code) {
   if (code <= 0 || code >= key::Count) return {};
   const auto& n = names()[code];
-  return n.empty() ? "#" + std::to_string(code) : n;
+  return n.empty() ? std::string("#").append(std::to_string(code)) : n;
 }
 
 }  // namespace eng

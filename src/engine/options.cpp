@@ -46,6 +46,7 @@ OptionParser::OptionParser() {
   add_option("--save-dir", "DIR", "directory for profile, slots and journals", text(r.save_dir));
   add_option("--data-dir", "DIR", "directory of the shipped data", text(r.data_dir));
   add_option("--input", "FILE", "scripted input, one event a line", text(r.input_file));
+  add_option("--record", "FILE", "write the live input as a script for --input", text(r.record_file));
   add_option("--screenshot", "FRAME:PATH.png", "write the frame to a PNG (repeatable)", [&r](const std::string& a) {
     auto colon = a.find(':');
     if (colon == std::string::npos) return false;

@@ -23,6 +23,7 @@ struct RunOptions {
   std::string save_dir;
   std::string data_dir;
   std::string input_file;
+  std::string record_file;  // live input written as a script
   std::vector<ScreenshotRequest> screenshots;
   std::string lang;  // "" = from the environment
   std::string date;  // "YYYY-MM-DD" or ""

@@ -41,6 +41,7 @@ double us_between(Clock::time_point a, Clock::time_point b) {
 struct Loop {
   const RunOptions& opt;
   InputScript script;
+  InputRecorder recorder;
   std::vector<double> work_ms;
   bool quit = false;
   bool have_window = false;
@@ -133,6 +134,7 @@ struct Loop {
   void run_one(long frame) {
     const auto start = Clock::now();
     platform().begin_frame();
+    recorder.set_frame(frame);
     poll();
     script.apply_frame(frame, input(), services());
     input().begin_frame();
@@ -231,6 +233,7 @@ bool run_dialog(DialogKind kind, const std::string& text) {
     std::this_thread::sleep_for(std::chrono::milliseconds(16));
   };
   const bool answer = dialog_run(kind, text, w, h, pump, begin, present);
+  if (g_loop) g_loop->recorder.record_answer(kind == DialogKind::Message ? Answer::Ok : answer ? Answer::Yes : Answer::No);
   sprite_delete(backdrop);
   // The keys and pointer held when the dialog opened were released inside it.
   input().release_all();
@@ -296,6 +299,14 @@ int run(int argc, char** argv, Game& game) {
     if (!loop.script.errors().empty()) std::fputs(loop.script.error_report().c_str(), stderr);
   }
 
+  if (!opt.record_file.empty()) {
+    if (!loop.recorder.open(opt.record_file)) {
+      std::fprintf(stderr, "blockvale: cannot write %s\n", opt.record_file.c_str());
+      return 2;
+    }
+    input().set_listener(&loop.recorder);
+  }
+
   if (opt.headless) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     setenv("ALSOFT_DRIVERS", "null", 0);
@@ -352,6 +363,8 @@ int run(int argc, char** argv, Game& game) {
   }
 
   g_loop = nullptr;
+  input().set_listener(nullptr);
+  loop.recorder.close();
   reset_runtime();
   audio_shutdown();
   window_close();

@@ -19,6 +19,13 @@ printf '0 key down W\n1 touch down 0 100 100\nthis is not an event\n2 touch up 0
 "$bin" --headless --frames 4 --save-dir "$work/save" --input "$work/in.txt" 2> "$work/err.txt" || fail "scripted run exited $?"
 grep -q '3' "$work/err.txt" || fail "malformed line not reported: $(cat "$work/err.txt")"
 
+# What a run records reads back as a script without complaint.
+printf '0 key down W\n1 touch down 1 300 200\n2 touch up 1 310 205\n3 key up W\n' > "$work/rec_in.txt"
+"$bin" --headless --frames 5 --save-dir "$work/save" --input "$work/rec_in.txt" --record "$work/rec.txt" || fail "recording run"
+grep -q 'touch down 1' "$work/rec.txt" || fail "recorded script: $(cat "$work/rec.txt")"
+"$bin" --headless --frames 5 --save-dir "$work/save" --input "$work/rec.txt" 2> "$work/err.txt" || fail "replay run"
+[ -s "$work/err.txt" ] && fail "replay complained: $(cat "$work/err.txt")"
+
 # Unknown and malformed options exit 2 with a message.
 for args in "--nonsense" "--frames" "--frames abc" "--lang de" "--screenshot 4" "--room nowhere --headless --frames 1"; do
   # shellcheck disable=SC2086
