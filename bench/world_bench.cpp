@@ -36,7 +36,8 @@ void BM_AddRemoveBlock(benchmark::State& state) {
   init_shadow();
   int i = 0;
   for (auto _ : state) {
-    const int x = 1 + (i * 37) % 254, y = 1 + (i * 11) % 254;
+    // Cells around one spot, as a player building within reach edits them.
+    const int x = 100 + (i * 7) % 32, y = 100 + (i * 11) % 32;
     ++i;
     const int z = global.shadow.get(x, y) + 1;
     add_block(x, y, z, 5);

@@ -94,6 +94,32 @@ void mark_chunk(int i, int j, int k) { global.model_update[k].set(i, j, 1); }
 // answers 0 for the border columns: going through it would leave the tops of those columns wrong.
 int column_top(int x, int y) { return global.shadow.get(x, y); }
 
+// Whether all six neighbours of a cell lie inside the world, so they can be reached without checks.
+bool interior(int x, int y, int z) {
+  return x > 0 && y > 0 && z > 0 && x < global.cx - 1 && y < global.cy - 1 && z < global.cz - 1;
+}
+
+// The cells of an interior cell and of its six neighbours, in the order of kSides.
+struct Neighbourhood {
+  std::uint8_t* kind[6];
+  std::uint8_t* mask[6];
+};
+
+Neighbourhood neighbourhood(int x, int y, int z) {
+  Neighbourhood n{};
+  const int w = global.cx;
+  const int at = y * w + x;
+  std::uint8_t* kinds[3] = {global.layer[z - 1].data(), global.layer[z].data(), global.layer[z + 1].data()};
+  std::uint8_t* masks[3] = {global.sides[z - 1].data(), global.sides[z].data(), global.sides[z + 1].data()};
+  const int offset[6] = {at - 1, at + 1, at - w, at + w, at, at};
+  constexpr int level[6] = {1, 1, 1, 1, 0, 2};
+  for (int i = 0; i < 6; ++i) {
+    n.kind[i] = kinds[level[i]] + offset[i];
+    n.mask[i] = masks[level[i]] + offset[i];
+  }
+  return n;
+}
+
 int place(int x, int y, int z, int kind, bool only_into_air) {
   if (!inside(x, y, z)) return 0;
   // A damaged journal record may carry any number; only block kinds go into the grid.
@@ -106,12 +132,22 @@ int place(int x, int y, int z, int kind, bool only_into_air) {
       global.shadow.set(x, y, z);
     }
     std::uint8_t mask = 0;
-    for (const Side& s : kSides) {
-      const int nx = x + s.dx, ny = y + s.dy, nz = z + s.dz;
-      if (solid(nx, ny, nz))
-        global.sides[nz].at_unchecked(nx, ny) &= static_cast<std::uint8_t>(~s.facing);
-      else
-        mask |= s.own;
+    if (interior(x, y, z)) {
+      const Neighbourhood n = neighbourhood(x, y, z);
+      for (int i = 0; i < 6; ++i) {
+        if (*n.kind[i] != 0)
+          *n.mask[i] &= static_cast<std::uint8_t>(~kSides[i].facing);
+        else
+          mask |= kSides[i].own;
+      }
+    } else {
+      for (const Side& s : kSides) {
+        const int nx = x + s.dx, ny = y + s.dy, nz = z + s.dz;
+        if (solid(nx, ny, nz))
+          global.sides[nz].at_unchecked(nx, ny) &= static_cast<std::uint8_t>(~s.facing);
+        else
+          mask |= s.own;
+      }
     }
     global.sides[z].at_unchecked(x, y) = mask;
   } else if (only_into_air) {
@@ -207,9 +243,15 @@ int remove_block(int x, int y, int z) {
     which_model(x, y, top);
   }
 
-  for (const Side& s : kSides) {
-    const int nx = x + s.dx, ny = y + s.dy, nz = z + s.dz;
-    if (solid(nx, ny, nz)) global.sides[nz].at_unchecked(nx, ny) |= s.facing;
+  if (interior(x, y, z)) {
+    const Neighbourhood n = neighbourhood(x, y, z);
+    for (int i = 0; i < 6; ++i)
+      if (*n.kind[i] != 0) *n.mask[i] |= kSides[i].facing;
+  } else {
+    for (const Side& s : kSides) {
+      const int nx = x + s.dx, ny = y + s.dy, nz = z + s.dz;
+      if (solid(nx, ny, nz)) global.sides[nz].at_unchecked(nx, ny) |= s.facing;
+    }
   }
   which_model(x, y, z);
   return kind;
