@@ -1,23 +1,28 @@
 #include "game_setup.h"
 
 #include "engine/demo_room.h"
+#include "game_rooms.h"
 #include "items/item_art.h"
 #include "items/item_sheet_room.h"
 #include "kinds.h"
 #include "world/block_atlas.h"
 
-void register_game_options(eng::OptionParser& /*parser*/) {}
+void register_game_options(eng::OptionParser& parser) { register_level_options(parser); }
 
 void register_game(const eng::RunOptions& /*options*/) {
+  apply_level_options(level_options());
+
   // Art: generated once by the engine after set-up.
   register_world_textures();
   register_item_sprites();
 
   // Kinds: families first, then the kinds that have their behaviour, then stand-ins for the rest.
   register_game_families();
+  register_level_kinds();
   register_placeholder_kinds();
 
-  // Rooms, entered in this order. Viewers of the art and the engine come after the game's rooms.
+  // Rooms, entered in this order: the game room first; viewers of the art and the engine after it.
+  register_level_room();
   eng::register_engine_demo();
   register_item_sheet_room();
 }

@@ -4,8 +4,10 @@
 #include "world/world_globals.h"
 #include "items/item_globals.h"
 #include "frontend/frontend_globals.h"
+#include "player/player_globals.h"
+#include "world/day_clock.h"
 
-struct Global : WorldGlobals, ItemGlobals, FrontendGlobals {
+struct Global : WorldGlobals, ItemGlobals, FrontendGlobals, PlayerGlobals, DayClockGlobals {
   // Puts every member back to its start value (tests use it between cases).
   void reset() { *this = Global{}; }
 };

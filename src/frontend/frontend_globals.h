@@ -2,6 +2,9 @@
 // State the menu hands over to the game room, and the world options of every slot.
 #include <array>
 #include <string>
+#include <unordered_map>
+
+#include "engine/files.h"
 
 struct FrontendGlobals {
   static constexpr int kSlots = 5;  // slot 0 is the new, unsaved world; 1 to 4 the save slots
@@ -22,4 +25,10 @@ struct FrontendGlobals {
   std::string iniFile = "Appconfig.ini";
   std::string worldIniFile = "WorldIni.ini";
   std::string settFile = "Sett1.ini";
+
+  // Journal state of the game room. WorldFile is the working edit journal of the location in play,
+  // open for appending from the player's creation to the room's end. _rot keeps the turn of the
+  // last bed record of each key (x, y + z); see world/world_load.h.
+  eng::TextWriter WorldFile;
+  std::unordered_map<int, int> _rot;
 };

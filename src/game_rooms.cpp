@@ -1,0 +1,167 @@
+#include "game_rooms.h"
+
+#include <array>
+#include <cmath>
+#include <sstream>
+
+#include "engine/files.h"
+#include "engine/ini.h"
+#include "engine/runtime.h"
+#include "global.h"
+#include "kinds.h"
+#include "player/obj_player.h"
+#include "world/sky_art.h"
+#include "world/world_object.h"
+
+namespace {
+
+// A whole number in [lo, hi].
+bool parse_int_in(const std::string& a, int lo, int hi, std::optional<int>& out) {
+  long v = 0;
+  if (!eng::parse_long(a, v) || v < lo || v > hi) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+// A word of a list: its index.
+template <size_t N>
+bool parse_word(const std::string& a, const std::array<const char*, N>& words, std::optional<int>& out) {
+  for (size_t i = 0; i < N; ++i)
+    if (a == words[i]) {
+      out = static_cast<int>(i);
+      return true;
+    }
+  return false;
+}
+
+constexpr std::array<const char*, 4> kLocationWords = {"forest", "frozenland", "heaven", "hell"};
+constexpr std::array<const char*, 2> kLightWords = {"day", "night"};
+constexpr std::array<const char*, 3> kSkyWords = {"hd", "pixel", "off"};
+constexpr int kHellLocation = 3;
+
+// World options of WorldIni.ini, section [wIni<n>], keys name + n, with their defaults.
+struct WorldOption {
+  const char* key;
+  std::array<int, FrontendGlobals::kSlots> FrontendGlobals::*values;
+  int fallback;
+};
+constexpr WorldOption kWorldOptions[] = {
+    {"winiLoc", &FrontendGlobals::winiLoc, 0},       {"winiWorld", &FrontendGlobals::winiWorld, 0},
+    {"winiSize", &FrontendGlobals::winiSize, 2},     {"winiMode", &FrontendGlobals::winiMode, 0},
+    {"winiTrees", &FrontendGlobals::winiTrees, 1},   {"winiAnimals", &FrontendGlobals::winiAnimals, 1},
+    {"winiEnemies", &FrontendGlobals::winiEnemies, 1},
+};
+
+// Story flags of the slot file that the load order consults.
+struct SlotFlag {
+  const char* key;
+  int PlayerGlobals::*flag;
+};
+constexpr SlotFlag kSlotFlags[] = {
+    {"anim6", &PlayerGlobals::levCont6}, {"anim9", &PlayerGlobals::levCont9}, {"Princess", &PlayerGlobals::Princess}};
+
+void read_slot(int slot) {
+  const size_t i = static_cast<size_t>(slot);
+  const std::string n = std::to_string(slot);
+  eng::Ini world(eng::Root::Save, global.worldIniFile);
+  for (const WorldOption& o : kWorldOptions)
+    (global.*o.values)[i] = static_cast<int>(std::lround(world.read_real("wIni" + n, o.key + n, o.fallback)));
+  if (slot < 1) return;
+  global.settFile = "Sett" + n + ".ini";
+  eng::Ini sett(eng::Root::Save, global.settFile);
+  for (const SlotFlag& f : kSlotFlags) global.*f.flag = static_cast<int>(std::lround(sett.read_real("Data", f.key, 0)));
+}
+
+void new_world_options() {
+  for (const WorldOption& o : kWorldOptions) (global.*o.values)[0] = o.fallback;
+}
+
+}  // namespace
+
+LevelOptions& level_options() {
+  static LevelOptions options;
+  return options;
+}
+
+bool parse_camera(const std::string& text, CameraPose& out) {
+  double v[5];
+  size_t start = 0;
+  for (int i = 0; i < 5; ++i) {
+    const size_t comma = text.find(',', start);
+    const bool last = i == 4;
+    if (last != (comma == std::string::npos)) return false;
+    const auto number = eng::parse_real(text.substr(start, last ? std::string::npos : comma - start));
+    if (!number || !std::isfinite(*number)) return false;
+    v[i] = *number;
+    start = comma + 1;
+  }
+  out = {v[0], v[1], v[2], v[3], v[4]};
+  return true;
+}
+
+void register_level_options(eng::OptionParser& parser) {
+  LevelOptions& o = level_options();
+  parser.add_option("--slot", "0..4", "save slot of the game room (0: a new world)",
+                    [&o](const std::string& a) { return parse_int_in(a, 0, FrontendGlobals::kSlots - 1, o.slot); });
+  parser.add_option("--location", "forest|frozenland|heaven|hell", "location of the game room",
+                    [&o](const std::string& a) { return parse_word(a, kLocationWords, o.location); });
+  parser.add_option("--world-type", "0..3", "Forest ground: Original, Terrain, Flat, Islands",
+                    [&o](const std::string& a) { return parse_int_in(a, 0, 3, o.world_type); });
+  parser.add_option("--size", "0..2", "Forest height: 16, 24 or 32 levels",
+                    [&o](const std::string& a) { return parse_int_in(a, 0, 2, o.size); });
+  parser.add_option("--trees", "0|1", "trees off or on",
+                    [&o](const std::string& a) { return parse_int_in(a, 0, 1, o.trees); });
+  parser.add_option("--time", "T", "time of day, 0 to 3840", [&o](const std::string& a) {
+    const auto t = eng::parse_real(a);
+    if (!t || !std::isfinite(*t)) return false;
+    o.time = *t;
+    return true;
+  });
+  parser.add_option("--light", "day|night", "full day or the darkest light", [&o](const std::string& a) {
+    std::optional<int> w;
+    if (!parse_word(a, kLightWords, w)) return false;
+    o.night = *w == 1;
+    return true;
+  });
+  parser.add_option("--camera", "X,Y,Z,YAW,PITCH", "where the player stands and looks", [&o](const std::string& a) {
+    CameraPose pose;
+    if (!parse_camera(a, pose)) return false;
+    o.camera = pose;
+    return true;
+  });
+  parser.add_option("--sky", "hd|pixel|off", "sky setting",
+                    [&o](const std::string& a) { return parse_word(a, kSkyWords, o.sky); });
+}
+
+void apply_level_options(const LevelOptions& options) {
+  global.SaveSlot = options.slot.value_or(0);
+  if (global.SaveSlot == 0)
+    new_world_options();
+  else
+    read_slot(global.SaveSlot);
+  const size_t i = static_cast<size_t>(global.SaveSlot);
+  if (options.location) {
+    global.bossLoc = *options.location == kHellLocation ? 1 : 0;
+    if (*options.location != kHellLocation) global.winiLoc[i] = *options.location;
+  }
+  if (options.world_type) global.winiWorld[i] = *options.world_type;
+  if (options.size) global.winiSize[i] = *options.size;
+  if (options.trees) global.winiTrees[i] = *options.trees;
+  if (global.winiWorld[i] == 0 || global.winiWorld[i] == 3) global.winiSize[i] = 2;
+  if (options.sky) global.Clouds = *options.sky;
+
+  WorldStartOverrides& forced = world_start_overrides();
+  forced.time = options.time;
+  forced.night = options.night;
+  standin_camera_override() = options.camera;
+}
+
+void register_level_kinds() {
+  register_sky_art();
+  register_world_object();
+  register_player();
+}
+
+void register_level_room() {
+  eng::register_room("level", {{obj_world, 0, 0}, {obj_player, 0, 0}, {o_Analog_2, 0, 0}});
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The game room `level` and the runner options that choose what it shows.
+//
+//   --slot 0..4              the save slot (1 to 4 read their world options and story flags)
+//   --location forest|frozenland|heaven|hell
+//   --world-type 0..3        Original, Terrain, Flat, Islands (the Forest's ground)
+//   --size 0..2              16, 24 or 32 levels; Original and Islands are always 32
+//   --trees 0|1
+//   --time T                 time of day (0 to 3840) at every entry
+//   --light day|night        full day or the darkest light at every entry
+//   --camera X,Y,Z,YAW,PITCH where the player stands and looks
+//   --sky hd|pixel|off       the sky setting
+#include <optional>
+#include <string>
+
+#include "engine/options.h"
+#include "player/player_standin.h"
+
+struct LevelOptions {
+  std::optional<int> slot;
+  std::optional<int> location;  // 0 Forest, 1 Frozenland, 2 Heaven, 3 the Hell arena
+  std::optional<int> world_type;
+  std::optional<int> size;
+  std::optional<int> trees;
+  std::optional<double> time;
+  std::optional<bool> night;
+  std::optional<CameraPose> camera;
+  std::optional<int> sky;
+};
+
+// The options the command line gave (filled by the parser's handlers).
+LevelOptions& level_options();
+void register_level_options(eng::OptionParser& parser);
+
+// "X,Y,Z,YAW,PITCH": five numbers.
+bool parse_camera(const std::string& text, CameraPose& out);
+
+// Puts the options into the globals and the room's start overrides: the slot and its world options
+// (read from WorldIni.ini and the slot file for slots 1 to 4, the new-world defaults for slot 0), then
+// the forced location, world type, size and trees, and the size rule of the Original and Islands.
+void apply_level_options(const LevelOptions& options);
+
+// The kinds and art of the room that have behaviour: obj_world, the player with its held weapon and
+// the camera stick, the sky pictures and the level-up sound. Runs before the placeholders of the other kinds.
+void register_level_kinds();
+// The room `level`: one world object, one player and the camera stick.
+void register_level_room();
