@@ -106,7 +106,7 @@ struct Neighbourhood {
 };
 
 Neighbourhood neighbourhood(int x, int y, int z) {
-  Neighbourhood n{};
+  Neighbourhood n;  // every entry is set below
   const int w = global.cx;
   const int at = y * w + x;
   std::uint8_t* kinds[3] = {global.layer[z - 1].data(), global.layer[z].data(), global.layer[z + 1].data()};

@@ -54,7 +54,9 @@ void remove_sphere(int x, int y, int z, int half) {
     // Above its top a column holds only air.
     const int top = have_tops ? global.shadow.at_unchecked(px, py) : cz - 1;
     const int z1 = std::min({z + s.hz, cz - 1, top});
-    for (int pz = z0; pz <= z1; ++pz)
+    // Top down: each removal of a column's top then finds the new top one cell lower, where bottom-up
+    // removals would scan down through the air they had just made. The end state is the same.
+    for (int pz = z1; pz >= z0; --pz)
       if (global.layer[pz].at_unchecked(px, py) != 0) remove_block(px, py, pz);
   }
 }
