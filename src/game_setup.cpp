@@ -3,9 +3,13 @@
 #include "engine/demo_room.h"
 #include "game_rooms.h"
 #include "items/item_art.h"
+#include "items/gui_art.h"
+#include "items/inventory_moves.h"
+#include "items/inventory_room.h"
 #include "items/item_sheet_room.h"
 #include "kinds.h"
 #include "world/block_atlas.h"
+#include "world/terrain_create.h"
 
 void register_game_options(eng::OptionParser& parser) { register_level_options(parser); }
 
@@ -15,14 +19,18 @@ void register_game(const eng::RunOptions& /*options*/) {
   // Art: generated once by the engine after set-up.
   register_world_textures();
   register_item_sprites();
+  register_terrain_picture();
+  register_gui_art();
 
   // Kinds: families first, then the kinds that have their behaviour, then stand-ins for the rest.
   register_game_families();
   register_level_kinds();
+  register_blockitem_drop();
   register_placeholder_kinds();
 
   // Rooms, entered in this order: the game room first; viewers of the art and the engine after it.
   register_level_room();
   eng::register_engine_demo();
   register_item_sheet_room();
+  register_inventory_room();
 }

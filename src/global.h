@@ -3,11 +3,12 @@
 // Each group is declared in its own subsystem's header and starts at its defined default.
 #include "world/world_globals.h"
 #include "items/item_globals.h"
+#include "items/inventory_globals.h"
 #include "frontend/frontend_globals.h"
 #include "player/player_globals.h"
 #include "world/day_clock.h"
 
-struct Global : WorldGlobals, ItemGlobals, FrontendGlobals, PlayerGlobals, DayClockGlobals {
+struct Global : WorldGlobals, ItemGlobals, InventoryGlobals, FrontendGlobals, PlayerGlobals, DayClockGlobals {
   // Puts every member back to its start value (tests use it between cases).
   void reset() { *this = Global{}; }
 };

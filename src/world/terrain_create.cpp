@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/assets.h"
+#include "engine/files.h"
 #include "engine/gfx_renderer.h"
 #include "global.h"
 #include "world/world_log.h"
@@ -49,4 +50,13 @@ void terrain_create(int image, double scale) {
   global.heights = heights_from_picture(*picture, scale);
   eng::file_text_write_array(eng::Root::Save, kTerrainToolFile, global.heights);
   eng::gfx().set_colour(eng::kWhite);
+}
+
+void register_terrain_picture() {
+  eng::register_sprite_generator(kTerrainPictureAsset, "terrain_height", [] {
+    eng::SpriteDef def;
+    eng::Image img = eng::image_load(eng::data_root() + "/terrain_height.png");
+    if (!img.empty()) def.frames.push_back(std::move(img));
+    return def;
+  });
 }

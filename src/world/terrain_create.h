@@ -16,5 +16,7 @@ void terrain_create(int image, double scale);
 
 // The heights of a picture as terrain_create reads them, without touching any global.
 eng::ListArray heights_from_picture(const eng::Image& picture, double scale);
+// Registers sprite 185 from the shipped picture data/terrain_height.png (a placeholder if it is missing).
+void register_terrain_picture();
 // A grey picture of heights between 0 and `scale` (value = height / scale * 255, rounded).
 eng::Image picture_from_heights(const eng::ListArray& heights, double scale);

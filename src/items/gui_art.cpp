@@ -1,0 +1,279 @@
+#include "items/gui_art.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets.h"
+#include "engine/audio.h"
+#include "engine/gfx_renderer.h"
+
+namespace {
+
+using eng::Image;
+using eng::Rgba;
+using eng::rgba;
+
+constexpr int kCellSize = 36;
+constexpr int kArmorCellSize = 40;
+constexpr int kPopW = 48, kPopH = 24;
+
+// Whether pixel (x, y) lies inside the w x h box at (x0, y0) with corners rounded by radius r.
+bool in_round_box(int x, int y, int x0, int y0, int w, int h, double r) {
+  if (x < x0 || y < y0 || x >= x0 + w || y >= y0 + h) return false;
+  const double px = x + 0.5, py = y + 0.5;
+  const double cx = std::clamp(px, x0 + r, x0 + w - r), cy = std::clamp(py, y0 + r, y0 + h - r);
+  return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r;
+}
+
+void round_box(Image& img, int x0, int y0, int w, int h, double r, Rgba c) {
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x)
+      if (in_round_box(x, y, x0, y0, w, h, r)) img.set(x, y, c);
+}
+
+// A rounded box with a vertical gradient.
+void round_box_v(Image& img, int x0, int y0, int w, int h, double r, Rgba top, Rgba bottom) {
+  for (int y = y0; y < y0 + h; ++y) {
+    const Rgba c = eng::mix(top, bottom, h > 1 ? double(y - y0) / (h - 1) : 0.0);
+    for (int x = x0; x < x0 + w; ++x)
+      if (in_round_box(x, y, x0, y0, w, h, r)) img.set(x, y, c);
+  }
+}
+
+// A ring of width t along the edge of a rounded box.
+void round_ring(Image& img, int x0, int y0, int w, int h, double r, int t, Rgba c) {
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x)
+      if (in_round_box(x, y, x0, y0, w, h, r) &&
+          !in_round_box(x, y, x0 + t, y0 + t, w - 2 * t, h - 2 * t, std::max(0.0, r - t)))
+        img.set(x, y, c);
+}
+
+// --- spr_crafting ------------------------------------------------------------------------------
+
+Image cell_frame() {
+  Image img(kCellSize, kCellSize);
+  round_box(img, 0, 0, kCellSize, kCellSize, 5, rgba(0x0A0A10, 0.9));  // outline
+  // Bevel: light from the top left.
+  for (int y = 1; y < kCellSize - 1; ++y)
+    for (int x = 1; x < kCellSize - 1; ++x) {
+      if (!in_round_box(x, y, 1, 1, kCellSize - 2, kCellSize - 2, 4)) continue;
+      const bool lit = x + y < kCellSize - 1;
+      img.set(x, y, lit ? rgba(0x9A9CB0, 0.95) : rgba(0x4A4C5C, 0.95));
+    }
+  round_box_v(img, 3, 3, kCellSize - 6, kCellSize - 6, 3, rgba(0x262836, 0.82), rgba(0x1A1B26, 0.82));
+  // A faint inner rim so empty cells read as hollows.
+  round_ring(img, 3, 3, kCellSize - 6, kCellSize - 6, 3, 1, rgba(0x101018, 0.8));
+  return img;
+}
+
+Image selection_frame(Rgba c, Rgba light, bool double_line) {
+  Image img(kCellSize, kCellSize);
+  round_ring(img, 0, 0, kCellSize, kCellSize, 5, 1, rgba(0x000000, 0.85));
+  if (double_line) {
+    round_ring(img, 1, 1, kCellSize - 2, kCellSize - 2, 4, 2, c);
+    round_ring(img, 5, 5, kCellSize - 10, kCellSize - 10, 2, 1, c);
+    round_ring(img, 6, 6, kCellSize - 12, kCellSize - 12, 1, 1, rgba(0x000000, 0.5));
+  } else {
+    round_ring(img, 1, 1, kCellSize - 2, kCellSize - 2, 4, 3, c);
+    round_ring(img, 4, 4, kCellSize - 8, kCellSize - 8, 2, 1, rgba(0x000000, 0.6));
+  }
+  // Bright corner marks.
+  for (int k = 0; k < 7; ++k) {
+    for (const auto& [x, y] : {std::pair{2 + k, 2}, {2, 2 + k}, {kCellSize - 3 - k, 2}, {kCellSize - 3, 2 + k},
+                              {2 + k, kCellSize - 3}, {2, kCellSize - 3 - k}, {kCellSize - 3 - k, kCellSize - 3},
+                              {kCellSize - 3, kCellSize - 3 - k}})
+      if (in_round_box(x, y, 1, 1, kCellSize - 2, kCellSize - 2, 4)) img.set(x, y, light);
+  }
+  return img;
+}
+
+// --- spr_armor_cell ----------------------------------------------------------------------------
+
+// Turns a white mask into a pale silhouette with a firmer edge.
+Image silhouette(const Image& mask) {
+  Image img(mask.w, mask.h);
+  for (int y = 0; y < mask.h; ++y)
+    for (int x = 0; x < mask.w; ++x)
+      if (mask.get(x, y).a) img.set(x, y, rgba(0xD8DCE8, 0.42));
+  Image edge = img;
+  edge.outline(rgba(0xE8ECF4, 0.75));
+  for (int y = 0; y < img.h; ++y)
+    for (int x = 0; x < img.w; ++x)
+      if (!img.get(x, y).a && edge.get(x, y).a) img.set(x, y, edge.get(x, y));
+  return img;
+}
+
+Image helmet_mask() {
+  Image m(kArmorCellSize, kArmorCellSize);
+  const Rgba w = rgba(0xFFFFFF);
+  m.disc(20, 19, 12, w);
+  m.rect(8, 19, 24, 13, w);
+  m.rect(0, 31, kArmorCellSize, kArmorCellSize - 31, Rgba{});  // cut the bottom flat
+  m.rect(13, 20, 14, 4, Rgba{});                               // the eye slit
+  m.rect(17, 24, 6, 8, Rgba{});                                // the face opening
+  return m;
+}
+
+Image body_mask() {
+  Image m(kArmorCellSize, kArmorCellSize);
+  const Rgba w = rgba(0xFFFFFF);
+  m.rect(6, 8, 28, 8, w);    // shoulders
+  m.rect(10, 14, 20, 20, w); // torso
+  m.rect(4, 10, 4, 12, w);   // sleeves
+  m.rect(32, 10, 4, 12, w);
+  m.disc(20, 8, 5, Rgba{});  // neck
+  m.rect(15, 3, 10, 5, Rgba{});
+  return m;
+}
+
+Image pants_mask() {
+  Image m(kArmorCellSize, kArmorCellSize);
+  const Rgba w = rgba(0xFFFFFF);
+  m.rect(9, 6, 22, 7, w);   // waist
+  m.rect(9, 13, 10, 22, w); // legs
+  m.rect(21, 13, 10, 22, w);
+  return m;
+}
+
+Image boots_mask() {
+  Image m(kArmorCellSize, kArmorCellSize);
+  const Rgba w = rgba(0xFFFFFF);
+  for (int side = 0; side < 2; ++side) {
+    const int x = side ? 22 : 5;
+    m.rect(x + 2, 10, 8, 18, w);   // shaft
+    m.rect(x + 2, 26, 13, 6, w);   // foot
+    m.rect(x + 1, 9, 10, 3, w);    // cuff
+  }
+  return m;
+}
+
+Image quiver_mask() {
+  Image m(kArmorCellSize, kArmorCellSize);
+  const Rgba w = rgba(0xFFFFFF);
+  // An arrow from the lower left to the upper right.
+  for (int t = 0; t < 24; ++t) {
+    m.rect(9 + t, 30 - t, 2, 2, w);
+  }
+  for (int k = 0; k < 7; ++k) {  // the head
+    m.rect(33 - k, 6, 1 + k / 2, 1, w);
+    m.rect(33, 6 + k, 1, 1 + k / 2, w);
+    m.line(33 - k, 6, 33, 6 + k, w);
+  }
+  for (int k = 0; k < 6; ++k) {  // the fletching
+    m.rect(6 + k, 27 - k / 2, 1, 2 + k / 2, w);
+    m.rect(7 + k / 2, 33 - k, 2 + k / 2, 1, w);
+  }
+  return m;
+}
+
+// --- spr_button_move ---------------------------------------------------------------------------
+
+// dir: 0 right, 1 left, 2 up, 3 down.
+Image move_button(int dir) {
+  Image img(kCellSize, kCellSize);
+  round_box(img, 1, 1, kCellSize - 2, kCellSize - 2, 7, rgba(0x14141C));
+  round_box_v(img, 2, 2, kCellSize - 4, kCellSize - 4, 6, rgba(0xF4F4F8), rgba(0xB4B6C4));
+  round_ring(img, 3, 3, kCellSize - 6, kCellSize - 6, 5, 1, rgba(0xFFFFFF, 0.7));
+  // The arrow, painted pointing right, then turned.
+  Image arrow(kCellSize, kCellSize);
+  const Rgba ink = rgba(0x2A2C38);
+  arrow.rect(8, 15, 12, 6, ink);
+  for (int k = 0; k <= 9; ++k) arrow.rect(19 + k, 9 + k, 1, 18 - 2 * k, ink);
+  for (int y = 0; y < kCellSize; ++y)
+    for (int x = 0; x < kCellSize; ++x) {
+      int sx = x, sy = y;
+      switch (dir) {
+        case 1: sx = kCellSize - 1 - x; break;
+        case 2: sx = kCellSize - 1 - y; sy = x; break;
+        case 3: sx = y; sy = x; break;
+        default: break;
+      }
+      if (arrow.get(sx, sy).a) img.set(x, y, ink);
+    }
+  return img;
+}
+
+// --- spr_pop_craft -----------------------------------------------------------------------------
+
+Image pop_button() {
+  Image img(kPopW, kPopH);
+  round_box(img, 0, 0, kPopW, kPopH, 6, rgba(0x3E2A16));
+  round_box_v(img, 1, 1, kPopW - 2, kPopH - 2, 5, rgba(0xF6E8C0), rgba(0xCDB27A));
+  img.rect(6, 2, kPopW - 12, 1, rgba(0xFFFFFF, 0.8));
+  round_ring(img, 1, 1, kPopW - 2, kPopH - 2, 5, 1, rgba(0x8A6A3C, 0.7));
+  return img;
+}
+
+eng::SpriteDef centred(std::vector<Image> frames) {
+  eng::SpriteDef def;
+  if (!frames.empty()) {
+    def.xorig = frames[0].w / 2;
+    def.yorig = frames[0].h / 2;
+  }
+  def.frames = std::move(frames);
+  return def;
+}
+
+}  // namespace
+
+std::vector<eng::Image> crafting_frames() {
+  const Image plain = cell_frame();
+  std::vector<Image> frames(kCraftingFrames, plain);
+  frames[2] = selection_frame(rgba(0xFFCC33), rgba(0xFFF4B0), false);
+  frames[7] = selection_frame(rgba(0x4CD8FF), rgba(0xD0F6FF), true);
+  return frames;
+}
+
+std::vector<eng::Image> armor_cell_frames() {
+  return {silhouette(helmet_mask()), silhouette(body_mask()), silhouette(pants_mask()), silhouette(boots_mask()),
+          silhouette(quiver_mask())};
+}
+
+std::vector<eng::Image> button_move_frames() {
+  std::vector<Image> frames;
+  for (int dir = 0; dir < kButtonMoveFrames; ++dir) frames.push_back(move_button(dir));
+  return frames;
+}
+
+std::vector<eng::Image> pop_craft_frames() { return {pop_button()}; }
+
+eng::Recipe click_sound() { return eng::synth_click(1.1f); }
+
+eng::Recipe drink_sound() {
+  using eng::Wave;
+  eng::Recipe r;
+  r.seed = 0x0D21;
+  for (int k = 0; k < 3; ++k) {
+    const float f = 240.0f + 40.0f * static_cast<float>(k);
+    r.layers.push_back({.wave = Wave::Sine, .freq = f, .freq_end = f * 2.1f, .start = 0.12f * static_cast<float>(k),
+                        .duration = 0.08f, .volume = 0.6f,
+                        .env = {.attack = 0.004f, .decay = 0.05f, .sustain = 0.2f, .release = 0.02f}});
+  }
+  r.layers.push_back({.wave = Wave::Noise, .duration = 0.36f, .volume = 0.12f,
+                      .env = {.attack = 0.02f, .decay = 0.1f, .sustain = 0.6f, .release = 0.1f}, .cutoff = 700,
+                      .cutoff_end = 300});
+  return r;
+}
+
+void register_gui_art() {
+  eng::register_sprite_generator(kSprCrafting, "spr_crafting", [] { return centred(crafting_frames()); });
+  eng::register_sprite_generator(kSprArmorCell, "spr_armor_cell", [] { return centred(armor_cell_frames()); });
+  eng::register_sprite_generator(kSprButtonMove, "spr_button_move", [] { return centred(button_move_frames()); });
+  eng::register_sprite_generator(kSprPopCraft, "spr_pop_craft", [] { return centred(pop_craft_frames()); });
+  eng::sound_add(kSndClick, "sfx_click", click_sound());
+  eng::sound_add(kSndDrink, "sfxDrink", drink_sound());
+}
+
+void draw_icon(int spr, double sub, double x, double y, double scale, eng::Colour colour, double alpha) {
+  const double w = eng::sprite_width(spr), h = eng::sprite_height(spr);
+  if (w <= 0 || h <= 0) return;
+  const double s = scale * kIconNominal / std::max(w, h);
+  const double ox = x - (w / 2 - eng::sprite_xorigin(spr)) * s;
+  const double oy = y - (h / 2 - eng::sprite_yorigin(spr)) * s;
+  eng::Gfx& g = eng::gfx();
+  const bool linear = g.state().linear;
+  g.set_interpolation(false);
+  g.draw_sprite_ext(spr, sub, ox, oy, s, s, 0, colour, alpha);
+  g.set_interpolation(linear);
+}

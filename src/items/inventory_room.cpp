@@ -1,0 +1,105 @@
+#include "items/inventory_room.h"
+
+#include "engine/font.h"
+#include "engine/gfx_renderer.h"
+#include "engine/runtime.h"
+#include "global.h"
+#include "items/gui_art.h"
+#include "items/inventory_moves.h"
+#include "items/inventory_widgets.h"
+#include "items/item_ref.h"
+#include "items/item_tables.h"
+#include "kinds.h"
+
+namespace {
+
+constexpr int kRoomKind = 9110;  // a viewer of our own, outside the game's kind table
+
+struct Stack {
+  int spr, img;
+  ItemCount cnt;
+};
+
+// A bag of every kind of item: blocks, materials, food, tools, arrows, armour, souls.
+constexpr Stack kBag[kBagUsed] = {
+    {126, 0, 64},  {126, 1, 37},   {126, 2, 12},  {126, 16, 120}, {126, 8, 9},  {126, 6, 3},  {126, 7, 2},
+    {126, 41, 1},  {127, 9, 2500}, {127, 23, 6},  {127, 22, 14},  {127, 34, 1}, {127, 1, 18}, {127, 2, 7},
+    {127, 0, 33},  {127, 29, 1},   {113, 2, 1},   {113, 13, 1},   {113, 25, 1}, {113, 28, 1}, {115, 9, 150},
+    {115, 0, 64},  {116, 8, 1},    {116, 14, 1},  {116, 23, 1},   {117, 5, 2},  {127, 54, 1}, {127, 66, 1},
+    {127, 36, 40}, {127, 37, 5},   {127, 58, 3},  {126, 13, 11},
+};
+constexpr Stack kHotbar[kHotbarUsed] = {
+    {113, 22, 1}, {113, 7, 1}, {126, 16, 64}, {126, 10, 250}, {127, 25, 4}, {113, 27, 1},
+};
+
+class InventoryDemo : public GameObject, public InventoryOwner {
+ public:
+  void create() override {
+    SetNames(tables_);
+    SetPrices(tables_);
+    for (const Stack& s : kBag) AddToInventory(*this, s.spr, s.img, s.cnt);
+    for (int i = 0; i < kHotbarUsed; ++i) {
+      uSpr[i] = kHotbar[i].spr, uImg[i] = kHotbar[i].img, uCnt[i] = kHotbar[i].cnt;
+    }
+    uell = kHotbarUsed;
+    const Stack armour[] = {{116, 5, 1}, {116, 16, 1}, {0, 0, 0}, {117, 28, 1}};  // pants left empty
+    for (int i = 0; i < kArmorUsed; ++i) hSpr[i] = armour[i].spr, hImg[i] = armour[i].img, hCnt[i] = armour[i].cnt;
+    aSpr[0] = kSheetArrows, aImg[0] = 2, aCnt[0] = 48;
+    cCell = 9;
+    uCell = 2;
+    alTelect = 1;
+    z = 100;
+    global.Armor = 37.6;
+  }
+
+  void draw_gui() override {
+    eng::Gfx& g = eng::gfx();
+    const double W = g.gui_width(), H = g.gui_height();
+    scr_scale = W / 1000;
+    global.dScale = W / 1280;
+    g.draw_rect_colour(0, 0, W, H, eng::rgb(58, 74, 96), eng::rgb(58, 74, 96), eng::rgb(24, 28, 40),
+                       eng::rgb(24, 28, 40));
+    g.set_colour(eng::kBlack);
+    g.set_alpha(0.35);
+    const double s = scr_scale;
+    g.draw_roundrect(W / 2 - 230 * s, H / 2 - 260 * s, W / 2 + 440 * s, H / 2 + 240 * s, 8 * s);
+    g.set_alpha(1);
+    g.set_colour(eng::kWhite);
+    g.set_halign(eng::HAlign::Centre);
+    g.set_valign(eng::VAlign::Middle);
+
+    const double tab = 150 * alTelectModeAlpha;
+    for (int n = 0; n < kBagUsed; ++n)
+      TexDraw(*this, (-180 + 60 * (n % 8) + tab) * s, (-210 + 60 * (n / 8)) * s, n);
+    TexDrawMoveHero(*this, (315 + tab) * s, -90 * s, 0);
+    TexDrawMoveHero(*this, (315 + tab) * s, -30 * s, 1);
+    for (int n = 0; n < kArmorUsed; ++n) TexDrawHero(*this, (390 + tab) * s, (-90 + 60 * n) * s, n);
+    TexDrawMove(*this, (-64 + tab) * s, 45 * s, 2);
+    TexDrawMove(*this, (64 + tab) * s, 45 * s, 3);
+    const double d = global.dScale;
+    for (int k = -2; k <= 3; ++k)
+      TexDrawUsefull(*this, tables_, (96 * k - 48) * d, -184 * d + 120 * d * (1 - alTelect), k + 2);
+    TexDrawMoveArrows(*this, (315 + tab) * s, -210 * s);
+    TexDrawArrows(*this, (390 + tab) * s, -210 * s, 0);
+    if (cCell >= 0 && cCell < kBagUsed && cCnt[cCell] > 0)
+      g.draw_text_colour(W / 2 + (220 + tab) * s, H / 2 + 45 * s, tables_.oName(cSpr[cCell], cImg[cCell]), s, s,
+                         eng::kWhite, eng::kWhite, eng::kWhite, eng::kWhite, alTelect);
+    TexDrawUseDrop(*this, *this, (280 + tab) * s, 200 * s, 0);
+    TexDrawUseDrop(*this, *this, (400 + tab) * s, 200 * s, 1);
+    g.set_halign(eng::HAlign::Left);
+    g.set_valign(eng::VAlign::Top);
+  }
+
+ private:
+  ItemTables tables_;
+};
+
+}  // namespace
+
+void register_inventory_room() {
+  // The game registers the panel art and the drop kind itself; a test calling this alone gets them too.
+  if (!eng::sprite_exists(kSprCrafting)) register_gui_art();
+  if (!eng::kind_exists(o_blockitem_drop)) register_blockitem_drop();
+  if (!eng::kind_exists(kRoomKind)) eng::register_kind<InventoryDemo>(kRoomKind, "inventory_demo_viewer");
+  eng::register_room("inventory_demo", {{kRoomKind, 0, 0}});
+}
