@@ -50,7 +50,9 @@ class GfxBackend {
   virtual void draw_stream(const DrawCall& dc, const GfxVertex* v, size_t nv, const uint32_t* idx, size_t ni) = 0;
 
   virtual uint32_t model_create() = 0;
+  // A model keeps the layout of its last upload, and draws n vertices of it.
   virtual void model_upload(uint32_t model, const GfxVertex* v, size_t n) = 0;
+  virtual void model_upload_packed(uint32_t model, const PackedVertex* v, size_t n) = 0;
   virtual void model_draw(uint32_t model, const DrawCall& dc, size_t n) = 0;
   virtual void model_destroy(uint32_t model) = 0;
 

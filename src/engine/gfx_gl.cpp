@@ -1,5 +1,6 @@
 // The OpenGL 3.3 core back end: one shader (texture x colour, linear fog in eye distance, alpha test),
-// one streamed vertex buffer, a VAO per model, colour targets, and the engine frame with its held copy.
+// one streamed vertex buffer, a VAO per model (in either vertex layout), colour targets, and the engine
+// frame with its held copy.
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
@@ -105,6 +106,20 @@ void vertex_layout() {
   glVertexAttribPointer(4, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GfxVertex, own)));
 }
 
+// The 16-byte layout: whole-unit shorts read as floats, texture steps and colour bytes normalised, no normal.
+void packed_layout() {
+  const GLsizei stride = sizeof(PackedVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_SHORT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_UNSIGNED_SHORT, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, r)));
+  glDisableVertexAttribArray(3);
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, own)));
+}
+
 struct Fb {
   GLuint fbo = 0, tex = 0, depth = 0;
   int w = 0, h = 0;
@@ -154,6 +169,11 @@ Image read_fb(const Fb& fb, bool opaque) {
 }
 
 class GlBackend final : public GfxBackend {
+  struct Mdl {
+    GLuint vao = 0, vbo = 0;
+    bool packed = false;  // which layout its vertex array reads
+  };
+
  public:
   bool init(int w, int h, std::string* err) {
     DriverScope driver;
@@ -400,8 +420,29 @@ class GlBackend final : public GfxBackend {
     DriverScope driver;
     auto it = models_.find(model);
     if (it == models_.end()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, it->second.vbo);
+    use_layout(it->second, false);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(GfxVertex)), n ? v : nullptr, GL_STATIC_DRAW);
+  }
+
+  void model_upload_packed(uint32_t model, const PackedVertex* v, size_t n) override {
+    DriverScope driver;
+    auto it = models_.find(model);
+    if (it == models_.end()) return;
+    use_layout(it->second, true);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(PackedVertex)), n ? v : nullptr,
+                 GL_STATIC_DRAW);
+  }
+
+  // Binds the model's buffer, first turning its vertex array to the other layout when it changes.
+  void use_layout(Mdl& m, bool packed) {
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    if (m.packed == packed) return;
+    glBindVertexArray(m.vao);
+    if (packed)
+      packed_layout();
+    else
+      vertex_layout();
+    m.packed = packed;
   }
 
   void model_draw(uint32_t model, const DrawCall& dc, size_t n) override {
@@ -463,9 +504,6 @@ class GlBackend final : public GfxBackend {
   }
 
  private:
-  struct Mdl {
-    GLuint vao = 0, vbo = 0;
-  };
   GLuint prog_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0;
   GLuint samplers_[4] = {};
   GLint u_mvp_ = -1, u_mv_ = -1, u_colour_ = -1, u_alpha_ref_ = -1, u_fog_ = -1, u_fog_colour_ = -1,

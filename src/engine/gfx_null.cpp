@@ -30,6 +30,7 @@ class NullBackend final : public GfxBackend {
 
   uint32_t model_create() override { return next_++; }
   void model_upload(uint32_t, const GfxVertex*, size_t) override {}
+  void model_upload_packed(uint32_t, const PackedVertex*, size_t) override {}
   void model_draw(uint32_t, const DrawCall&, size_t) override {}
   void model_destroy(uint32_t) override {}
 

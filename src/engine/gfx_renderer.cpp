@@ -33,6 +33,46 @@ Colour merge_colour(Colour a, Colour b, double t) {
   return ch(16) | ch(8) | ch(0);
 }
 
+uint16_t pack_unit(double t) {
+  if (!(t > 0)) return 0;  // also NaN
+  if (t >= 1) return 65535;
+  return static_cast<uint16_t>(std::lround(t * 65535.0));
+}
+
+PackedVertex pack_vertex(const GfxVertex& v) {
+  auto step = [](float f) -> int16_t {
+    if (!(f == f)) return 0;
+    return static_cast<int16_t>(std::lround(std::clamp(static_cast<double>(f), -32768.0, 32767.0)));
+  };
+  PackedVertex p{};
+  p.x = step(v.x);
+  p.y = step(v.y);
+  p.z = step(v.z);
+  p.own = v.own ? 1 : 0;
+  p.u = pack_unit(v.u);
+  p.v = pack_unit(v.v);
+  p.r = v.r;
+  p.g = v.g;
+  p.b = v.b;
+  p.a = v.a;
+  return p;
+}
+
+GfxVertex unpack_vertex(const PackedVertex& p) {
+  GfxVertex v{};
+  v.x = p.x;
+  v.y = p.y;
+  v.z = p.z;
+  v.u = static_cast<float>(p.u / 65535.0);
+  v.v = static_cast<float>(p.v / 65535.0);
+  v.r = p.r;
+  v.g = p.g;
+  v.b = p.b;
+  v.a = p.a;
+  v.own = p.own ? 1 : 0;
+  return v;
+}
+
 Letterbox letterbox_fit(int gui_w, int gui_h, int win_w, int win_h) {
   Letterbox lb;
   if (gui_w <= 0 || gui_h <= 0 || win_w <= 0 || win_h <= 0) return lb;
@@ -582,6 +622,7 @@ void Gfx::model_end(int m) {
   flush();
   backend_->model_upload(md.id, md.pending.data(), md.pending.size());
   md.count = md.pending.size();
+  md.packed = false;
 }
 
 void Gfx::model_clear(int m) {
@@ -612,6 +653,25 @@ void Gfx::model_upload(int m, std::span<const GfxVertex> verts) {
   flush();
   backend_->model_upload(md.id, verts.data(), n);
   md.count = n;
+  md.packed = false;
+}
+
+void Gfx::model_upload_packed(int m, std::span<const PackedVertex> verts) {
+  auto it = models_.find(m);
+  if (it == models_.end()) return;
+  Model& md = it->second;
+  md.pending.clear();
+  md.building = false;
+  size_t n = verts.size() / 3 * 3;
+  flush();
+  backend_->model_upload_packed(md.id, verts.data(), n);
+  md.count = n;
+  md.packed = true;
+}
+
+bool Gfx::model_is_packed(int m) const {
+  auto it = models_.find(m);
+  return it != models_.end() && it->second.packed;
 }
 
 size_t Gfx::model_vertex_count(int m) const {

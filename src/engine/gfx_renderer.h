@@ -18,7 +18,8 @@
 //               set_halign  set_valign   state()
 //   3D:         draw_cuboid  draw_cuboid6  draw_wall  draw_floor  draw_cone  draw_ellipsoid  draw_fan
 //   Models:     model_create  model_begin  model_vertex*  model_end  model_clear  model_destroy
-//               model_upload (bulk, prebuilt vertices)  model_draw(m, x, y, z, tex)   UniqueModel (owning)
+//               model_upload (bulk, prebuilt vertices)  model_upload_packed (bulk, 16-byte vertices)
+//               model_is_packed  model_draw(m, x, y, z, tex)   UniqueModel (owning)
 //   2D:         draw_sprite  draw_sprite_ext  draw_background  draw_background_ext  draw_rect  draw_rect_colour
 //               draw_roundrect  draw_line  draw_arrow  draw_healthbar  draw_text  draw_text_colour
 //   Targets:    target_create(w, h)  target_clear  target_set  target_reset  target_copy_frame
@@ -150,6 +151,9 @@ class Gfx {
   void model_clear(int m);
   void model_destroy(int m);
   void model_upload(int m, std::span<const GfxVertex> verts);  // replaces the model's contents
+  // The same with 16-byte vertices; the model draws from that layout until its next upload or build.
+  void model_upload_packed(int m, std::span<const PackedVertex> verts);
+  bool model_is_packed(int m) const;
   void model_draw(int m, double x, double y, double z, Tex tex);
   size_t model_vertex_count(int m) const;
   static GfxVertex make_vertex(double x, double y, double z, double u, double v, Colour c, double alpha,
@@ -198,6 +202,7 @@ class Gfx {
     std::vector<GfxVertex> pending;
     size_t count = 0;
     bool building = false;
+    bool packed = false;  // layout of the uploaded vertices
   };
   struct Target {
     uint32_t id = 0;

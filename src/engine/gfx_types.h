@@ -44,6 +44,26 @@ struct GfxVertex {
 };
 static_assert(sizeof(GfxVertex) == 28, "compact vertex layout");
 
+// The packed vertex of large static meshes: 16 bytes, no normal.
+//   x, y, z  whole model units relative to the model origin (one step = one unit, -32768..32767)
+//   own      1 keeps the vertex colour; 0 takes the draw colour (as in GfxVertex); `spare` is unused
+//   u, v     over the texture, 0..65535 = 0..1 (so no repeat beyond one texture)
+//   r, g, b, a  colour bytes
+struct PackedVertex {
+  int16_t x, y, z;
+  uint8_t own, spare;
+  uint16_t u, v;
+  uint8_t r, g, b, a;
+};
+static_assert(sizeof(PackedVertex) == 16, "packed vertex layout");
+
+// Packing rounds to the nearest step and clamps to the ranges above (the normal is dropped);
+// unpacking gives the floats the GPU sees.
+PackedVertex pack_vertex(const GfxVertex& v);
+GfxVertex unpack_vertex(const PackedVertex& p);
+// Texture coordinate 0..1 as a packed step, rounded and clamped.
+uint16_t pack_unit(double t);
+
 // Everything the state setters control. Every setting persists until changed.
 struct RenderState {
   bool cull = false;

@@ -89,86 +89,121 @@ const std::array<std::array<std::uint8_t, 32>, kCubeFaceCount> kGreys = [] {
   return out;
 }();
 
-// Colour bytes r, g, b, a (or the normal and own bytes) as one word in memory order.
-constexpr std::uint32_t pack_bytes(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3) {
-  if constexpr (std::endian::native == std::endian::little)
-    return std::uint32_t{b0} | std::uint32_t{b1} << 8 | std::uint32_t{b2} << 16 | std::uint32_t{b3} << 24;
-  else
-    return std::uint32_t{b0} << 24 | std::uint32_t{b1} << 16 | std::uint32_t{b2} << 8 | std::uint32_t{b3};
-}
+// ---- the held-block and debris cubes: full vertices, written one field at a time
 
-// A vertex is written as three stores: x, y, z, u as one four-lane value, then v, then the colour
-// word and the normal-and-own word together.
-static_assert(offsetof(eng::GfxVertex, u) == 12 && offsetof(eng::GfxVertex, v) == 16);
-static_assert(offsetof(eng::GfxVertex, r) == 20 && offsetof(eng::GfxVertex, nx) == 24);
-static_assert(offsetof(eng::GfxVertex, a) == 23 && offsetof(eng::GfxVertex, own) == 27);
-typedef float Lane4 __attribute__((vector_size(16)));
-
-std::uint64_t colour_words(std::uint8_t grey, bool own) {
-  const std::uint32_t rgba = own ? pack_bytes(grey, grey, grey, 255) : pack_bytes(255, 255, 255, 255);
-  const std::uint32_t tail = pack_bytes(0, 0, 0, own ? 1 : 0);  // no normal; own colour or the draw colour
-  std::uint32_t words[2] = {rgba, tail};
-  std::uint64_t out;
-  std::memcpy(&out, words, sizeof out);
+eng::GfxVertex* put_face_full(eng::GfxVertex* out, CubeFace f, float x0, float y0, float z0, float edge, int kind,
+                              int tiles, std::uint8_t grey, bool own) {
+  const float inv = 1.0f / static_cast<float>(std::max(tiles, 1));
+  const FaceSpec& spec = kFaces[static_cast<std::size_t>(f)];
+  const BlockTiles bt = block_tiles(kind, tiles);
+  const int columns[3] = {bt.top, bt.side, bt.bottom};
+  const float tu = static_cast<float>(columns[spec.tile]) * inv, tv = static_cast<float>(bt.row) * inv;
+  for (const FaceCorner& c : spec.corners) {
+    eng::GfxVertex v{};
+    v.x = x0 + c.a * edge;
+    v.y = y0 + c.b * edge;
+    v.z = z0 + c.c * edge;
+    v.u = tu + c.u * inv;
+    v.v = tv + c.v * inv;
+    v.r = v.g = v.b = own ? grey : 255;
+    v.a = 255;
+    v.own = own ? 1 : 0;
+    *out++ = v;
+  }
   return out;
 }
 
-// The corners of every face for one cell edge and atlas size: (x, y, z, u) as offsets from the
-// cell's low corner and the tile's left edge, and v from the tile's top edge. With every tile's
-// origin (its column's u, its row's v) that is all a vertex needs.
-struct FaceTemplates {
-  float edge = -1;
-  int tiles = -1;
-  Lane4 xyzu[kCubeFaceCount][6];
-  float v[kCubeFaceCount][6];
-  float tile_u[256][3];  // per cell value: u of the top, side and bottom tile columns
-  float tile_v[256];     // per cell value: v of its row
+// ---- chunk meshes: packed vertices, each one vector add away from its face's corner templates
 
-  void prepare(float e, int t) {
+// A packed vertex as eight 16-bit lanes in memory order: x, y, z, own+spare, u, v, r+g, b+a.
+typedef std::uint16_t Lanes __attribute__((vector_size(16)));
+static_assert(sizeof(Lanes) == sizeof(eng::PackedVertex));
+
+Lanes lanes_of(const eng::PackedVertex& p) {
+  Lanes l;
+  std::memcpy(&l, &p, sizeof l);
+  return l;
+}
+
+// A vertex is base + corner + (step & reach): `base` holds the cell's position, the tile's low u and v
+// and the face colour; `corner` the corner's offset from the cell's low corner; `step` the tile's size
+// in u and v, and `reach` keeps it in the lanes where the corner lies at the tile's far edge. The far
+// edge is packed on its own (not low + size) so that neighbouring tiles meet exactly.
+struct PackedTemplates {
+  int edge = -1;
+  int tiles = -1;
+  Lanes corner[kCubeFaceCount][6];
+  Lanes reach[kCubeFaceCount][6];
+  Lanes tile_low[256][3];   // per cell value and tile column (top, side, bottom): u and v lanes
+  Lanes tile_step[256][3];
+  Lanes colour[kCubeFaceCount][32];  // per face and shading flags: own colour, grey, alpha 255
+
+  void prepare(int e, int t) {
     if (edge == e && tiles == t) return;
     edge = e;
     tiles = t;
-    const float inv = 1.0f / static_cast<float>(std::max(t, 1));
-    for (int f = 0; f < kCubeFaceCount; ++f)
+    const int ts = std::max(t, 1);
+    for (int f = 0; f < kCubeFaceCount; ++f) {
       for (int n = 0; n < 6; ++n) {
         const FaceCorner& c = kFaces[static_cast<std::size_t>(f)].corners[static_cast<std::size_t>(n)];
-        xyzu[f][n] = Lane4{c.a * e, c.b * e, c.c * e, c.u * inv};
-        v[f][n] = c.v * inv;
+        eng::PackedVertex p{};
+        p.x = static_cast<std::int16_t>(c.a * e);
+        p.y = static_cast<std::int16_t>(c.b * e);
+        p.z = static_cast<std::int16_t>(c.c * e);
+        corner[f][n] = lanes_of(p);
+        eng::PackedVertex r{};
+        r.u = c.u > 0.5f ? 0xFFFF : 0;
+        r.v = c.v > 0.5f ? 0xFFFF : 0;
+        reach[f][n] = lanes_of(r);
       }
+      for (unsigned flags = 0; flags < 32; ++flags) {
+        const std::uint8_t grey = kGreys[static_cast<std::size_t>(f)][flags];
+        eng::PackedVertex p{};
+        p.own = 1;
+        p.r = p.g = p.b = grey;
+        p.a = 255;
+        colour[f][flags] = lanes_of(p);
+      }
+    }
     for (int kind = 0; kind < 256; ++kind) {
-      const BlockTiles bt = block_tiles(kind, t);
-      tile_u[kind][0] = static_cast<float>(bt.top) * inv;
-      tile_u[kind][1] = static_cast<float>(bt.side) * inv;
-      tile_u[kind][2] = static_cast<float>(bt.bottom) * inv;
-      tile_v[kind] = static_cast<float>(bt.row) * inv;
+      const BlockTiles bt = block_tiles(kind, ts);
+      const int columns[3] = {bt.top, bt.side, bt.bottom};
+      for (int c = 0; c < 3; ++c) {
+        eng::PackedVertex low{}, step{};
+        low.u = eng::pack_unit(static_cast<double>(columns[c]) / ts);
+        low.v = eng::pack_unit(static_cast<double>(bt.row) / ts);
+        step.u = static_cast<std::uint16_t>(eng::pack_unit(static_cast<double>(columns[c] + 1) / ts) - low.u);
+        step.v = static_cast<std::uint16_t>(eng::pack_unit(static_cast<double>(bt.row + 1) / ts) - low.v);
+        tile_low[kind][c] = lanes_of(low);
+        tile_step[kind][c] = lanes_of(step);
+      }
     }
   }
 };
 
-FaceTemplates& face_templates(float edge, int tiles) {
-  static FaceTemplates t;
+PackedTemplates& packed_templates(int edge, int tiles) {
+  static PackedTemplates t;
   t.prepare(edge, tiles);
   return t;
 }
 
-inline eng::GfxVertex* put_face(eng::GfxVertex* out, const FaceTemplates& t, int f, int kind, float x0, float y0,
-                                float z0, std::uint64_t colour) {
-  const Lane4 base = {x0, y0, z0, t.tile_u[kind][kFaces[static_cast<std::size_t>(f)].tile]};
-  const float v0 = t.tile_v[kind];
+// Face f of a cell of value `kind` whose low corner sits at `cell` (position lanes only), shaded by `flags`.
+inline eng::PackedVertex* put_face(eng::PackedVertex* out, const PackedTemplates& t, int f, int kind, Lanes cell,
+                                   unsigned flags) {
+  const int tile = kFaces[static_cast<std::size_t>(f)].tile;
+  const Lanes base = cell + t.tile_low[kind][tile] + t.colour[f][flags];
+  const Lanes step = t.tile_step[kind][tile];
   unsigned char* p = reinterpret_cast<unsigned char*>(out);
-  for (int n = 0; n < 6; ++n, p += sizeof(eng::GfxVertex)) {
-    const Lane4 xyzu = base + t.xyzu[f][n];
-    const float v = v0 + t.v[f][n];
-    std::memcpy(p, &xyzu, 16);
-    std::memcpy(p + 16, &v, 4);
-    std::memcpy(p + 20, &colour, 8);
+  for (int n = 0; n < 6; ++n, p += sizeof(eng::PackedVertex)) {
+    const Lanes v = base + t.corner[f][n] + (step & t.reach[f][n]);
+    std::memcpy(p, &v, sizeof v);
   }
   return out + 6;
 }
 
 // The one build buffer, big enough for a chunk whose every cell shows six faces.
-std::vector<eng::GfxVertex>& build_buffer(int chunk_edge) {
-  static std::vector<eng::GfxVertex> buf;
+std::vector<eng::PackedVertex>& build_buffer(int chunk_edge) {
+  static std::vector<eng::PackedVertex> buf;
   const std::size_t need = static_cast<std::size_t>(chunk_edge) * chunk_edge * chunk_edge * 36;
   if (buf.size() < need) buf.resize(need);
   return buf;
@@ -202,29 +237,19 @@ unsigned cell_shading_flags(int x, int y, int z) {
 
 eng::GfxVertex* emit_face(eng::GfxVertex* out, CubeFace f, float x0, float y0, float z0, float edge, int kind,
                           int tiles_per_side, int grey, bool own_colour) {
-  const FaceTemplates& t = face_templates(edge, tiles_per_side);
-  return put_face(out, t, static_cast<int>(f), kind & 255, x0, y0, z0,
-                  colour_words(static_cast<std::uint8_t>(std::clamp(grey, 0, 255)), own_colour));
+  return put_face_full(out, f, x0, y0, z0, edge, kind & 255, tiles_per_side,
+                       static_cast<std::uint8_t>(std::clamp(grey, 0, 255)), own_colour);
 }
 
-std::span<const eng::GfxVertex> build_chunk_vertices(int i, int j, int k) {
+std::span<const eng::PackedVertex> build_chunk_vertices(int i, int j, int k) {
   const int ms = global.model_size;
-  std::vector<eng::GfxVertex>& buf = build_buffer(ms);
+  std::vector<eng::PackedVertex>& buf = build_buffer(ms);
   const int x0 = i * ms, y0 = j * ms, z0 = k * ms;
   const int x1 = std::min(x0 + ms, global.cx), y1 = std::min(y0 + ms, global.cy), z1 = std::min(z0 + ms, global.cz);
   if (x0 < 0 || y0 < 0 || z0 < 0 || x0 >= x1 || y0 >= y1 || z0 >= z1) return {};
 
-  const float edge = static_cast<float>(global.size);
-  const FaceTemplates& faces = face_templates(edge, global.tex_height);
-  // Colour words of every face under every combination of shading flags.
-  static std::uint64_t colours[kCubeFaceCount][32];
-  static bool colours_ready = false;
-  if (!colours_ready) {
-    for (int f = 0; f < kCubeFaceCount; ++f)
-      for (unsigned flags = 0; flags < 32; ++flags)
-        colours[f][flags] = colour_words(kGreys[static_cast<std::size_t>(f)][flags], true);
-    colours_ready = true;
-  }
+  const int edge = global.size;
+  const PackedTemplates& faces = packed_templates(edge, global.tex_height);
   const CellGrid& top = global.shadow;
   const int w = global.cx;
 
@@ -238,34 +263,56 @@ std::span<const eng::GfxVertex> build_chunk_vertices(int i, int j, int k) {
   }
   const int cols = x1 - x0, rows = y1 - y0;
 
+  // First the columns: the five column tops that shade each one's cells, and the last level to
+  // visit. Nothing above a column's own top is solid, so the walk up a column stops there.
+  struct Column {
+    int last;
+    int tops[5];
+    Lanes at;  // the column's low corner
+  };
+  static std::vector<Column> columns;
+  columns.resize(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows));
   const bool have_tops = !top.empty();
-  eng::GfxVertex* out = buf.data();
-  for (int lx = 0; lx < cols; ++lx) {
-    const int x = x0 + lx;
-    for (int ly = 0; ly < rows; ++ly) {
-      const int y = y0 + ly;
-      const std::size_t cell = static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
-      // The five column tops that shade this column's cells. Nothing above the column's own top is
-      // solid, so the walk up the column stops there.
+  int highest = -1;
+  for (int ly = 0; ly < rows; ++ly)
+    for (int lx = 0; lx < cols; ++lx) {
+      const int x = x0 + lx, y = y0 + ly;
+      Column& c = columns[static_cast<std::size_t>(ly * cols + lx)];
       const int t1 = top.get(x, y);
-      const int last = have_tops ? std::min(t1 - z0, levels - 1) : levels - 1;
-      if (last < 0) continue;
-      const int t2 = top.get(x - 1, y), t3 = top.get(x + 1, y), t4 = top.get(x, y - 1), t5 = top.get(x, y + 1);
-      const float px = static_cast<float>(lx) * edge, py = static_cast<float>(ly) * edge;
-      for (int n = 0; n <= last; ++n) {
-        const unsigned mask = masks[n][cell] & 63u;
-        if (mask == 0) continue;
-        const int z = z0 + n;
-        const unsigned flags = (t1 > z ? 1u : 0u) | (t2 > z ? 2u : 0u) | (t3 > z ? 4u : 0u) | (t4 > z ? 8u : 0u) |
-                               (t5 > z ? 16u : 0u);
-        const int kind = kinds[n][cell];
-        const float pz = static_cast<float>(n) * edge;
+      c.last = have_tops ? std::min(t1 - z0, levels - 1) : levels - 1;
+      c.tops[0] = t1;
+      c.tops[1] = top.get(x - 1, y);
+      c.tops[2] = top.get(x + 1, y);
+      c.tops[3] = top.get(x, y - 1);
+      c.tops[4] = top.get(x, y + 1);
+      c.at = Lanes{static_cast<std::uint16_t>(lx * edge), static_cast<std::uint16_t>(ly * edge), 0, 0, 0, 0, 0, 0};
+      highest = std::max(highest, c.last);
+    }
+
+  // Then the cells level by level and row by row, so that the mask and kind reads run along memory.
+  eng::PackedVertex* out = buf.data();
+  for (int n = 0; n <= highest; ++n) {
+    const int z = z0 + n;
+    const Lanes level = {0, 0, static_cast<std::uint16_t>(n * edge), 0, 0, 0, 0, 0};
+    for (int ly = 0; ly < rows; ++ly) {
+      const std::size_t row =
+          static_cast<std::size_t>(y0 + ly) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x0);
+      const std::uint8_t* mask_row = masks[n] + row;
+      const std::uint8_t* kind_row = kinds[n] + row;
+      const Column* col = &columns[static_cast<std::size_t>(ly * cols)];
+      for (int lx = 0; lx < cols; ++lx) {
+        const unsigned mask = mask_row[lx] & 63u;
+        const Column& c = col[lx];
+        if (mask == 0 || n > c.last) continue;
+        const unsigned flags = (c.tops[0] > z ? 1u : 0u) | (c.tops[1] > z ? 2u : 0u) | (c.tops[2] > z ? 4u : 0u) |
+                               (c.tops[3] > z ? 8u : 0u) | (c.tops[4] > z ? 16u : 0u);
+        const int kind = kind_row[lx];
+        const Lanes at = c.at + level;
         // The faces in table order are the mask bits from the highest (top, 32) down to -x (1).
         for (unsigned left = mask; left != 0;) {
           const int bit = std::bit_width(left) - 1;
           left &= ~(1u << bit);
-          const int f = 5 - bit;
-          out = put_face(out, faces, f, kind, px, py, pz, colours[f][flags]);
+          out = put_face(out, faces, 5 - bit, kind, at, flags);
         }
       }
     }
@@ -278,8 +325,8 @@ int rebuild_chunk(int i, int j, int k) {
   if (!mesh) return 0;
   eng::Gfx& g = eng::gfx();
   if (mesh->model <= 0 || !g.model_exists(mesh->model)) mesh->model = g.model_create();
-  const std::span<const eng::GfxVertex> verts = build_chunk_vertices(i, j, k);
-  g.model_upload(mesh->model, verts);
+  const std::span<const eng::PackedVertex> verts = build_chunk_vertices(i, j, k);
+  g.model_upload_packed(mesh->model, verts);
   mesh->face_count = static_cast<int>(verts.size() / 6);
   global.model_update[k].set(i, j, 0);
   return mesh->face_count;

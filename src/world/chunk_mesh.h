@@ -3,8 +3,10 @@
 // the column tops, textured from the block atlas and shaded by the columns around each cell.
 //
 // Every visible face is two triangles (six vertices) placed, textured and shaded by one face table;
-// the same table gives the held-block and debris cubes (cube_models.h). A rebuild writes into one
-// reusable vertex buffer and hands it to the chunk's engine model in one upload.
+// the same table gives the held-block and debris cubes (cube_models.h). A rebuild writes 16-byte
+// packed vertices (eng::PackedVertex: whole model units, texture steps over the atlas) into one
+// reusable buffer and hands it to the chunk's engine model in one upload. A chunk spans
+// cell edge x chunk edge units (128 by default), well inside the packed range.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -52,11 +54,13 @@ unsigned cell_shading_flags(int x, int y, int z);
 eng::GfxVertex* emit_face(eng::GfxVertex* out, CubeFace f, float x0, float y0, float z0, float edge, int kind,
                           int tiles_per_side, int grey, bool own_colour = true);
 
-// The triangles of chunk (i, j, k), positions relative to the chunk's corner. The span points into
+// The triangles of chunk (i, j, k) as packed vertices, positions relative to the chunk's corner, own
+// colour on every vertex. Tile edges are packed on their own, so neighbouring tiles meet exactly; a
+// cell value past the atlas's last column is held at its right edge. The span points into
 // the one shared build buffer and stays valid until the next build. Reads each cell's mask and kind
 // and the five column tops around it; the walk up a column stops at its top, which the block store
 // keeps exact.
-std::span<const eng::GfxVertex> build_chunk_vertices(int i, int j, int k);
+std::span<const eng::PackedVertex> build_chunk_vertices(int i, int j, int k);
 
 // Rebuilds chunk (i, j, k): its mesh gets the chunk's triangles (made on first use) and its dirty
 // flag is cleared. Returns the number of faces.

@@ -164,6 +164,50 @@ TEST_F(GfxGl, ModelTrianglesFaceByRightHandedWindingAndKeepTheirOwnColour) {
   g.model_destroy(m);
 }
 
+TEST_F(GfxGl, PackedModelDrawsTheSamePixelsAsTheFullLayout) {
+  // A textured quad with its own colours and a triangle that takes the draw colour, at whole units
+  // and at the texture's ends, so both layouts hold the same values.
+  Image tex(4, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) tex.set(x, y, (x + y) % 2 ? rgba(255, 255, 255) : rgba(90, 160, 220));
+  sprite_add(3, "checks", {tex});
+  const GfxVertex tris[] = {
+      Gfx::make_vertex(0, 20, -20, 0, 1, 0xFFFF00, 1), Gfx::make_vertex(0, -20, -20, 1, 1, 0x00FFFF, 1),
+      Gfx::make_vertex(0, -20, 20, 1, 0, 0xFF00FF, 1), Gfx::make_vertex(0, 20, -20, 0, 1, 0xFFFF00, 1),
+      Gfx::make_vertex(0, -20, 20, 1, 0, 0xFF00FF, 1), Gfx::make_vertex(0, 20, 20, 0, 0, 0xFFFFFF, 1),
+      Gfx::make_vertex(-5, 30, -10, 0, 0, kWhite, 1, false), Gfx::make_vertex(-5, 22, -10, 1, 0, kWhite, 1, false),
+      Gfx::make_vertex(-5, 22, 10, 1, 1, kWhite, 1, false),
+  };
+  std::vector<PackedVertex> packed;
+  for (const GfxVertex& v : tris) packed.push_back(pack_vertex(v));
+  Gfx& g = gfx();
+  UniqueModel full = UniqueModel::create(), small = UniqueModel::create();
+  g.model_upload(full.get(), tris);
+  g.model_upload_packed(small.get(), packed);
+  auto shot = [&](int m) {
+    return frame({-70, 0, 0}, {0, 0, 0}, [&] {
+      g.set_colour(0xFF4000);
+      g.model_draw(m, 0, 3, 2, Tex::sprite(3, 0));
+      g.set_colour(kWhite);
+    });
+  };
+  const Image a = shot(full.get()), b = shot(small.get());
+  ASSERT_EQ(a.rgba.size(), b.rgba.size());
+  int differ = 0, lit = 0;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      if (!near(px(a, x, y), px(b, x, y), 1)) ++differ;
+      if (!near(px(a, x, y), rgba(0, 0, 0), 0)) ++lit;
+    }
+  EXPECT_EQ(differ, 0);
+  EXPECT_GT(lit, W * H / 10) << "the model is on screen";
+  // The colourless triangle took the draw colour (no blue in it, whichever texel lies under).
+  const glm::dvec2 p = pixel_of({-70, 0, 0}, {0, 0, 0}, {-5, 27, -5});
+  const Rgba c = px(b, int(p.x), int(p.y));
+  EXPECT_GE(c.r, 80);
+  EXPECT_EQ(c.b, 0);
+}
+
 TEST_F(GfxGl, AlphaTestDiscardsTexelsBelowTheReference) {
   Image tex(2, 1);
   tex.set(0, 0, rgba(255, 255, 255, 200));

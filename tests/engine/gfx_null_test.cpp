@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <vector>
 
 #include "engine/assets.h"
 #include "engine/gfx_renderer.h"
@@ -208,6 +210,62 @@ TEST_F(GfxNull, ModelRebuiltEveryFrameLeavesOneModel) {
   held.reset();
   EXPECT_EQ(g.stats().models, 0);
   g.model_draw(12345, 0, 0, 0, Tex::none());  // a stale id draws nothing
+}
+
+TEST_F(GfxNull, PackedVerticesRoundAndClampToTheirRanges) {
+  struct Case {
+    const char* name;
+    GfxVertex in;
+    PackedVertex want;
+  };
+  const Case cases[] = {
+      {"whole units and exact ends", {16, 128, 0, 0, 1, 10, 20, 30, 40, 0, 0, 127, 1},
+       {16, 128, 0, 1, 0, 0, 65535, 10, 20, 30, 40}},
+      {"rounded to the nearest step", {-3.4f, 2.5f, 7.6f, 0.5f, 0.25f, 0, 0, 0, 255, 0, 0, 0, 0},
+       {-3, 3, 8, 0, 0, 32768, 16384, 0, 0, 0, 255}},
+      {"clamped", {40000, -40000, 0, -0.5f, 2, 1, 1, 1, 1, 0, 0, 0, 7},
+       {32767, -32768, 0, 1, 0, 0, 65535, 1, 1, 1, 1}},
+      {"not a number packs as zero", {NAN, 0, 0, NAN, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PackedVertex p = pack_vertex(c.in);
+    EXPECT_EQ(std::memcmp(&p, &c.want, sizeof p), 0)
+        << p.x << " " << p.y << " " << p.z << " own " << int(p.own) << " uv " << p.u << " " << p.v;
+  }
+  // Unpacking gives back what was packed, to the step.
+  const GfxVertex back = unpack_vertex(cases[1].want);
+  EXPECT_EQ(back.x, -3.0f);
+  EXPECT_NEAR(back.u, 0.5f, 1.0 / 65535);
+  EXPECT_EQ(back.own, 0);
+  EXPECT_EQ(unpack_vertex(cases[0].want).v, 1.0f);
+}
+
+TEST_F(GfxNull, PackedModelsKeepTheirLayoutUntilTheNextUpload) {
+  Gfx& g = gfx();
+  UniqueModel m = UniqueModel::create();
+  std::vector<PackedVertex> packed(301, pack_vertex(Gfx::make_vertex(1, 2, 3, 0, 0, 0x808080, 1)));
+  g.model_upload_packed(m.get(), packed);
+  EXPECT_TRUE(g.model_is_packed(m.get()));
+  EXPECT_EQ(g.model_vertex_count(m.get()), 300u) << "whole triangles only";
+  auto log = in_3d([&] { g.model_draw(m.get(), 5, 0, 0, Tex::none()); });
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].prim, "model");
+  EXPECT_EQ(log[0].model, m.get());
+  EXPECT_EQ(g.stats().draw_calls, 1);
+  EXPECT_EQ(g.stats().vertices, 300u);
+  // A full upload or a vertex-by-vertex build turns it back.
+  std::vector<GfxVertex> full(6, Gfx::make_vertex(0, 0, 0, 0, 0, kWhite, 1));
+  g.model_upload(m.get(), full);
+  EXPECT_FALSE(g.model_is_packed(m.get()));
+  g.model_upload_packed(m.get(), packed);
+  g.model_begin(m.get());
+  for (int i = 0; i < 3; ++i) g.model_vertex(m.get(), i, 0, 0);
+  g.model_end(m.get());
+  EXPECT_FALSE(g.model_is_packed(m.get()));
+  EXPECT_EQ(g.model_vertex_count(m.get()), 3u);
+  g.model_upload_packed(12345, packed);  // a stale id is ignored
+  EXPECT_FALSE(g.model_is_packed(12345));
 }
 
 TEST_F(GfxNull, ModelDrawIsLoggedAtItsPositionUnderTheTransform) {

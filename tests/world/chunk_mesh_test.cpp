@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -34,6 +38,13 @@ class ChunkMesh : public ::testing::Test {
 
 glm::vec3 pos(const GfxVertex& v) { return {v.x, v.y, v.z}; }
 
+// A chunk's packed vertices as the GPU reads them.
+std::vector<GfxVertex> unpacked(std::span<const eng::PackedVertex> packed) {
+  std::vector<GfxVertex> out;
+  for (const eng::PackedVertex& p : packed) out.push_back(eng::unpack_vertex(p));
+  return out;
+}
+
 // The faces of a lone block at cell (3, 3, 3) of chunk 0, in emission order.
 struct FaceCase {
   const char* name;
@@ -42,11 +53,12 @@ struct FaceCase {
   int tile_column;  // atlas column for kind 1 at T = 16
 };
 constexpr float kT = 16;
+constexpr float kTexStep = 1e-3f;  // packed texture coordinates, in tiles, lie within this of the exact ones
 
 TEST_F(ChunkMesh, LoneBlockEmitsSixFacesByTheTable) {
   empty_world(16, 16, 16);
   ASSERT_EQ(add_block(3, 3, 3, 1), 1);
-  const auto verts = build_chunk_vertices(0, 0, 0);
+  const auto verts = unpacked(build_chunk_vertices(0, 0, 0));
   ASSERT_EQ(verts.size(), 36u);
 
   const FaceCase faces[] = {
@@ -70,10 +82,10 @@ TEST_F(ChunkMesh, LoneBlockEmitsSixFacesByTheTable) {
         EXPECT_EQ(v.b, faces[f].grey);
         EXPECT_EQ(v.a, 255);
         EXPECT_EQ(v.own, 1);
-        EXPECT_GE(v.u * kT, faces[f].tile_column);
-        EXPECT_LE(v.u * kT, faces[f].tile_column + 1);
+        EXPECT_GE(v.u * kT, faces[f].tile_column - kTexStep);
+        EXPECT_LE(v.u * kT, faces[f].tile_column + 1 + kTexStep);
         EXPECT_GE(v.v * kT, 0.0f);
-        EXPECT_LE(v.v * kT, 1.0f);
+        EXPECT_LE(v.v * kT, 1.0f + kTexStep);
       }
     }
   }
@@ -125,15 +137,41 @@ TEST_F(ChunkMesh, AtlasTilesOfAKind) {
   // And in a built mesh: kind 17's top face spans tile column 5 of row 0.
   empty_world(16, 16, 16);
   add_block(2, 2, 2, 17);
-  const auto verts = build_chunk_vertices(0, 0, 0);
+  const auto verts = unpacked(build_chunk_vertices(0, 0, 0));
   ASSERT_EQ(verts.size(), 36u);
   float umin = 1, umax = 0;
   for (size_t n = 0; n < 6; ++n) {
     umin = std::min(umin, verts[n].u);
     umax = std::max(umax, verts[n].u);
   }
-  EXPECT_FLOAT_EQ(umin * kT, 5);
-  EXPECT_FLOAT_EQ(umax * kT, 6);
+  EXPECT_NEAR(umin * kT, 5, kTexStep);
+  EXPECT_NEAR(umax * kT, 6, kTexStep);
+}
+
+// Packed texture edges are exact at both ends of every tile, so neighbouring tiles meet without a
+// seam and the atlas's last column reaches its right edge.
+TEST_F(ChunkMesh, PackedTileEdgesMeetExactly) {
+  empty_world(16, 16, 16);
+  add_block(2, 2, 2, 1);    // top tile column 1, side column 2, bottom column 3, row 0
+  add_block(6, 6, 6, 64);   // columns 13, 14, 15, row 15
+  const auto verts = build_chunk_vertices(0, 0, 0);
+  ASSERT_EQ(verts.size(), 72u);
+  auto u_range = [&](std::size_t face) {
+    std::uint16_t lo = 65535, hi = 0;
+    for (std::size_t n = face * 6; n < face * 6 + 6; ++n) {
+      lo = std::min(lo, verts[n].u);
+      hi = std::max(hi, verts[n].u);
+    }
+    return std::pair{lo, hi};
+  };
+  // Faces of the first block: top (0), bottom (1), +y (2); of the second: bottom at 6 + 1.
+  EXPECT_EQ(u_range(0).second, u_range(2).first) << "top's right edge is the side's left edge";
+  EXPECT_EQ(u_range(2).second, u_range(1).first) << "side's right edge is the bottom's left edge";
+  EXPECT_EQ(u_range(7).second, 65535) << "the last column ends at the atlas edge";
+  EXPECT_EQ(u_range(0).first, eng::pack_unit(1.0 / 16));
+  std::uint16_t vmax = 0;
+  for (std::size_t n = 36; n < 72; ++n) vmax = std::max(vmax, verts[n].v);
+  EXPECT_EQ(vmax, 65535) << "the last row ends at the atlas edge";
 }
 
 // Top face grey of a block at (5, 5, 3) with solid cells put above it in the listed columns.
@@ -155,7 +193,7 @@ TEST_F(ChunkMesh, ShadingUnderOverhangs) {
     empty_world(16, 16, 16);
     add_block(5, 5, 3, 2);
     for (const glm::ivec2& col : c.higher) add_block(col.x, col.y, 6, 2);
-    const auto verts = build_chunk_vertices(0, 0, 0);
+    const auto verts = unpacked(build_chunk_vertices(0, 0, 0));
     // The faces of cell (5, 5, 3), found by where they lie.
     std::vector<int> greys;
     for (size_t n = 0; n < verts.size(); n += 6) {
@@ -199,7 +237,7 @@ TEST_F(ChunkMesh, ChunksTogetherEmitEveryVisibleFaceOnce) {
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 2; ++j)
       for (int k = 0; k < 2; ++k) {
-        const auto verts = build_chunk_vertices(i, j, k);
+        const auto verts = unpacked(build_chunk_vertices(i, j, k));
         faces += static_cast<long>(verts.size() / 6);
         for (const GfxVertex& v : verts) {
           EXPECT_GE(v.x, 0.0f);
@@ -223,6 +261,7 @@ TEST_F(ChunkMesh, RebuildUploadsAndClearsTheDirtyFlagOnlyWhenDirty) {
   EXPECT_EQ(global.model_update[0].get(0, 0), 0);
   EXPECT_EQ(mesh->face_count, 6);
   EXPECT_EQ(eng::gfx().model_vertex_count(mesh->model), 36u);
+  EXPECT_TRUE(eng::gfx().model_is_packed(mesh->model));
 
   // A change that bypasses the edits leaves the clean chunk alone.
   global.layer[1].at_unchecked(5, 5) = 1;
