@@ -1,11 +1,13 @@
 #include "engine/runner.h"
 
 #include <SDL2/SDL.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "engine/assets.h"
@@ -320,6 +322,17 @@ int run(int argc, char** argv, Game& game) {
   if (window_open(kGuiW, kGuiH, opt.headless) && gfx_use_gl(kGuiW, kGuiH, &gl_error)) {
     loop.have_window = true;
     pin_gl_driver_libraries();
+    if (opt.stats) {
+      // Which renderer the frame times belong to; the software renderer's speed depends on its threads.
+      const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+      std::string line = std::string("blockvale: renderer ") + (name ? name : "unknown");
+      if (name && std::strstr(name, "llvmpipe")) {
+        const char* env = std::getenv("LP_NUM_THREADS");
+        const unsigned threads = env && *env ? unsigned(std::atoi(env)) : std::min(16u, std::thread::hardware_concurrency());
+        line += ", " + std::to_string(threads) + " threads";
+      }
+      std::fprintf(stderr, "%s\n", line.c_str());
+    }
   } else {
     std::fprintf(stderr, "blockvale: no OpenGL 3.3 context (%s)\n", gl_error.empty() ? SDL_GetError() : gl_error.c_str());
     if (!opt.headless) {
