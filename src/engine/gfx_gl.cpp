@@ -10,29 +10,11 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/gfx_backend.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "engine/gfx_driver_scope.h"
 
 namespace eng {
 
 namespace {
-
-// Mesa keeps a few small allocations (shader compiles, draw-time variants) for the life of the process,
-// in code the leak checker cannot unwind or name. Calls into the driver are made inside this scope so
-// that those are not charged to us; nothing of ours is allocated inside it.
-struct DriverScope {
-#if defined(__SANITIZE_ADDRESS__)
-  DriverScope() { __lsan_disable(); }
-  ~DriverScope() { __lsan_enable(); }
-#else
-  DriverScope() {}  // user-provided, so a scope object is not an unused variable
-  ~DriverScope() {}
-#endif
-  DriverScope(const DriverScope&) = delete;
-  DriverScope& operator=(const DriverScope&) = delete;
-};
 
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 a_pos;

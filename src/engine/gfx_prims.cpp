@@ -80,11 +80,12 @@ void Gfx::draw_cuboid6(double x1, double y1, double z1, double x2, double y2, do
   cuboid_faces(x1, y1, z1, x2, y2, z2, faces, faces[0], hrep, vrep);
 }
 
-void Gfx::draw_wall(double x1, double y1, double z1, double x2, double y2, double z2, Tex tex, double hrep,
-                    double vrep) {
+// One textured quad of the stream: corners in order, u 0 -> h along the first edge, v 0 -> v along the
+// second, triangles in the given index order (which decides the facing).
+void Gfx::emit_quad(const char* prim, Tex tex, const glm::vec3 (&p)[4], double hrep, double vrep,
+                    const uint32_t (&order)[6]) {
   use(resolve(tex), space3d());
-  glm::vec3 p[4] = {xf(x1, y1, z1), xf(x2, y2, z1), xf(x2, y2, z2), xf(x1, y1, z2)};
-  if (log_on_) log_draw("wall", tex, {p[0], p[1], p[2], p[3]});
+  if (log_on_) log_draw(prim, tex, {p[0], p[1], p[2], p[3]});
   uint8_t col[4];
   current_rgba(col);
   const float h = static_cast<float>(hrep), v = static_cast<float>(vrep);
@@ -93,24 +94,20 @@ void Gfx::draw_wall(double x1, double y1, double z1, double x2, double y2, doubl
   GfxVertex* out = reserve(4, 6, base);
   for (int k = 0; k < 4; ++k) put(out[k], p[k], us[k], vs[k], col);
   uint32_t* ix = idx_.data() + ni_ - 6;
-  for (int k = 0; k < 6; ++k) ix[k] = base + kQuadFront[k];
+  for (int k = 0; k < 6; ++k) ix[k] = base + order[k];
+}
+
+void Gfx::draw_wall(double x1, double y1, double z1, double x2, double y2, double z2, Tex tex, double hrep,
+                    double vrep) {
+  const glm::vec3 p[4] = {xf(x1, y1, z1), xf(x2, y2, z1), xf(x2, y2, z2), xf(x1, y1, z2)};
+  emit_quad("wall", tex, p, hrep, vrep, kQuadFront);
 }
 
 void Gfx::draw_floor(double x1, double y1, double z1, double x2, double y2, double z2, Tex tex, double hrep,
                      double vrep) {
-  use(resolve(tex), space3d());
-  glm::vec3 p[4] = {xf(x1, y1, z1), xf(x2, y1, z1), xf(x2, y2, z2), xf(x1, y2, z2)};
-  if (log_on_) log_draw("floor", tex, {p[0], p[1], p[2], p[3]});
-  uint8_t col[4];
-  current_rgba(col);
-  const float h = static_cast<float>(hrep), v = static_cast<float>(vrep);
-  const float us[4] = {0, h, h, 0}, vs[4] = {0, 0, v, v};
-  uint32_t base;
-  GfxVertex* out = reserve(4, 6, base);
-  for (int k = 0; k < 4; ++k) put(out[k], p[k], us[k], vs[k], col);
+  const glm::vec3 p[4] = {xf(x1, y1, z1), xf(x2, y1, z1), xf(x2, y2, z2), xf(x1, y2, z2)};
   // A floor faces up exactly when (x2 - x1)(y2 - y1) < 0, the reverse of its corner order's right-hand normal.
-  uint32_t* ix = idx_.data() + ni_ - 6;
-  for (int k = 0; k < 6; ++k) ix[k] = base + kQuadBack[k];
+  emit_quad("floor", tex, p, hrep, vrep, kQuadBack);
 }
 
 void Gfx::draw_cone(double x1, double y1, double z1, double x2, double y2, double z2, Tex tex, double hrep,

@@ -643,30 +643,30 @@ void Gfx::model_destroy(int m) {
   models_.erase(it);
 }
 
-void Gfx::model_upload(int m, std::span<const GfxVertex> verts) {
+Gfx::Model* Gfx::begin_upload(int m) {
   auto it = models_.find(m);
-  if (it == models_.end()) return;
+  if (it == models_.end()) return nullptr;
   Model& md = it->second;
   md.pending.clear();
   md.building = false;
-  size_t n = verts.size() / 3 * 3;
   flush();
-  backend_->model_upload(md.id, verts.data(), n);
-  md.count = n;
-  md.packed = false;
+  return &md;
+}
+
+void Gfx::model_upload(int m, std::span<const GfxVertex> verts) {
+  Model* md = begin_upload(m);
+  if (!md) return;
+  md->count = verts.size() / 3 * 3;  // whole triangles only
+  backend_->model_upload(md->id, verts.data(), md->count);
+  md->packed = false;
 }
 
 void Gfx::model_upload_packed(int m, std::span<const PackedVertex> verts) {
-  auto it = models_.find(m);
-  if (it == models_.end()) return;
-  Model& md = it->second;
-  md.pending.clear();
-  md.building = false;
-  size_t n = verts.size() / 3 * 3;
-  flush();
-  backend_->model_upload_packed(md.id, verts.data(), n);
-  md.count = n;
-  md.packed = true;
+  Model* md = begin_upload(m);
+  if (!md) return;
+  md->count = verts.size() / 3 * 3;
+  backend_->model_upload_packed(md->id, verts.data(), md->count);
+  md->packed = true;
 }
 
 bool Gfx::model_is_packed(int m) const {

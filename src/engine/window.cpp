@@ -4,11 +4,8 @@
 
 #include <cstdio>
 
+#include "engine/gfx_driver_scope.h"
 #include "engine/gfx_renderer.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace eng {
 
@@ -27,22 +24,6 @@ WindowState& ws() {
   return s;
 }
 
-}  // namespace
-
-namespace {
-// The GL driver keeps allocations for the life of the process that the leak checker cannot name;
-// window and context set-up run inside this scope. Nothing of ours is allocated there.
-struct DriverScope {
-#if defined(__SANITIZE_ADDRESS__)
-  DriverScope() { __lsan_disable(); }
-  ~DriverScope() { __lsan_enable(); }
-#else
-  DriverScope() {}  // user-provided, so a scope object is not an unused variable
-  ~DriverScope() {}
-#endif
-  DriverScope(const DriverScope&) = delete;
-  DriverScope& operator=(const DriverScope&) = delete;
-};
 }  // namespace
 
 bool window_open(int w, int h, bool headless) {
