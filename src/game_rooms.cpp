@@ -9,6 +9,7 @@
 #include "engine/runtime.h"
 #include "global.h"
 #include "kinds.h"
+#include "player/obj_player.h"
 #include "world/sky_art.h"
 #include "world/world_object.h"
 
@@ -158,7 +159,7 @@ void apply_level_options(const LevelOptions& options) {
 void register_level_kinds() {
   register_sky_art();
   register_world_object();
-  register_player_standin();
+  register_player();
 }
 
 void register_level_room() {

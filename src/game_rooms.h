@@ -40,8 +40,8 @@ bool parse_camera(const std::string& text, CameraPose& out);
 // the forced location, world type, size and trees, and the size rule of the Original and Islands.
 void apply_level_options(const LevelOptions& options);
 
-// The kinds and art of the room that have behaviour: obj_world, the player and weapon stand-ins,
-// the sky pictures and the level-up sound. Runs before the placeholders of the other kinds.
+// The kinds and art of the room that have behaviour: obj_world, the player with its held weapon and
+// the camera stick, the sky pictures and the level-up sound. Runs before the placeholders of the other kinds.
 void register_level_kinds();
 // The room `level`: one world object, one player and the camera stick.
 void register_level_room();

@@ -39,7 +39,10 @@ class WorldObject : public ::testing::Test {
     eng::seed(11);
     global.reset();
     reset_overrides();
-    register_level_kinds();
+    // The world object against the minimal player of player_standin.h, which stands where it is put.
+    register_sky_art();
+    register_world_object();
+    register_player_standin();
     register_placeholder_kinds();
     register_level_room();
     eng::register_room("elsewhere", {});

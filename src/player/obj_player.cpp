@@ -1,0 +1,641 @@
+#include "player/obj_player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/audio.h"
+#include "engine/files.h"
+#include "engine/gfx_renderer.h"
+#include "engine/ini.h"
+#include "engine/input.h"
+#include "engine/platform.h"
+#include "engine/services.h"
+#include "engine/synth.h"
+#include "global.h"
+#include "items/gui_art.h"
+#include "items/npc_text.h"
+#include "player/player_physics.h"
+#include "player/player_standin.h"
+#include "player/population.h"
+#include "world/mesh_loader.h"
+#include "world/sky_art.h"
+
+namespace k = eng::key;
+
+namespace {
+
+constexpr int kStartDeactivation = 5;  // alarm 0: frames after creation
+constexpr int kCloseAlarm = 11;
+constexpr int kReincarnationAlarm = 2;
+constexpr double kHeavenFloor = 28, kHeavenReturn = 600;
+constexpr double kLavaLevel = 50, kWaterStepLevel = 25, kSplashLevel = 50;
+constexpr int kLevitationSheet = 127, kLevitationImage = 72;
+constexpr double kBodyHalf = 6;  // the player's collision box: 12 units square, like its wall distance
+
+constexpr const char* kPickModes[3] = {"mode: build", "mode: remove", "mode: both"};
+
+// The dinosaur part models and their files.
+struct PartModel {
+  int PlayerGlobals::*global;
+  const char* file;
+};
+constexpr PartModel kPartModels[] = {
+    {&PlayerGlobals::mStegoHorn, "StegoHorn.obj"}, {&PlayerGlobals::mStegoHorn2, "StegoHorn2.obj"},
+    {&PlayerGlobals::mStegoTail, "StegoTail.obj"}, {&PlayerGlobals::mPteroWing, "PteroWing.obj"},
+    {&PlayerGlobals::mPteroBeak, "PteroBeak.obj"}, {&PlayerGlobals::mPteroBeak2, "PteroBeak2.obj"},
+};
+
+// Settings of the profile the room reads, with the game room's defaults.
+struct SettingKey {
+  const char* key;
+  double fallback;
+  void (*store)(double);
+};
+const SettingKey kSettings[] = {
+    {"ViewDistance", 350, [](double v) { global.ViewDistance = std::max(100.0, v); }},
+    {"Snow", 1, [](double v) { global.Snow = static_cast<int>(std::lround(v)); }},
+    {"Tapmode", 1, [](double v) { global.Tapmode = static_cast<int>(std::lround(v)); }},
+    {"Autojump", 0, [](double v) { global.Autojump = static_cast<int>(std::lround(v)); }},
+    {"Senc", 750, [](double v) { global.Senc = std::max(50.0, v); }},
+    {"Keys", 1, [](double v) { global.Keys = static_cast<int>(std::lround(v)); }},
+};
+
+// Journal pages: title, then a few lines of story and advice.
+constexpr const char* kJournalPages[4] = {
+    "<< WORLD ORDER >>#The dragon of Hell keeps this world in fear.#Villagers trade in the Forest; "
+    "bandits rule the cold north.#Find the Dragontamer to travel between the lands.",
+    "<< SURVIVAL >>#Eat before hunger empties your strength.#Mine stone and ore, build a workbench,#"
+    "make tools and armour before the night comes.",
+    "<< WITCH AND STORYLINE >>#A witch has stolen the princess.#Seek the caged dragon and the ring of the "
+    "Froster.#The staff and the amulet lead the way to Hell.",
+    "<< CONGRATULATIONS >>#Every boss has fallen.#The lands are at peace, and the dragons fly free.",
+};
+
+// Developer keys that create a kind at the player.
+struct SpawnKey {
+  int code;
+  int kind;
+};
+constexpr SpawnKey kSpawnKeys[] = {
+    {k::letter('B'), o_tiger}, {k::digit(9), o_mob_enemy}, {k::digit(8), o_cauldron}, {k::digit(0), o_dragon_prison}};
+
+bool held(int code) { return eng::input().key_held(code); }
+bool pressed(int code) { return eng::input().key_pressed(code); }
+
+size_t slot_index() { return static_cast<size_t>(std::clamp(global.SaveSlot, 0, FrontendGlobals::kSlots - 1)); }
+bool in_heaven() { return global.bossLoc == 0 && global.winiLoc[slot_index()] == 2; }
+
+WeaponObject* weapon() { return dynamic_cast<WeaponObject*>(eng::first(o_weapon)); }
+
+void click() { eng::play(kSndClick, 5, false); }
+
+void load_part_models() {
+  eng::Gfx& g = eng::gfx();
+  for (const PartModel& m : kPartModels) {
+    int& handle = global.*m.global;
+    if (handle >= 0 && g.model_exists(handle)) g.model_destroy(handle);
+    handle = g.model_create();
+    model_load_ext(handle, m.file, 0, 1, 2);
+  }
+}
+
+// Progress values of a new world.
+void init_stat() {
+  global.LevelProcent = 0;
+  global.Level = 1;
+  global.HealthMax = 100;
+  global.Health = global.HealthMax;
+  global.ManaMax = 100;
+  global.Mana = global.ManaMax;
+  global.Armor = 0;
+  global.Exp = 1;
+  global.Endurance = 100;
+  global.Hunger = 100;
+  global.Day = 1;
+}
+
+void read_settings() {
+  eng::Ini ini(eng::Root::Save, global.iniFile);
+  for (const SettingKey& s : kSettings) s.store(ini.read_real("Data", s.key, s.fallback));
+  // The sky setting keeps what the runner chose when the profile has none.
+  global.Clouds = static_cast<int>(std::lround(ini.read_real("Data", "Clouds", global.Clouds)));
+}
+
+void read_slot_captions() {
+  for (int i = 1; i < FrontendGlobals::kSlots; ++i) {
+    const std::string file = "Sett" + std::to_string(i) + ".ini";
+    auto& caption = global.SaveTime[static_cast<size_t>(i)];
+    if (!eng::file_exists(eng::Root::Save, file)) {
+      caption.clear();
+      continue;
+    }
+    eng::Ini sett(eng::Root::Save, file);
+    caption = sett.read_string("Data", "Time" + std::to_string(i), "slot");
+  }
+}
+
+void look_vectors(ObjPlayer& p) {
+  look_vector(p.pitch, p.yaw + p.bear, p.cam_x, p.cam_y, p.cam_z);
+  double vp = p.pitchC, vy = p.yawC + p.bear;
+  if (const WeaponObject* w = weapon(); w && w->mode >= 1 && w->mode <= 3) {
+    vp -= w->kx / 10;
+    vy += w->ky / 8;
+  }
+  look_vector(vp, vy, p.cam_xC, p.cam_yC, p.cam_zC);
+}
+
+// The phone's aim: toward the touch at (tx, ty) with a block or a pickaxe in hand, along the view
+// while striking.
+void touch_aim(ObjPlayer& p, double tx, double ty) {
+  const WeaponObject* w = weapon();
+  const int mode = w ? w->mode : 0;
+  const bool bare = w && w->modeMod == 1;
+  const bool r_held = held(k::letter('R'));
+  const bool kick = eng::any(o_kick);
+  if (mode == 100 || (mode == 0 && !r_held && !kick))
+    phone_aim(p.yaw, p.pitch, p.yawC, p.pitchC, tx, ty, p.screenw, p.screenh, global.dScale, p.mSpeed);
+  if ((mode >= 1 && mode <= 3) || (bare && r_held) || kick) {
+    p.yaw = p.yawC;
+    p.pitch = p.pitchC;
+  }
+}
+
+// The aim, after the movement: the phone aims at touch 0; the desktop follows the mouse, or a real
+// touch (a device the mouse does not use) while one is held.
+void aim(ObjPlayer& p) {
+  eng::Input& in = eng::input();
+  if (!eng::platform().is_desktop()) {
+    touch_aim(p, in.device_x(0), in.device_y(0));
+    return;
+  }
+  const bool playing = p.Telect == 0 && p.menuShow == 0;
+  if (playing) {
+    if (p.mouseCaptured) mouse_look(p.yawC, p.pitchC, in.device_x(0), in.device_y(0), p.center_x, p.center_y);
+    in.mouse_warp(p.center_x, p.center_y);
+  }
+  p.mouseCaptured = playing;
+  p.yaw = p.yawC;
+  p.pitch = p.pitchC;
+  for (int d = 1; d < eng::Input::kDevices; ++d)
+    if (in.device_held(d)) {
+      touch_aim(p, in.device_x(d), in.device_y(d));
+      break;
+    }
+}
+
+// The arrow keys turn the view while nothing else takes the touch.
+void arrow_keys(ObjPlayer& p) {
+  if (p.Telect != 0 || p.speed >= 0.5) return;
+  if (held(k::Up)) p.pitchC -= 5;
+  if (held(k::Down)) p.pitchC += 5;
+  if (held(k::Right)) p.yawC -= 5;
+  // With --developer the Left arrow raises the level progress instead.
+  if (held(k::Left) && !eng::platform().developer()) p.yawC += 5;
+  p.pitchC = std::clamp(p.pitchC, -89.9, 89.9);
+}
+
+void key_handlers(ObjPlayer& p) {
+  for (int code : {k::letter('M'), k::Enter, k::Backspace, k::Ctrl}) {
+    if (!pressed(code)) continue;
+    const char* toast = nullptr;
+    KeyTargets t{p.pause,    p.mapMode, p.mapShow, p.workMode, p.alTelectMode, p.Telect,
+                 p.settingsA, p.playA,  p.menuShow, p.flightMode};
+    if (!apply_key_action(t, key_action_of(code), global.Survival, toast)) continue;
+    click();
+    if (toast) {
+      p.txtT = toast;
+      p.txtA = 1;
+    }
+  }
+}
+
+void log_line(ObjPlayer& p, const std::string& line) {
+  if (!p.levelFile.is_open()) return;
+  p.levelFile.write_string(line);
+  p.levelFile.writeln();
+}
+
+std::string number_text(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", v);
+  return buf;
+}
+
+// Keys of the developer build (--developer only).
+void developer_keys(ObjPlayer& p) {
+  if (!eng::platform().developer()) return;
+  for (const SpawnKey& s : kSpawnKeys)
+    if (pressed(s.code)) eng::create(s.kind, p.x, p.y);
+  if (pressed(k::letter('V'))) {
+    if (auto* ph = dynamic_cast<GameObject*>(eng::find(eng::create(obj_phantom, p.x, p.y)))) ph->z = p.z;
+    log_line(p, "var o = instance_create(" + number_text(p.x) + ", " + number_text(p.y) + ", obj_phantom); o.z = " +
+                    number_text(p.z) + ";");
+  }
+  if (pressed(k::letter('G'))) p.showGUI = 1 - p.showGUI;
+  if (p.pause == 0 && pressed(k::Shift)) {
+    click();
+    p.pause = 1;
+    p.workMode = 1;
+    p.Telect = 1;
+  }
+  if (p.pause == 0 && held(k::Left)) global.LevelProcent += 1;
+  if (pressed(k::letter('Q'))) p.build_mod = 1 - p.build_mod;
+  eng::Input& in = eng::input();
+  if (p.pause == 0 && in.key_released(k::letter('N')) && p.speed == 0) p.Telect = 1;
+  WeaponObject* w = weapon();
+  if (w && p.pause == 0 && w->mode == 0 && in.key_released(k::letter('T'))) {
+    w->pickmod = (w->pickmod + 1) % 3;
+    p.txtT = kPickModes[w->pickmod];
+    p.txtA = 1;
+    p.guiWait = 5;
+  }
+  if (pressed(k::letter('I')))
+    eng::services().show_message("instance_create(" + std::to_string(std::lround(p.x)) + ", " +
+                                 std::to_string(std::lround(p.y)) + ", infoMarker).z = " +
+                                 std::to_string(std::lround(p.z + 4)) + "; text = \"\";");
+}
+
+void toast(ObjPlayer& p, const std::string& text) {
+  p.txtT = text;
+  p.txtA = 1;
+}
+
+}  // namespace
+
+// ---- helpers --------------------------------------------------------------------------------------
+
+void ease_delta(double frame_us) {
+  if (!std::isfinite(frame_us) || frame_us <= 0) return;
+  // Frames shorter than a ninetieth of a second count as that long: the easing below only settles for
+  // a target of a third or more.
+  const double pre = std::max(1.0 / 3, 0.00003 * frame_us);
+  global.Delta += (pre - global.Delta) / (3 * pre);
+}
+
+double fps_count(double fps) { return (std::isfinite(fps) && fps > 0) ? 30 / fps : 1; }
+
+void ease_screen_fields(ObjPlayer& p) {
+  const bool paused = p.pause == 1;
+  const double range = paused ? p.max_rangeMAX / 5 : p.max_rangeMAX;
+  p.max_range += (range - p.max_range) / 5;
+  p.deactW += ((paused ? 100 : 400) - p.deactW) / 5;
+  p.pauseA += ((paused ? 1 : 0) - p.pauseA) / 5;
+}
+
+void open_first_journal(ObjPlayer& p) {
+  for (int i = 0; i < 3; ++i) p.infoM[static_cast<size_t>(i)] = kJournalPages[i];
+  p.infoMac = 0;
+  p.infoMax = 2;
+  // The fourth page exists only with the (never set) last mission flag.
+  const bool three_beaten = global.BossWorld == 0 && global.BossHell == 0 && global.BossHeaven == 0;
+  const bool fourth = global.indJach[5] == 1;
+  if (fourth) {
+    p.infoM[3] = kJournalPages[3];
+    if (three_beaten && global.BossEarth == 0) p.infoMac = p.infoMax = 3;
+  }
+  const bool opens = global.SaveSlot == 0 || (fourth && three_beaten);
+  if (opens) {
+    click();
+    p.mapMode = 1;
+    p.mapShow = 1;
+    p.pause = 1;
+    p.workMode = 0;
+    p.alTelectMode = 0;
+    p.Telect = 1;
+  }
+  p.rangeSec = 1;
+  p.deact = 1;
+}
+
+ScreenBox journal_close_box(const ObjPlayer& p) {
+  return {p.center_x - 350 * p.scr_scale, p.center_y + 180 * p.scr_scale, 54 * p.scr_scale};
+}
+
+bool journal_close_released(ObjPlayer& p, double x, double y) {
+  if (p.mapShow != 1) return false;
+  const ScreenBox b = journal_close_box(p);
+  if (std::fabs(x - b.cx) > b.half || std::fabs(y - b.cy) > b.half) return false;
+  click();
+  p.portalMode = 0;
+  p.mapShow = 0;
+  p.alarm_set(kCloseAlarm, 2);
+  return true;
+}
+
+void heaven_fall(ObjPlayer& p) {
+  if (p.z <= kHeavenFloor && in_heaven()) {
+    p.z = kHeavenReturn;
+    p.zspeed = 0;
+  }
+}
+
+void hotbar_keys(ObjPlayer& p) {
+  for (int i = 0; i < kHotbarUsed; ++i)
+    if (pressed(k::digit(i + 1))) p.uCell = i;
+}
+
+void footsteps_and_lava(ObjPlayer& p) {
+  if (p.speed > 0 && p.zspeed == 0) {
+    p.sfxFoot += 1;
+    if (p.sfxFoot > 15) {
+      p.sfxFoot = 0;
+      const bool water = p.z < kWaterStepLevel;
+      const int snd = water ? (p.sfxFootM == 0 ? kSndWaterL : kSndWaterR) : (p.sfxFootM == 0 ? kSndStepL : kSndStepR);
+      eng::play(snd, 3, false);
+      p.sfxFootM = 1 - p.sfxFootM;
+    }
+  }
+  if (p.z > kSplashLevel) {
+    p.sfxSplash = 0;
+  } else if (p.sfxSplash == 0) {
+    if (!in_heaven()) eng::play(kSndSplash, 5, false);
+    p.sfxSplash = 1;
+  }
+  if (global.bossLoc == 1 && p.z <= kLavaLevel) {
+    global.Health -= 1;
+    p.bloomA = 1;
+  }
+}
+
+// ---- events ---------------------------------------------------------------------------------------
+
+void ObjPlayer::create() {
+  const eng::Platform& pf = eng::platform();
+  const double W = std::max(1, pf.window_width()), H = std::max(1, pf.window_height());
+  set_view_size(0, W, H);
+  screenw = W;
+  screenh = H;
+  screena = W / H;
+  global.dScale = W / 1280;
+  scr_scale = W / 1000;
+  center_x = W / 2;
+  center_y = H / 2;
+
+  look_vector(pitch, yaw, cam_x, cam_y, cam_z);
+  look_vector(pitchC, yawC, cam_xC, cam_yC, cam_zC);
+  saveSlot = global.SaveSlot;
+  analog_y = H - 185;
+  global.Delta = 1;
+  global.Invisible = 0;
+  global.Underwater = global.UnderwaterMax = 100;
+  global.adsLoaded = 0;
+
+  SetNPCText(pf.language());
+  SetBalance(*this);
+  SetNames(*this);
+  SetPrices(*this);
+
+  if (pf.developer()) levelFile.open_write(eng::Root::Save, "level.txt");
+  prepare_journals(*this);
+  add_virtual_keys(vkeys, W, H);
+  eng::create(o_weapon, x, y);
+  load_part_models();
+  alarm_set(0, kStartDeactivation);
+  set_box(-kBodyHalf, -kBodyHalf, kBodyHalf, kBodyHalf);
+}
+
+void ObjPlayer::room_start() {
+  if (global.Survival < 0) global.Survival = global.winiMode[slot_index()] == 1 ? 1 : 0;
+  init_stat();
+  read_slot_captions();
+  read_settings();
+  cCell = uCell = hCell = aCell = 0;
+
+  const StartPosition s = start_position();
+  x = s.x;
+  y = s.y;
+  z = s.z;
+  if (const auto& pose = standin_camera_override()) {
+    x = pose->x;
+    y = pose->y;
+    z = pose->z;
+    yawC = yaw = pose->yaw;
+    pitchC = pitch = std::clamp(pose->pitch, -89.9, 89.9);
+  }
+  xstart = xprevious = x;
+  ystart = yprevious = y;
+  global.PlayerPosX = x;
+  global.PlayerPosY = y;
+  global.PlayerPosZ = z;
+  if (global.bossLoc == 1) global.winiLoc[slot_index()] = 1;
+  look_vectors(*this);
+}
+
+void ObjPlayer::step() {
+  populate(x, y, z);
+
+  // Adverts are preloaded on the phones only.
+  const eng::Platform& pf = eng::platform();
+  if (!pf.is_desktop()) {
+    if (pf.system_paused()) {
+      global.adsLoaded = 0;
+    } else if (eng::services().ad_status() == "Not Ready") {
+      if (global.adsLoaded == 0) eng::services().ad_request_load();
+      global.adsLoaded = 1;
+    } else {
+      global.adsLoaded = 0;
+    }
+  }
+
+  key_handlers(*this);
+  developer_keys(*this);
+  if (pause != 0) {
+    mouseCaptured = false;  // released while paused; the next playing step recentres it first
+    return;
+  }
+
+  ease_delta(static_cast<double>(pf.frame_us()));
+  if (global.LevelProcent >= 100) {
+    user_event(2);
+    global.Level += 1;
+    global.LevelProcent = 0;
+  }
+  max_rangeMAX = global.ViewDistance;
+  footsteps_and_lava(*this);
+  if (deact == 1) deactivate_far(*this, deactW * rangeSec);
+
+  if (pause != 0) {  // a level-up that pauses stops the body
+    speed = 0;
+    return;
+  }
+  if (pf.developer() && pressed(k::letter('F'))) fly = 1 - fly;
+  fpsCount = fps_count(pf.fps());
+
+  BodyKeys keys;
+  keys.w = held(k::letter('W'));
+  keys.a = held(k::letter('A'));
+  keys.s = held(k::letter('S'));
+  keys.d = held(k::letter('D'));
+  keys.space = held(k::Space);
+  keys.shift = held(k::Shift);
+  const size_t c = static_cast<size_t>(std::clamp(uCell, 0, kHotbarStored - 1));
+  keys.boots = uSpr[c] == kLevitationSheet && uImg[c] == kLevitationImage && uCnt[c] > 0;
+  keys.layout = global.Keys;
+  body_step(*this, keys);
+
+  xXX = static_cast<int>(std::floor(x / 16));
+  yYY = static_cast<int>(std::floor(y / 16));
+  zZZ = static_cast<int>(std::floor(z / 16));
+  guiWait -= guiWait / 5;
+  arrow_keys(*this);
+  aim(*this);
+  jump_step(*this, keys.space);
+  look_vectors(*this);
+}
+
+void ObjPlayer::alarm(int n) {
+  switch (n) {
+    case 0: open_first_journal(*this); break;
+    case kReincarnationAlarm: toast(*this, "Reincarnation"); break;
+    case kCloseAlarm:
+      pause = 0;
+      menuShow = 0;
+      Telect = 0;
+      break;
+    default: break;
+  }
+}
+
+void ObjPlayer::draw() {
+  if (pause != 0) return;
+  mapRender = 0;
+  auto_jump(*this);
+  if (eng::platform().developer())
+    eng::platform().set_caption("X: " + number_text(x) + "   Y: " + number_text(y) + "   Z: " + number_text(z));
+}
+
+void ObjPlayer::draw_gui() {
+  eng::Gfx& g = eng::gfx();
+  ease_screen_fields(*this);
+  hotbar_keys(*this);
+  heaven_fall(*this);
+
+  // Creative play keeps the body whole.
+  if (showGUI == 1 && global.Survival == 0) {
+    global.Health = global.HealthMax;
+    global.Endurance = 100;
+  }
+  bloomA -= bloomA / 5;
+  blueA -= blueA / 5;
+
+  // The fade from black at room start, and to black after death.
+  if (camHeight > 0.1) {
+    alBlack -= alBlack / 10;
+  } else {
+    alBlack += (2 - alBlack) / 40;
+    if (alBlack > 1.7) user_event(3);
+  }
+
+  // The HUD toast.
+  if (txtA > 0) {
+    g.set_halign(eng::HAlign::Centre);
+    g.set_colour(eng::kWhite);
+    g.set_alpha(std::min(1.0, txtA));
+    g.draw_text(center_x, 80 * global.dScale, txtT);
+    g.set_halign(eng::HAlign::Left);
+    txtA = std::max(0.0, txtA - 1.0 / 20);
+  }
+  if (popLevel == 1 && txtA <= 0) popLevel = 0;
+
+  // The journal and its close button.
+  if (mapShow == 1 && Telect == 1) {
+    g.set_colour(eng::kBlack);
+    g.set_alpha(0.6);
+    g.draw_rect(0, 0, screenw, screenh);
+    g.set_colour(eng::kWhite);
+    g.set_alpha(1);
+    g.set_halign(eng::HAlign::Centre);
+    const std::string& page = infoM[static_cast<size_t>(std::clamp(infoMac, 0, 3))];
+    std::string text = page;
+    std::replace(text.begin(), text.end(), '#', '\n');
+    g.draw_text(center_x, center_y - 200 * scr_scale, text);
+    g.set_halign(eng::HAlign::Left);
+    const ScreenBox b = journal_close_box(*this);
+    g.draw_rect(b.cx - b.half, b.cy - b.half, b.cx + b.half, b.cy + b.half, true);
+    g.set_halign(eng::HAlign::Centre);
+    g.draw_text(b.cx, b.cy - 8, "X");
+    g.set_halign(eng::HAlign::Left);
+    eng::Input& in = eng::input();
+    for (int d = 0; d < eng::Input::kDevices; ++d)
+      if (in.device_released(d) && journal_close_released(*this, in.device_x(d), in.device_y(d))) break;
+  }
+
+  if (alBlack > 0.01) {
+    g.set_colour(eng::kBlack);
+    g.set_alpha(std::min(1.0, alBlack));
+    g.draw_rect(0, 0, screenw, screenh);
+  }
+  g.set_colour(eng::kWhite);
+  g.set_alpha(1);
+}
+
+void ObjPlayer::room_end() {
+  if (global.bossLoc == 0 && dead == 0) {
+    global.SaveSlot = saveSlot;
+    if (gotoLoc > -1) global.winiLoc[slot_index()] = gotoLoc;
+  }
+  eng::gfx().set_3d_mode(false);
+  levelFile.close();
+  close_world_file();
+  eng::stop_all();
+  if (global.BossWorld == 0 && global.bossLoc == 1) global.bossLoc = 0;
+  remove_virtual_keys(vkeys);
+}
+
+void ObjPlayer::game_end() {
+  player_exit_position() = PlayerExitPosition{x, y, z};
+  levelFile.close();
+  close_world_file();
+}
+
+void ObjPlayer::user_event(int n) {
+  switch (n) {
+    case 2:  // level up: a sound and a toast; play goes on
+      eng::play(kSndLevelUp, 6, false);
+      popLevel = 1;
+      toast(*this, "Level up!");
+      break;
+    case 3:  // after death: an advert, then the menu
+      eng::services().ad_show();
+      eng::room_goto("room_menu");
+      break;
+    default: break;
+  }
+}
+
+// ---- exit report and registration ----------------------------------------------------------------
+
+std::optional<PlayerExitPosition>& player_exit_position() {
+  static std::optional<PlayerExitPosition> pos;
+  return pos;
+}
+
+bool& player_exit_report() {
+  static bool on = false;
+  return on;
+}
+
+void print_player_exit_line() {
+  if (!player_exit_report() || !player_exit_position()) return;
+  const PlayerExitPosition& p = *player_exit_position();
+  std::printf("player %.3f %.3f %.3f\n", p.x, p.y, p.z);
+  std::fflush(stdout);
+}
+
+void register_player() {
+  register_game_families();
+  eng::register_kind<ObjPlayer>(obj_player, kind_name_of(obj_player), kind_parents(obj_player));
+  eng::register_kind<WeaponObject>(o_weapon, kind_name_of(o_weapon), kind_parents(o_weapon));
+  eng::register_kind<AnalogStick>(o_Analog_2, kind_name_of(o_Analog_2), kind_parents(o_Analog_2));
+  // The GUI pass of the player comes after every other GUI so its overlays lie on top.
+  eng::set_gui_order(obj_player, 100);
+  register_player_pushes();
+
+  eng::sound_add(kSndJump, "sfx_jump", eng::synth_thud(1.6f));
+  eng::sound_add(kSndStepL, "sfxStepL", eng::synth_thud(0.9f));
+  eng::sound_add(kSndStepR, "sfxStepR", eng::synth_thud(1.0f));
+  eng::sound_add(kSndWaterL, "sfxWaterL", eng::synth_splash(0.18f));
+  eng::sound_add(kSndWaterR, "sfxWaterR", eng::synth_splash(0.22f));
+  eng::sound_add(kSndSplash, "sfxSplash", eng::synth_splash(0.45f));
+}

@@ -1,0 +1,237 @@
+#include "player/obj_player.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets.h"
+#include "engine/gfx_renderer.h"
+#include "engine/input.h"
+#include "engine/random.h"
+#include "engine/runtime.h"
+#include "engine/temp_dir.h"
+#include "game_rooms.h"
+#include "global.h"
+#include "world/block_store.h"
+#include "world/world_queries.h"
+
+namespace {
+
+TEST(PlayerHelpers, FrameTimeFactorAndFrameCount) {
+  global.reset();
+  ease_delta(33333);
+  EXPECT_NEAR(global.Delta, 1, 1e-3);
+  ease_delta(0);  // a frame of no length changes nothing
+  EXPECT_NEAR(global.Delta, 1, 1e-3);
+  for (int i = 0; i < 30; ++i) ease_delta(66667);
+  EXPECT_NEAR(global.Delta, 2, 1e-2);
+  for (int i = 0; i < 30; ++i) ease_delta(1000);  // very short frames settle at a third
+  EXPECT_NEAR(global.Delta, 1.0 / 3, 1e-6);
+  EXPECT_DOUBLE_EQ(fps_count(15), 2);
+  EXPECT_DOUBLE_EQ(fps_count(0), 1);
+  global.reset();
+}
+
+TEST(PlayerHelpers, HeldItemModes) {
+  struct Case {
+    int spr, img;
+    long long cnt;
+    int mode, modeMod, modeBow, texid;
+  };
+  const Case cases[] = {
+      {113, 4, 1, 0, 0, 0, 4},    {113, 9, 1, 1, 0, 0, 9},   {113, 26, 1, 2, 0, 0, 26},
+      {113, 27, 1, 3, 0, 0, 27},  {113, 28, 1, 3, 0, 1, 28}, {126, 12, 5, 100, 0, 0, 12},
+      {127, 72, 1, 0, 1, 0, 7},   {115, 3, 9, 0, 1, 0, 7},   {126, 12, 0, 0, 1, 0, 12},
+      {0, 0, 0, 0, 1, 0, 7},
+  };
+  for (const Case& c : cases) {
+    const HeldMode m = classify_held(c.spr, c.img, c.cnt, 7);
+    EXPECT_EQ(m.mode, c.mode) << c.spr << "/" << c.img;
+    EXPECT_EQ(m.modeMod, c.modeMod) << c.spr << "/" << c.img;
+    EXPECT_EQ(m.modeBow, c.modeBow) << c.spr << "/" << c.img;
+    EXPECT_EQ(m.texid, c.texid) << c.spr << "/" << c.img;
+  }
+}
+
+TEST(PlayerHelpers, ScreenEasingAndTheFallOutOfHeaven) {
+  global.reset();
+  ObjPlayer p;
+  p.max_rangeMAX = 500;
+  ease_screen_fields(p);
+  EXPECT_DOUBLE_EQ(p.max_range, 180);
+  EXPECT_DOUBLE_EQ(p.deactW, 1000 - 600.0 / 5);
+  p.pause = 1;
+  for (int i = 0; i < 80; ++i) ease_screen_fields(p);
+  EXPECT_NEAR(p.max_range, 100, 1e-3);
+  EXPECT_NEAR(p.deactW, 100, 1e-3);
+  EXPECT_NEAR(p.pauseA, 1, 1e-6);
+
+  p.z = 20;
+  p.zspeed = 7;
+  heaven_fall(p);  // the Forest: nothing
+  EXPECT_EQ(p.z, 20);
+  global.winiLoc[0] = 2;
+  heaven_fall(p);
+  EXPECT_EQ(p.z, 600);
+  EXPECT_EQ(p.zspeed, 0);
+  global.reset();
+}
+
+// The game room over empty roots with a Flat new world.
+class PlayerRoom : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::reset_runtime();
+    eng::assets_clear();
+    eng::gfx_use_null();
+    eng::gfx().set_log_enabled(false);
+    eng::input().reset();
+    eng::seed(3);
+    global.reset();
+    register_level_kinds();
+    register_placeholder_kinds();
+    register_level_room();
+    eng::register_room("elsewhere", {});
+    LevelOptions o;
+    o.world_type = 2;
+    o.trees = 0;
+    apply_level_options(o);
+    global.winiAnimals[0] = 0;
+  }
+  void TearDown() override {
+    eng::reset_runtime();
+    destroy_world();
+    eng::assets_clear();
+    eng::input().reset();
+    global.reset();
+  }
+  void enter() {
+    ASSERT_TRUE(eng::room_goto("level"));
+    eng::end_frame();
+  }
+  void steps(int n) {
+    for (int i = 0; i < n; ++i) {
+      eng::input().begin_frame();
+      eng::alarm_pass();
+      eng::step_pass();
+      eng::motion_pass();
+      eng::gui_pass();
+      eng::end_frame();
+    }
+  }
+  static ObjPlayer& player() { return *eng::get<ObjPlayer>(eng::first(obj_player)->id()); }
+
+  eng::test::ScopedRoots roots;
+};
+
+TEST_F(PlayerRoom, CreationLaysOutTheRoomAndTheJournalOpensForANewWorld) {
+  roots.put_data("StegoHorn.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\n# n\nvn 0 0 1\n# t\nvt 0 0\n# f\nf 1/1/1 2/1/1 3/1/1\n");
+  enter();
+  ObjPlayer& p = player();
+  EXPECT_EQ(eng::count(o_weapon), 1);
+  EXPECT_EQ(eng::input().vkeys().size(), 17u);
+  EXPECT_EQ(eng::gfx().model_vertex_count(global.mStegoHorn), 3u);
+  EXPECT_EQ(eng::gfx().model_vertex_count(global.mPteroBeak2), 0u);  // a missing file leaves it empty
+  EXPECT_EQ(global.ViewDistance, 350);  // the game room's defaults without a profile
+  EXPECT_EQ(global.Autojump, 0);
+  EXPECT_EQ(global.Survival, 0);
+  EXPECT_EQ(p.x, 2000);
+  EXPECT_EQ(p.alarm_get(0), 5);
+
+  steps(5);
+  EXPECT_EQ(p.pause, 1);
+  EXPECT_EQ(p.mapShow, 1);
+  EXPECT_EQ(p.mapMode, 1);
+  EXPECT_EQ(p.deact, 1);
+  const double z = p.z;
+  steps(5);
+  EXPECT_EQ(p.z, z);  // paused: the body stands still
+
+  const ScreenBox b = journal_close_box(p);
+  EXPECT_FALSE(journal_close_released(p, b.cx + b.half + 1, b.cy));
+  EXPECT_TRUE(journal_close_released(p, b.cx, b.cy));
+  EXPECT_EQ(p.mapShow, 0);
+  steps(2);
+  EXPECT_EQ(p.pause, 0);
+  EXPECT_EQ(p.Telect, 0);
+  steps(20);
+  EXPECT_DOUBLE_EQ(p.z, 16.0 * (get_max_z(125, 125) + 1) + 12);  // standing on the flat ground
+
+  // The room's end takes the virtual keys away.
+  ASSERT_TRUE(eng::room_goto("elsewhere"));
+  eng::end_frame();
+  EXPECT_TRUE(eng::input().vkeys().empty());
+}
+
+TEST_F(PlayerRoom, LevelUpShowsAToastWithoutPausing) {
+  enter();
+  ObjPlayer& p = player();
+  steps(6);
+  journal_close_released(p, journal_close_box(p).cx, journal_close_box(p).cy);
+  steps(3);
+  global.LevelProcent = 100;
+  steps(1);
+  EXPECT_EQ(global.Level, 2);
+  EXPECT_EQ(global.LevelProcent, 0);
+  EXPECT_EQ(p.popLevel, 1);
+  EXPECT_EQ(p.txtT, "Level up!");
+  EXPECT_EQ(p.pause, 0);
+  steps(25);
+  EXPECT_EQ(p.popLevel, 0);
+}
+
+TEST_F(PlayerRoom, CtrlTogglesFlightInCreativeAndTheHotbarKeysSelect) {
+  enter();
+  ObjPlayer& p = player();
+  steps(6);
+  journal_close_released(p, journal_close_box(p).cx, journal_close_box(p).cy);
+  steps(3);
+  eng::input().feed_key(17, true);
+  eng::input().feed_key(52, true);
+  steps(1);
+  EXPECT_EQ(p.flightMode, 1);
+  EXPECT_EQ(p.txtT, "Flight On");
+  EXPECT_EQ(p.uCell, 3);
+  eng::input().feed_key(17, false);
+  eng::input().feed_key(32, true);
+  const double z = p.z;
+  steps(3);
+  EXPECT_DOUBLE_EQ(p.z, z + 9);
+
+  // The weapon reads the selected cell when it is drawn.
+  p.uSpr[3] = 113;
+  p.uImg[3] = 20;
+  p.uCnt[3] = 1;
+  eng::draw_pass();
+  EXPECT_EQ(eng::get<WeaponObject>(eng::first(o_weapon)->id())->mode, 2);
+
+  global.Survival = 1;
+  eng::input().feed_key(17, true);
+  steps(1);
+  EXPECT_EQ(p.flightMode, 1);  // survival: Ctrl does nothing
+
+  eng::game_end();
+  ASSERT_TRUE(player_exit_position().has_value());
+  EXPECT_EQ(player_exit_position()->z, p.z);
+}
+
+TEST_F(PlayerRoom, MouseTurnsTheViewAndATouchAimsAwayFromIt) {
+  enter();
+  ObjPlayer& p = player();
+  steps(6);
+  journal_close_released(p, journal_close_box(p).cx, journal_close_box(p).cy);
+  steps(3);  // unpaused: the first step only recentres the mouse
+  eng::input().feed_pointer_move(0, p.center_x - 60, p.center_y + 30);
+  steps(1);
+  EXPECT_DOUBLE_EQ(p.yawC, 10);
+  EXPECT_DOUBLE_EQ(p.pitchC, 5);
+  EXPECT_DOUBLE_EQ(p.yaw, 10);
+  steps(1);  // put back at the centre: no further turn
+  EXPECT_DOUBLE_EQ(p.yawC, 10);
+
+  eng::input().feed_pointer_down(1, p.center_x, p.center_y);  // a real touch at the centre
+  steps(1);
+  EXPECT_NEAR(p.yaw, 10 - 1.001, 1e-9);
+  EXPECT_NEAR(p.pitch, 5 + 1.001, 1e-9);
+  EXPECT_DOUBLE_EQ(p.yawC, 10);  // it never turns the view through the mouse
+}
+
+}  // namespace
