@@ -6,9 +6,10 @@
 #include "items/inventory_globals.h"
 #include "frontend/frontend_globals.h"
 #include "player/player_globals.h"
+#include "player/save_globals.h"
 #include "world/day_clock.h"
 
-struct Global : WorldGlobals, ItemGlobals, InventoryGlobals, FrontendGlobals, PlayerGlobals, DayClockGlobals {
+struct Global : WorldGlobals, ItemGlobals, InventoryGlobals, FrontendGlobals, PlayerGlobals, DayClockGlobals, SaveGlobals {
   // Puts every member back to its start value (tests use it between cases).
   void reset() { *this = Global{}; }
 };

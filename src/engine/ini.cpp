@@ -240,7 +240,8 @@ void Ini::set_value(std::string_view section, std::string_view key, const std::s
   }
 
   auto add_line = [&](std::size_t at, Line line) {
-    if (at > 0 && lines_[at - 1].eol.empty()) lines_[at - 1].eol = default_eol_;
+    // A last line without a real line break (none, or a lone "\r") gets one, or the new line would join it.
+    if (at > 0 && (lines_[at - 1].eol.empty() || lines_[at - 1].eol.back() != '\n')) lines_[at - 1].eol = default_eol_;
     line.eol = default_eol_;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
   };

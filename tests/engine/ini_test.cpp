@@ -207,3 +207,18 @@ TEST_F(IniTest, DataRootIniIsReadOnly) {
 }
 
 }  // namespace
+
+// A file whose last line ends in a lone carriage return: a new key or section must not join that line.
+TEST(IniValues, NewLinesAfterALoneCarriageReturnStaySeparate) {
+  const char* const files[] = {"[Data]\nx=1\r", "zzz\r", "[Data]\r\nx=1"};
+  for (const char* f : files) {
+    eng::Ini ini;
+    ini.open_text(f);
+    ini.write_real("Data", "ViewDistance", 5);
+    ini.write_string("Other", "Jump", "no");
+    eng::Ini back;
+    back.open_text(ini.text());
+    EXPECT_EQ(back.read_real("Data", "ViewDistance", -1), 5) << f;
+    EXPECT_EQ(back.read_string("Other", "Jump", ""), "no") << f;
+  }
+}
