@@ -12,6 +12,7 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLOCKVALE_SANITIZE=
 cmake --build build-asan -j"$jobs"
 export ALSOFT_DRIVERS=null
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 cd build-asan
 set +e
 ctest -j"$jobs" --output-on-failure --timeout 300

@@ -10,6 +10,7 @@
 #include "global.h"
 #include "kinds.h"
 #include "player/obj_player.h"
+#include "player/saves.h"
 #include "world/sky_art.h"
 #include "world/world_object.h"
 
@@ -61,12 +62,7 @@ constexpr SlotFlag kSlotFlags[] = {
     {"anim6", &PlayerGlobals::levCont6}, {"anim9", &PlayerGlobals::levCont9}, {"Princess", &PlayerGlobals::Princess}};
 
 void read_slot(int slot) {
-  const size_t i = static_cast<size_t>(slot);
   const std::string n = std::to_string(slot);
-  eng::Ini world(eng::Root::Save, global.worldIniFile);
-  for (const WorldOption& o : kWorldOptions)
-    (global.*o.values)[i] = static_cast<int>(std::lround(world.read_real("wIni" + n, o.key + n, o.fallback)));
-  if (slot < 1) return;
   global.settFile = "Sett" + n + ".ini";
   eng::Ini sett(eng::Root::Save, global.settFile);
   for (const SlotFlag& f : kSlotFlags) global.*f.flag = static_cast<int>(std::lround(sett.read_real("Data", f.key, 0)));
@@ -123,6 +119,17 @@ void register_level_options(eng::OptionParser& parser) {
     o.night = *w == 1;
     return true;
   });
+  parser.add_option("--save-to-slot", "N@STEP", "save to slot N (1..4) at that step of the player",
+                    [&o](const std::string& a) {
+                      const size_t at = a.find('@');
+                      if (at == std::string::npos) return false;
+                      std::optional<int> slot, step;
+                      if (!parse_int_in(a.substr(0, at), 1, 4, slot) ||
+                          !parse_int_in(a.substr(at + 1), 1, 1000000000, step))
+                        return false;
+                      o.save_to_slot = std::pair<int, long>{*slot, *step};
+                      return true;
+                    });
   parser.add_option("--camera", "X,Y,Z,YAW,PITCH", "where the player stands and looks", [&o](const std::string& a) {
     CameraPose pose;
     if (!parse_camera(a, pose)) return false;
@@ -135,10 +142,15 @@ void register_level_options(eng::OptionParser& parser) {
 
 void apply_level_options(const LevelOptions& options) {
   global.SaveSlot = options.slot.value_or(0);
-  if (global.SaveSlot == 0)
+  // As the menu hands over: every slot's options from WorldIni.ini, the chosen slot's changed, and
+  // the file written back, so the game room reads what it was given.
+  read_world_options();
+  if (global.SaveSlot == 0) {
     new_world_options();
-  else
+    clear_unsaved_chests();  // a new world: the chests of an abandoned unsaved one go
+  } else {
     read_slot(global.SaveSlot);
+  }
   const size_t i = static_cast<size_t>(global.SaveSlot);
   if (options.location) {
     global.bossLoc = *options.location == kHellLocation ? 1 : 0;
@@ -149,6 +161,8 @@ void apply_level_options(const LevelOptions& options) {
   if (options.trees) global.winiTrees[i] = *options.trees;
   if (global.winiWorld[i] == 0 || global.winiWorld[i] == 3) global.winiSize[i] = 2;
   if (options.sky) global.Clouds = *options.sky;
+  write_world_options();
+  if (options.save_to_slot) scripted_slot_save() = ScriptedSlotSave{options.save_to_slot->first, options.save_to_slot->second};
 
   WorldStartOverrides& forced = world_start_overrides();
   forced.time = options.time;

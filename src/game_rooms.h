@@ -10,8 +10,10 @@
 //   --light day|night        full day or the darkest light at every entry
 //   --camera X,Y,Z,YAW,PITCH where the player stands and looks
 //   --sky hd|pixel|off       the sky setting
+//   --save-to-slot N@STEP    the save screen's row N pressed at that step after room start
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/options.h"
 #include "player/player_standin.h"
@@ -26,6 +28,7 @@ struct LevelOptions {
   std::optional<bool> night;
   std::optional<CameraPose> camera;
   std::optional<int> sky;
+  std::optional<std::pair<int, long>> save_to_slot;
 };
 
 // The options the command line gave (filled by the parser's handlers).
@@ -37,7 +40,9 @@ bool parse_camera(const std::string& text, CameraPose& out);
 
 // Puts the options into the globals and the room's start overrides: the slot and its world options
 // (read from WorldIni.ini and the slot file for slots 1 to 4, the new-world defaults for slot 0), then
-// the forced location, world type, size and trees, and the size rule of the Original and Islands.
+// the forced location, world type, size and trees, and the size rule of the Original and Islands;
+// then WorldIni.ini is written back as the menu leaves it. A new world (slot 0) first deletes the
+// chest files of an abandoned unsaved one. --save-to-slot is handed to the player.
 void apply_level_options(const LevelOptions& options);
 
 // The kinds and art of the room that have behaviour: obj_world, the player with its held weapon and

@@ -4,8 +4,8 @@
 #include "game_rooms.h"
 #include "items/item_art.h"
 #include "items/gui_art.h"
-#include "items/inventory_moves.h"
 #include "items/inventory_room.h"
+#include "items/world_items.h"
 #include "items/item_sheet_room.h"
 #include "kinds.h"
 #include "world/block_atlas.h"
@@ -25,7 +25,7 @@ void register_game(const eng::RunOptions& /*options*/) {
   // Kinds: families first, then the kinds that have their behaviour, then stand-ins for the rest.
   register_game_families();
   register_level_kinds();
-  register_blockitem_drop();
+  register_world_items();  // the drop kind with its behaviour, loose items, quest pick-ups, debris
   register_placeholder_kinds();
 
   // Rooms, entered in this order: the game room first; viewers of the art and the engine after it.

@@ -5,6 +5,7 @@
 
 #include "global.h"
 #include "items/item_ref.h"
+#include "player/saves.h"
 
 namespace {
 
@@ -157,6 +158,7 @@ void SetAchieve(int id, ItemCount n) {
   if (id < 0 || id >= static_cast<int>(global.eqoint.size())) return;
   auto& counter = global.eqoint[static_cast<size_t>(id)];
   counter = add_counts(counter, n);
+  write_achievement(id);
 }
 
 void CheckLoadedBag(BagCells& self) { check_cells(bag_panel(self)); }

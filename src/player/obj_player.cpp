@@ -18,6 +18,7 @@
 #include "player/player_physics.h"
 #include "player/player_standin.h"
 #include "player/population.h"
+#include "player/save_commit.h"
 #include "world/mesh_loader.h"
 #include "world/sky_art.h"
 
@@ -44,21 +45,6 @@ constexpr PartModel kPartModels[] = {
     {&PlayerGlobals::mStegoHorn, "StegoHorn.obj"}, {&PlayerGlobals::mStegoHorn2, "StegoHorn2.obj"},
     {&PlayerGlobals::mStegoTail, "StegoTail.obj"}, {&PlayerGlobals::mPteroWing, "PteroWing.obj"},
     {&PlayerGlobals::mPteroBeak, "PteroBeak.obj"}, {&PlayerGlobals::mPteroBeak2, "PteroBeak2.obj"},
-};
-
-// Settings of the profile the room reads, with the game room's defaults.
-struct SettingKey {
-  const char* key;
-  double fallback;
-  void (*store)(double);
-};
-const SettingKey kSettings[] = {
-    {"ViewDistance", 350, [](double v) { global.ViewDistance = std::max(100.0, v); }},
-    {"Snow", 1, [](double v) { global.Snow = static_cast<int>(std::lround(v)); }},
-    {"Tapmode", 1, [](double v) { global.Tapmode = static_cast<int>(std::lround(v)); }},
-    {"Autojump", 0, [](double v) { global.Autojump = static_cast<int>(std::lround(v)); }},
-    {"Senc", 750, [](double v) { global.Senc = std::max(50.0, v); }},
-    {"Keys", 1, [](double v) { global.Keys = static_cast<int>(std::lround(v)); }},
 };
 
 // Journal pages: title, then a few lines of story and advice.
@@ -97,41 +83,6 @@ void load_part_models() {
     if (handle >= 0 && g.model_exists(handle)) g.model_destroy(handle);
     handle = g.model_create();
     model_load_ext(handle, m.file, 0, 1, 2);
-  }
-}
-
-// Progress values of a new world.
-void init_stat() {
-  global.LevelProcent = 0;
-  global.Level = 1;
-  global.HealthMax = 100;
-  global.Health = global.HealthMax;
-  global.ManaMax = 100;
-  global.Mana = global.ManaMax;
-  global.Armor = 0;
-  global.Exp = 1;
-  global.Endurance = 100;
-  global.Hunger = 100;
-  global.Day = 1;
-}
-
-void read_settings() {
-  eng::Ini ini(eng::Root::Save, global.iniFile);
-  for (const SettingKey& s : kSettings) s.store(ini.read_real("Data", s.key, s.fallback));
-  // The sky setting keeps what the runner chose when the profile has none.
-  global.Clouds = static_cast<int>(std::lround(ini.read_real("Data", "Clouds", global.Clouds)));
-}
-
-void read_slot_captions() {
-  for (int i = 1; i < FrontendGlobals::kSlots; ++i) {
-    const std::string file = "Sett" + std::to_string(i) + ".ini";
-    auto& caption = global.SaveTime[static_cast<size_t>(i)];
-    if (!eng::file_exists(eng::Root::Save, file)) {
-      caption.clear();
-      continue;
-    }
-    eng::Ini sett(eng::Root::Save, file);
-    caption = sett.read_string("Data", "Time" + std::to_string(i), "slot");
   }
 }
 
@@ -387,6 +338,7 @@ void ObjPlayer::create() {
   SetPrices(*this);
 
   if (pf.developer()) levelFile.open_write(eng::Root::Save, "level.txt");
+  complete_pending_commit();  // a save cut short is finished before the journals are copied
   prepare_journals(*this);
   add_virtual_keys(vkeys, W, H);
   eng::create(o_weapon, x, y);
@@ -397,32 +349,45 @@ void ObjPlayer::create() {
 
 void ObjPlayer::room_start() {
   if (global.Survival < 0) global.Survival = global.winiMode[slot_index()] == 1 ? 1 : 0;
-  init_stat();
+  stepsSinceStart = 0;
+  const SaveView v = save_view(*this);
+  if (global.SaveSlot <= 0) {
+    InitStat();
+    InitSett(v);
+  } else {
+    LoadStat();
+    global.settFile = "Sett" + std::to_string(global.SaveSlot) + ".ini";
+    LoadSett(v);
+  }
   read_slot_captions();
-  read_settings();
+  read_world_options();
+  // The sky keeps what the runner chose when the profile has no setting for it.
+  ProfileDefaults defaults = kGameProfileDefaults;
+  defaults.Clouds = global.Clouds;
+  read_profile(defaults, *this);
   cCell = uCell = hCell = aCell = 0;
 
-  const StartPosition s = start_position();
-  x = s.x;
-  y = s.y;
-  z = s.z;
   if (const auto& pose = standin_camera_override()) {
     x = pose->x;
     y = pose->y;
     z = pose->z;
     yawC = yaw = pose->yaw;
     pitchC = pitch = std::clamp(pose->pitch, -89.9, 89.9);
+    global.PlayerPosX = x;
+    global.PlayerPosY = y;
+    global.PlayerPosZ = z;
   }
   xstart = xprevious = x;
   ystart = yprevious = y;
-  global.PlayerPosX = x;
-  global.PlayerPosY = y;
-  global.PlayerPosZ = z;
   if (global.bossLoc == 1) global.winiLoc[slot_index()] = 1;
   look_vectors(*this);
 }
 
 void ObjPlayer::step() {
+  ++stepsSinceStart;
+  if (const auto& save = scripted_slot_save(); save && save->step == stepsSinceStart) {
+    if (save_to_slot(save_view(*this), save->slot)) toast(*this, "Game Saved");
+  }
   populate(x, y, z);
 
   // Adverts are preloaded on the phones only.
@@ -573,13 +538,24 @@ void ObjPlayer::draw_gui() {
 void ObjPlayer::room_end() {
   if (global.bossLoc == 0 && dead == 0) {
     global.SaveSlot = saveSlot;
+    if (saveSlot > 0) {
+      SaveStat(save_view(*this));
+      const std::string n = std::to_string(saveSlot);
+      eng::Ini sett(eng::Root::Save, global.settFile);
+      global.SaveTime[static_cast<size_t>(saveSlot)] = sett.read_string("Data", "Time" + n, "slot");
+    }
     if (gotoLoc > -1) global.winiLoc[slot_index()] = gotoLoc;
   }
   eng::gfx().set_3d_mode(false);
   levelFile.close();
   close_world_file();
+  write_profile(*this, false);
   eng::stop_all();
-  if (global.BossWorld == 0 && global.bossLoc == 1) global.bossLoc = 0;
+  if (global.bossLoc == 0) write_world_options();
+  if (global.BossWorld == 0 && global.bossLoc == 1) {
+    write_arena_boss_flags(global.SaveSlot);
+    global.bossLoc = 0;
+  }
   remove_virtual_keys(vkeys);
 }
 
@@ -600,11 +576,19 @@ void ObjPlayer::user_event(int n) {
       eng::services().ad_show();
       eng::room_goto("room_menu");
       break;
+    case 8:  // the start position and the settings and panels into the profile
+      save_settings_event(save_view(*this));
+      break;
     default: break;
   }
 }
 
 // ---- exit report and registration ----------------------------------------------------------------
+
+std::optional<ScriptedSlotSave>& scripted_slot_save() {
+  static std::optional<ScriptedSlotSave> save;
+  return save;
+}
 
 std::optional<PlayerExitPosition>& player_exit_position() {
   static std::optional<PlayerExitPosition> pos;

@@ -3,8 +3,10 @@
 //
 // Creation sets the screen, body, view and screen fields, fills the item tables, prepares the working
 // edit journals, lays out the virtual keys, creates the held weapon, loads the dinosaur part models and
-// starts alarm 0. Room start takes the progress values of a new world, reads the settings of the profile
-// and places the player at the start position of the slot's location. Every step keeps the creature
+// starts alarm 0. Room start loads the progress values and the slot (a new world's or the saved slot's,
+// player/saves.h), which place the player, then the captions, the world options and the profile's
+// settings and panels. Room end saves a live player's slot outside the Hell arena, then writes the
+// profile and the world options. Every step keeps the creature
 // population around the player and, while unpaused, eases the frame-time factor, checks the level-up,
 // deactivates far instances and moves the body (player_physics.h) by the controls
 // (player_controls.h). The GUI pass eases the shared fields and runs the hotbar keys, the fall out of
@@ -26,6 +28,7 @@
 #include "items/item_tables.h"
 #include "kinds.h"
 #include "player/player_controls.h"
+#include "player/saves.h"
 #include "player/weapon_standin.h"
 #include "world/edit_journal.h"
 #include "world/world_object.h"
@@ -58,7 +61,7 @@ struct PlayerScreenFields {
   double portA = 0;
   int portID = 0;
   double blueA = 0, bldX = 0, bldY = 0, bldScale = 1, bldAlpha = 0, hBar = 0, hHP = 0;
-  int saveSlot = 0, gotoLoc = -1, timerPause = 2;
+  int gotoLoc = -1, timerPause = 2;
   double portalScl = 0;
   int portalAds = 0;
   int mapRender = 0;
@@ -82,10 +85,12 @@ struct ObjPlayer : GameObject,
                    ItemTables,
                    PlayerBodyFields,
                    PlayerViewFields,
-                   PlayerScreenFields {
+                   PlayerScreenFields,
+                   SaveFields {
   std::array<int, kVirtualKeyCount> vkeys{};  // handles of the virtual keys of this room
   eng::TextWriter levelFile;                  // level.txt, with --developer only
   int build_mod = 0;                          // developer flag of the Q key
+  long stepsSinceStart = 0;                   // steps since room start (scripted saves)
 
   void create() override;
   void room_start() override;
@@ -133,5 +138,12 @@ inline constexpr int kSndJump = 210;
 inline constexpr int kSndStepL = 211, kSndStepR = 212;
 inline constexpr int kSndWaterL = 213, kSndWaterR = 214;
 inline constexpr int kSndSplash = 215;
+
+// A save to a slot row at a given step after room start, set by the runner's --save-to-slot option.
+struct ScriptedSlotSave {
+  int slot = 0;
+  long step = 0;
+};
+std::optional<ScriptedSlotSave>& scripted_slot_save();
 
 void register_player();

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets.h"
+#include "engine/files.h"
 #include "engine/gfx_renderer.h"
+#include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
@@ -232,6 +234,71 @@ TEST_F(PlayerRoom, MouseTurnsTheViewAndATouchAimsAwayFromIt) {
   EXPECT_NEAR(p.yaw, 10 - 1.001, 1e-9);
   EXPECT_NEAR(p.pitch, 5 + 1.001, 1e-9);
   EXPECT_DOUBLE_EQ(p.yawC, 10);  // it never turns the view through the mouse
+}
+
+}  // namespace
+
+namespace {
+
+// Leaving the room: the profile always, the slot only for a live player outside the arena with a
+// slot chosen, the world options only outside the arena.
+TEST_F(PlayerRoom, RoomEndSavesTheSlotOnlyWhenAliveOutsideTheArena) {
+  struct Case {
+    int saveSlot, dead, bossLoc;
+    bool slotSaved, optionsWritten;
+  };
+  const Case cases[] = {
+      {2, 0, 0, true, true},    // alive, saved slot
+      {0, 0, 0, false, true},   // unsaved world: nothing but the profile and options
+      {3, 1, 0, false, true},   // dead: no save
+      {4, 0, 1, false, false},  // the Hell arena: neither
+  };
+  double view = 1500;
+  int written = 2;  // the last winiSize3 that reached WorldIni.ini
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.saveSlot << " " << c.dead << " " << c.bossLoc);
+    view += 10;
+    enter();
+    ObjPlayer& p = player();
+    steps(2);
+    p.saveSlot = c.saveSlot;
+    p.dead = c.dead;
+    global.bossLoc = c.bossLoc;
+    global.winiSize[3] = c.bossLoc == 0 ? 1 : 0;
+    if (c.optionsWritten) written = global.winiSize[3];
+    global.ViewDistance = view;
+    p.uSpr[0] = 127;
+    p.uImg[0] = 3;
+    p.uCnt[0] = 4;
+    p.uell = 1;
+    ASSERT_TRUE(eng::room_goto("elsewhere"));
+    eng::end_frame();
+
+    const std::string sett = "Sett" + std::to_string(c.saveSlot) + ".ini";
+    EXPECT_EQ(eng::file_exists(eng::Root::Save, sett), c.slotSaved);
+    EXPECT_EQ(global.SaveSlot, c.bossLoc == 0 && c.dead == 0 ? c.saveSlot : 0);
+    EXPECT_EQ(global.bossLoc, c.bossLoc);  // the arena stays open while its boss lives
+    eng::Ini world(eng::Root::Save, global.worldIniFile);
+    EXPECT_EQ(world.read_real("wIni3", "winiSize3", -1), written);
+    eng::Ini profile(eng::Root::Save, global.iniFile);
+    EXPECT_EQ(profile.read_real("Data", "ViewDistance", 0), view);
+    EXPECT_EQ(profile.read_real("uInv", "uSpr0", 0), 127);
+    EXPECT_EQ(profile.read_real("uInv", "uCnt0", 0), 4);
+    global.SaveSlot = 0;
+    global.bossLoc = 0;
+  }
+}
+
+TEST_F(PlayerRoom, AchievementsAndUserEventEightReachTheProfileAtOnce) {
+  enter();
+  ObjPlayer& p = player();
+  SetAchieve(3, 2);
+  p.x = 2100;
+  p.user_event(8);
+  eng::Ini profile(eng::Root::Save, global.iniFile);
+  EXPECT_EQ(profile.read_real("Data", "eqoint3", 0), 2);
+  EXPECT_EQ(profile.read_real("Data", "ViewDistance", 0), 350);
+  EXPECT_EQ(global.PlayerPosX, 2100);
 }
 
 }  // namespace
