@@ -87,7 +87,12 @@ void Gfx::draw_sprite_ext(int spr, double sub, double x, double y, double xs, do
   const double w = sprite_width(spr), h = sprite_height(spr);
   const double xo = sprite_xorigin(spr), yo = sprite_yorigin(spr);
   Place2d pl(x, y, xs, ys, rot);
-  glm::vec2 p[4] = {pl(-xo, -yo), pl(w - xo, -yo), pl(w - xo, h - yo), pl(-xo, h - yo)};
+  const glm::vec2 p[4] = {pl(-xo, -yo), pl(w - xo, -yo), pl(w - xo, h - yo), pl(-xo, h - yo)};
+  image_quad2d("sprite", Tex{Tex::Kind::Sprite, spr, sub_wrap(spr, sub)}, p, c, alpha);
+}
+
+// A whole texture on a GUI quad in one colour, logged with that colour and alpha.
+void Gfx::image_quad2d(const char* prim, const Tex& logged, const glm::vec2 (&p)[4], Colour c, double alpha) {
   const glm::vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   uint8_t col[4][4];
   for (auto& k : col) rgba_of(c, alpha, k);
@@ -97,8 +102,7 @@ void Gfx::draw_sprite_ext(int spr, double sub, double x, double y, double xs, do
     double keep_a = st_.alpha;
     st_.colour = c & 0xFFFFFF;
     st_.alpha = std::clamp(alpha, 0.0, 1.0);
-    log_draw("sprite", Tex{Tex::Kind::Sprite, spr, sub_wrap(spr, sub)},
-             {glm::vec3(p[0], 0), glm::vec3(p[1], 0), glm::vec3(p[2], 0), glm::vec3(p[3], 0)});
+    log_draw(prim, logged, {glm::vec3(p[0], 0), glm::vec3(p[1], 0), glm::vec3(p[2], 0), glm::vec3(p[3], 0)});
     st_.colour = keep_c;
     st_.alpha = keep_a;
   }
@@ -111,20 +115,8 @@ void Gfx::draw_background_ext(int bg, double x, double y, double xs, double ys, 
   use(resolve(t), false, true);
   const double w = background_width(bg), h = background_height(bg);
   Place2d pl(x, y, xs, ys, rot);
-  glm::vec2 p[4] = {pl(0, 0), pl(w, 0), pl(w, h), pl(0, h)};
-  const glm::vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  uint8_t col[4][4];
-  for (auto& k : col) rgba_of(c, alpha, k);
-  quad2d(p, uv, col);
-  if (log_on_) {
-    Colour keep_c = st_.colour;
-    double keep_a = st_.alpha;
-    st_.colour = c & 0xFFFFFF;
-    st_.alpha = std::clamp(alpha, 0.0, 1.0);
-    log_draw("background", t, {glm::vec3(p[0], 0), glm::vec3(p[1], 0), glm::vec3(p[2], 0), glm::vec3(p[3], 0)});
-    st_.colour = keep_c;
-    st_.alpha = keep_a;
-  }
+  const glm::vec2 p[4] = {pl(0, 0), pl(w, 0), pl(w, h), pl(0, h)};
+  image_quad2d("background", t, p, c, alpha);
 }
 
 void Gfx::draw_rect_colour(double x1, double y1, double x2, double y2, Colour tl, Colour tr, Colour br, Colour bl,

@@ -220,6 +220,7 @@ class Gfx {
   GfxVertex* reserve(size_t nv, size_t ni, uint32_t& base);
   void flush();
   void quad2d(const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], const uint8_t (&c)[4][4]);
+  void image_quad2d(const char* prim, const Tex& logged, const glm::vec2 (&p)[4], Colour c, double alpha);
   void poly2d(const std::vector<glm::vec2>& pts, const uint8_t (&c)[4]);
   void current_rgba(uint8_t (&c)[4]) const;
   glm::vec3 xf(double x, double y, double z) const;
