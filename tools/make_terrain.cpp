@@ -24,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <numeric>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
@@ -537,6 +538,16 @@ struct HeavenLayout {
   std::vector<bool> low;    // steps that hollow the underside
 };
 
+// A cell `in` cells inside edge `edge` (0 west, 1 east, 2 north, 3 south) at `along` on that edge.
+std::pair<int, int> edge_point(int edge, int along, int in) {
+  switch (edge) {
+    case 0: return {in, along};
+    case 1: return {255 - in, along};
+    case 2: return {along, in};
+    default: return {along, 255 - in};
+  }
+}
+
 HeavenLayout heaven_caves(const std::vector<Keep>& keeps, const std::vector<Pad>& pads, bool verbose) {
   eng::Rng rng(777);
   // The underside: a jittered lattice of 20 x 18 spheres plus two, centred at levels -1 to 6.
@@ -595,13 +606,7 @@ HeavenLayout heaven_caves(const std::vector<Keep>& keeps, const std::vector<Pad>
     const int edge = static_cast<int>(highs.size() < 4 ? highs.size() : rng.below(4));
     const int along = static_cast<int>(rng.irandom_range(0, 255));
     int in = highs.size() < 4 ? 0 : static_cast<int>(rng.irandom_range(0, 3));
-    int x = 0, y = 0;
-    switch (edge) {
-      case 0: x = in, y = along; break;
-      case 1: x = 255 - in, y = along; break;
-      case 2: x = along, y = in; break;
-      default: x = along, y = 255 - in; break;
-    }
+    const auto [x, y] = edge_point(edge, along, in);
     if (!clear_of_keeps(x, y, 9)) continue;
     bool near = false;
     for (const Step& o : highs)
@@ -616,13 +621,7 @@ HeavenLayout heaven_caves(const std::vector<Keep>& keeps, const std::vector<Pad>
     const int edge = static_cast<int>(rng.below(4));
     const int along = static_cast<int>(rng.irandom_range(10, 245));
     const int in = static_cast<int>(rng.irandom_range(5, 14));
-    int x = 0, y = 0;
-    switch (edge) {
-      case 0: x = in, y = along; break;
-      case 1: x = 255 - in, y = along; break;
-      case 2: x = along, y = in; break;
-      default: x = along, y = 255 - in; break;
-    }
+    const auto [x, y] = edge_point(edge, along, in);
     if (!clear_of_keeps(x, y, 10)) continue;
     bool near = false;
     for (const Step& o : highs)
