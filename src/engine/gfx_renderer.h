@@ -227,7 +227,6 @@ class Gfx {
   void log_draw(const char* prim, const Tex& tex, std::vector<glm::vec3> corners, std::string text = {}, int model = 0);
   void emit_quad(const char* prim, Tex tex, const glm::vec3 (&p)[4], double hrep, double vrep,
                  const uint32_t (&order)[6]);
-  struct Model;
   Model* begin_upload(int m);  // clears a model for a bulk upload; null for an unknown id
   void cuboid_faces(double x1, double y1, double z1, double x2, double y2, double z2, const Tex* faces,
                     const Tex& single, double hrep, double vrep);
