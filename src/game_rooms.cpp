@@ -136,6 +136,28 @@ void register_level_options(eng::OptionParser& parser) {
     o.camera = pose;
     return true;
   });
+  parser.add_option("--probe-cells", "X,Y,Z[;X,Y,Z...]", "cells whose kinds --stats prints at the end",
+                    [](const std::string& a) {
+                      std::vector<std::array<int, 3>> cells;
+                      std::stringstream list(a);
+                      std::string item;
+                      while (std::getline(list, item, ';')) {
+                        std::array<int, 3> c{};
+                        std::stringstream parts(item);
+                        std::string part;
+                        int n = 0;
+                        while (std::getline(parts, part, ',')) {
+                          long v = 0;
+                          if (n >= 3 || !eng::parse_long(part, v) || v < -1000000 || v > 1000000) return false;
+                          c[size_t(n++)] = int(v);
+                        }
+                        if (n != 3) return false;
+                        cells.push_back(c);
+                      }
+                      if (cells.empty()) return false;
+                      exit_cell_probes() = cells;
+                      return true;
+                    });
   parser.add_option("--sky", "hd|pixel|off", "sky setting",
                     [&o](const std::string& a) { return parse_word(a, kSkyWords, o.sky); });
 }

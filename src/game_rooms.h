@@ -11,6 +11,7 @@
 //   --camera X,Y,Z,YAW,PITCH where the player stands and looks
 //   --sky hd|pixel|off       the sky setting
 //   --save-to-slot N@STEP    the save screen's row N pressed at that step after room start
+//   --probe-cells X,Y,Z;...  cells whose kinds the --stats report lists at the end
 #include <optional>
 #include <string>
 #include <utility>

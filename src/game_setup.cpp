@@ -7,6 +7,7 @@
 #include "items/inventory_room.h"
 #include "items/world_items.h"
 #include "items/item_sheet_room.h"
+#include "items/station_standins.h"
 #include "kinds.h"
 #include "world/block_atlas.h"
 #include "world/terrain_create.h"
@@ -26,6 +27,7 @@ void register_game(const eng::RunOptions& /*options*/) {
   register_game_families();
   register_level_kinds();
   register_world_items();  // the drop kind with its behaviour, loose items, quest pick-ups, debris
+  register_station_standins();
   register_placeholder_kinds();
 
   // Rooms, entered in this order: the game room first; viewers of the art and the engine after it.

@@ -144,7 +144,8 @@ class Mesh {
     for (const auto& f : faces_) {
       s += "f";
       for (const Corner& c : f)
-        s += " " + std::to_string(c.p) + "/" + std::to_string(c.t) + "/" + std::to_string(c.n);
+        s.append(" ").append(std::to_string(c.p)).append("/").append(std::to_string(c.t)).append("/").append(
+            std::to_string(c.n));
       s += "\n";
     }
     s += "# " + std::to_string(faces_.size()) + " faces\n";

@@ -326,6 +326,7 @@ void ObjPlayer::create() {
   look_vector(pitch, yaw, cam_x, cam_y, cam_z);
   look_vector(pitchC, yawC, cam_xC, cam_yC, cam_zC);
   saveSlot = global.SaveSlot;
+  arenaRoom = global.bossLoc == 1 ? 1 : 0;
   analog_y = H - 185;
   global.Delta = 1;
   global.Invisible = 0;
@@ -353,9 +354,11 @@ void ObjPlayer::room_start() {
   const SaveView v = save_view(*this);
   if (global.SaveSlot <= 0) {
     InitStat();
+    BlockIndex(*this);
     InitSett(v);
   } else {
     LoadStat();
+    BlockIndex(*this);
     global.settFile = "Sett" + std::to_string(global.SaveSlot) + ".ini";
     LoadSett(v);
   }
@@ -379,7 +382,6 @@ void ObjPlayer::room_start() {
   }
   xstart = xprevious = x;
   ystart = yprevious = y;
-  if (global.bossLoc == 1) global.winiLoc[slot_index()] = 1;
   look_vectors(*this);
 }
 
@@ -443,6 +445,10 @@ void ObjPlayer::step() {
   yYY = static_cast<int>(std::floor(y / 16));
   zZZ = static_cast<int>(std::floor(z / 16));
   guiWait -= guiWait / 5;
+  if (global.Tapmode == 0)
+    ControlMobile(*this);
+  else
+    ControlMobileDouble(*this);
   arrow_keys(*this);
   aim(*this);
   jump_step(*this, keys.space);
@@ -466,6 +472,9 @@ void ObjPlayer::draw() {
   if (pause != 0) return;
   mapRender = 0;
   auto_jump(*this);
+  const int mode = weapon() ? weapon()->mode : 0;
+  cast_build_target(*this, mode);
+  draw_build_target(*this, mode);
   if (eng::platform().developer())
     eng::platform().set_caption("X: " + number_text(x) + "   Y: " + number_text(y) + "   Z: " + number_text(z));
 }
@@ -536,6 +545,10 @@ void ObjPlayer::draw_gui() {
 }
 
 void ObjPlayer::room_end() {
+  // Into or out of the Hell arena: the next room keeps the working journals. On the way in no save
+  // runs, so the slot chosen since room start is carried over here.
+  global.arenaTrip = dead == 0 && (global.bossLoc == 1) != (arenaRoom == 1) ? 1 : 0;
+  if (global.arenaTrip == 1 && global.bossLoc == 1) global.SaveSlot = saveSlot;
   if (global.bossLoc == 0 && dead == 0) {
     global.SaveSlot = saveSlot;
     if (saveSlot > 0) {
@@ -560,13 +573,27 @@ void ObjPlayer::room_end() {
 }
 
 void ObjPlayer::game_end() {
-  player_exit_position() = PlayerExitPosition{x, y, z};
+  PlayerExitPosition at{x, y, z, {}, {}};
+  for (int i = 0; i < kHotbarUsed; ++i) {
+    const size_t c = static_cast<size_t>(i);
+    if (i > 0) at.hotbar += ' ';
+    at.hotbar += std::to_string(uSpr[c]) + ":" + std::to_string(uImg[c]) + ":" + std::to_string(uCnt[c]);
+  }
+  for (const auto& cell : exit_cell_probes())
+    at.cells.push_back({cell[0], cell[1], cell[2], cell_kind(cell[0], cell[1], cell[2])});
+  player_exit_position() = at;
   levelFile.close();
   close_world_file();
 }
 
 void ObjPlayer::user_event(int n) {
   switch (n) {
+    case 0: build_drop(*this); break;
+    case 1: build_station(*this); break;
+    case 4: build_egg(*this); break;
+    case 5: build_fire_water(*this); break;
+    case 10: build_clear_cell(*this); break;
+    case 11: build_item_pass(*this); break;
     case 2:  // level up: a sound and a toast; play goes on
       eng::play(kSndLevelUp, 6, false);
       popLevel = 1;
@@ -595,6 +622,11 @@ std::optional<PlayerExitPosition>& player_exit_position() {
   return pos;
 }
 
+std::vector<std::array<int, 3>>& exit_cell_probes() {
+  static std::vector<std::array<int, 3>> cells;
+  return cells;
+}
+
 bool& player_exit_report() {
   static bool on = false;
   return on;
@@ -604,6 +636,8 @@ void print_player_exit_line() {
   if (!player_exit_report() || !player_exit_position()) return;
   const PlayerExitPosition& p = *player_exit_position();
   std::printf("player %.3f %.3f %.3f\n", p.x, p.y, p.z);
+  std::printf("hotbar %s\n", p.hotbar.c_str());
+  for (const auto& c : p.cells) std::printf("cell %d %d %d %d\n", c[0], c[1], c[2], c[3]);
   std::fflush(stdout);
 }
 

@@ -17,16 +17,19 @@
 //   void register_player()                 obj_player, o_weapon, o_Analog_2 and the player's sounds
 //   std::optional<PlayerExitPosition>& player_exit_position()   where the player stood at game end
 //   bool& player_exit_report()             print "player X Y Z" after the run (set from --stats)
-//   void print_player_exit_line()          prints it when asked and known
+//   void print_player_exit_line()          prints it when asked and known: "player X Y Z", "hotbar ..."
+//                                          and a "cell X Y Z K" line per probed cell
 //   journal close button: journal_close_box(), journal_close_released(p, x, y)
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/files.h"
 #include "items/inventory.h"
 #include "items/item_tables.h"
 #include "kinds.h"
+#include "player/build_control.h"
 #include "player/player_controls.h"
 #include "player/saves.h"
 #include "player/weapon_standin.h"
@@ -72,7 +75,6 @@ struct PlayerScreenFields {
   double max_rangeMAX = 100;
   double guiWait = 0;
   int inRect = 0;
-  int buildRT = 0;
   // The journal pages.
   std::array<std::string, 4> infoM{};
   int infoMac = 0, infoMacS = 0, infoMax = 2;
@@ -86,6 +88,7 @@ struct ObjPlayer : GameObject,
                    PlayerBodyFields,
                    PlayerViewFields,
                    PlayerScreenFields,
+                   BuildFields,
                    SaveFields {
   std::array<int, kVirtualKeyCount> vkeys{};  // handles of the virtual keys of this room
   eng::TextWriter levelFile;                  // level.txt, with --developer only
@@ -128,7 +131,11 @@ void footsteps_and_lava(ObjPlayer& p);
 
 struct PlayerExitPosition {
   double x, y, z;
+  std::string hotbar;                       // "spr:img:cnt" of the six hotbar cells, blank-separated
+  std::vector<std::array<int, 4>> cells;    // probed cells and their kinds
 };
+// Cells whose kinds the exit report lists (set from --probe-cells).
+std::vector<std::array<int, 3>>& exit_cell_probes();
 std::optional<PlayerExitPosition>& player_exit_position();
 bool& player_exit_report();
 void print_player_exit_line();

@@ -37,6 +37,7 @@ struct PlayerGlobals {
   int Invisible = 0;  // 1 while the Froster Ring is held
   double Underwater = 100, UnderwaterMax = 100;
   int adsLoaded = 0;
+  int _uCell = 0;  // the hotbar cell the player's user event 10 empties
 
   // Where the player was placed last (start position of the room).
   double PlayerPosX = 0, PlayerPosY = 0, PlayerPosZ = 0;

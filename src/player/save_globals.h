@@ -10,4 +10,8 @@ struct SaveGlobals {
   // 8 tattoo, 9 wings; -1 none.
   std::array<int, 10> armorBody{-1, -1, -1, -1, 4, 0, 0, 0, -1, -1};
   std::string BonusDay = "no";  // date of the last daily bonus, "d.m.yyyy"
+  // 1 while the game room was entered on a trip into or out of the Hell arena (set by the room end
+  // before it): the working journals are kept as they are, not replaced by the slot's copies, and the
+  // location is rebuilt from its working journal, so unsaved edits survive the trip.
+  int arenaTrip = 0;
 };

@@ -360,7 +360,8 @@ void LoadSett(SaveView p) {
 }
 
 void PlayerPos(SaveView p) {
-  if (global.bossLoc == 1) return;  // the arena always starts at its fixed spot
+  // The arena always starts at its fixed spot; also a save on the way out of it keeps the stored one.
+  if (global.bossLoc == 1 || p.save.arenaRoom == 1) return;
   SlotPosition& at = p.save.slotPos[size_t(std::clamp(global.winiLoc[size_t(slot_index(global.SaveSlot))], 0, 2))];
   at = {p.x, p.y, p.z};
 }

@@ -47,6 +47,7 @@ struct SaveFields {
   int saveSlot = 0;  // the slot a save writes to: 0 while the world is unsaved, else 1 to 4
   // Stored start position of each location: 0 Forest, 1 Frozenland, 2 Heaven.
   std::array<SlotPosition, 3> slotPos{};
+  int arenaRoom = 0;  // 1 when this room is the Hell arena: no save files the arena's position
 };
 
 // The player as the save scripts see it.

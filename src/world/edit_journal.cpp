@@ -67,8 +67,9 @@ void prepare(JournalFields& self, int location, std::string JournalFields::*fiel
   using eng::Root;
   const std::string work = journal_name(location, 0);
   const int slot = global.SaveSlot;
-  eng::file_delete(Root::Save, work);
-  if (slot >= 1 && slot <= 4) {
+  const bool keep = global.arenaTrip == 1;  // a trip into or out of the arena keeps unsaved edits
+  if (!keep) eng::file_delete(Root::Save, work);
+  if (!keep && slot >= 1 && slot <= 4) {
     const std::string saved = journal_name(location, slot);
     if (eng::file_exists(Root::Save, saved)) eng::file_copy(Root::Save, saved, Root::Save, work);
   }
@@ -76,7 +77,7 @@ void prepare(JournalFields& self, int location, std::string JournalFields::*fiel
   const int loc = (slot >= 0 && slot < FrontendGlobals::kSlots) ? global.winiLoc[static_cast<std::size_t>(slot)] : -1;
   if (loc == location) {
     global.WorldFile.close();
-    if (slot == 0)
+    if (slot == 0 && !keep)
       global.WorldFile.open_log(Root::Save, work);
     else
       global.WorldFile.open_append(Root::Save, work);

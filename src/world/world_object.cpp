@@ -93,8 +93,13 @@ void plant_trees(WorldLocation where) {
   log.close();
 }
 
-// The slot's journal of the location (saved slots only; a new world replays nothing).
+// The slot's journal of the location (saved slots only; a new world replays nothing). On a trip back
+// from the Hell arena the working journal was kept and holds every edit, saved or not: it is replayed.
 void replay_slot_journal(int location) {
+  if (global.arenaTrip == 1) {
+    LoadWorld(journal_name(location, 0), 0, 0, 0, eng::Root::Save);
+    return;
+  }
   const int slot = world_slot();
   if (slot < 1) return;
   LoadWorld(journal_name(location, slot), 0, 0, 0, eng::Root::Save);

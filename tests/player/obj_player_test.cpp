@@ -13,6 +13,7 @@
 #include "game_rooms.h"
 #include "global.h"
 #include "world/block_store.h"
+#include "world/edit_journal.h"
 #include "world/world_queries.h"
 
 namespace {
@@ -251,7 +252,7 @@ TEST_F(PlayerRoom, RoomEndSavesTheSlotOnlyWhenAliveOutsideTheArena) {
       {2, 0, 0, true, true},    // alive, saved slot
       {0, 0, 0, false, true},   // unsaved world: nothing but the profile and options
       {3, 1, 0, false, true},   // dead: no save
-      {4, 0, 1, false, false},  // the Hell arena: neither
+      {4, 0, 1, false, false},  // a trip into the Hell arena: neither, but the slot is carried
   };
   double view = 1500;
   int written = 2;  // the last winiSize3 that reached WorldIni.ini
@@ -276,7 +277,8 @@ TEST_F(PlayerRoom, RoomEndSavesTheSlotOnlyWhenAliveOutsideTheArena) {
 
     const std::string sett = "Sett" + std::to_string(c.saveSlot) + ".ini";
     EXPECT_EQ(eng::file_exists(eng::Root::Save, sett), c.slotSaved);
-    EXPECT_EQ(global.SaveSlot, c.bossLoc == 0 && c.dead == 0 ? c.saveSlot : 0);
+    EXPECT_EQ(global.SaveSlot, c.dead == 0 ? c.saveSlot : 0);
+    EXPECT_EQ(global.arenaTrip, c.bossLoc == 1 ? 1 : 0);
     EXPECT_EQ(global.bossLoc, c.bossLoc);  // the arena stays open while its boss lives
     eng::Ini world(eng::Root::Save, global.worldIniFile);
     EXPECT_EQ(world.read_real("wIni3", "winiSize3", -1), written);
@@ -299,6 +301,50 @@ TEST_F(PlayerRoom, AchievementsAndUserEventEightReachTheProfileAtOnce) {
   EXPECT_EQ(profile.read_real("Data", "eqoint3", 0), 2);
   EXPECT_EQ(profile.read_real("Data", "ViewDistance", 0), 350);
   EXPECT_EQ(global.PlayerPosX, 2100);
+}
+
+// Into the Hell arena and back out to the Forest: an unsaved world keeps its edits (journal and
+// world), and a saved slot keeps the position it had before the trip, not the arena's.
+TEST_F(PlayerRoom, ATripThroughTheArenaKeepsUnsavedEditsAndTheStoredPosition) {
+  for (const int slot : {0, 2}) {
+    SCOPED_TRACE(slot);
+    enter();
+    steps(3);
+    ObjPlayer* p = &player();
+    p->saveSlot = slot;
+    if (slot > 0) {
+      p->x = 2100;
+      ASSERT_TRUE(save_to_slot(save_view(*p), slot));  // the travel screen saves before the trip
+    }
+    journal_add(100, 100, 10, 1);
+    add_block(100, 100, 10, 1);
+
+    global.bossLoc = 1;  // the travel screen's yes to Hell
+    enter();
+    steps(3);
+    p = &player();
+    EXPECT_EQ(p->arenaRoom, 1);
+    EXPECT_EQ(global.SaveSlot, slot);
+    EXPECT_EQ(global.winiLoc[size_t(slot)], 0);  // the slot stays in the Forest
+    p->x = 1234;
+
+    global.bossLoc = 0;  // and out again
+    p->gotoLoc = 0;
+    enter();
+    steps(3);
+    EXPECT_EQ(cell_kind(100, 100, 10), 1);
+    const auto journal = eng::read_file(eng::Root::Save, "world0.TXT");
+    ASSERT_TRUE(journal);
+    EXPECT_NE(journal->find("a100@100#10$1&"), std::string::npos);
+    if (slot > 0) {
+      eng::Ini sett(eng::Root::Save, "Sett2.ini");
+      EXPECT_EQ(sett.read_real("Data", "PlayerPosX", 0), 2100);
+      const auto saved = eng::read_file(eng::Root::Save, "world2.TXT");
+      ASSERT_TRUE(saved);
+      EXPECT_NE(saved->find("a100@100#10$1&"), std::string::npos);  // the way out saved it
+    }
+    global.arenaTrip = 0;
+  }
 }
 
 }  // namespace
