@@ -237,6 +237,31 @@ std::optional<std::string> read_file(Root root, std::string_view name) {
   return out;
 }
 
+namespace {
+// The pid of a temporary's name "<target>.tmp-<pid>-<n>", or -1 when the name is not of that form.
+long temp_owner(std::string_view name) {
+  const std::size_t at = name.rfind(".tmp-");
+  if (at == std::string_view::npos || at == 0) return -1;
+  const std::string_view rest = name.substr(at + 5);
+  const std::size_t dash = rest.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash + 1 >= rest.size()) return -1;
+  const auto digits = [](std::string_view d) { return d.find_first_not_of("0123456789") == std::string_view::npos; };
+  const std::string_view pid = rest.substr(0, dash), n = rest.substr(dash + 1);
+  if (!digits(pid) || !digits(n) || pid.size() > 9) return -1;
+  return std::stol(std::string(pid));
+}
+}  // namespace
+
+int remove_stale_temporaries(Root root) {
+  int removed = 0;
+  for (const std::string& name : list_files(root)) {
+    if (name.find('/') != std::string::npos) continue;
+    const long owner = temp_owner(name);
+    if (owner >= 0 && owner != static_cast<long>(::getpid()) && file_delete(root, name)) ++removed;
+  }
+  return removed;
+}
+
 std::vector<std::string> list_files(Root root, std::string_view prefix) {
   std::vector<std::string> out;
   std::string pre(prefix);

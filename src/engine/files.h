@@ -62,6 +62,10 @@ bool file_copy(std::string_view src, std::string_view dst);
 // Replaces the whole file atomically: a temporary file in the same directory, then a rename.
 // Missing parent directories are created. Only the save root is writable.
 bool write_file_atomic(Root root, std::string_view name, std::string_view bytes);
+// Deletes the temporaries of whole-file writes that another process left behind when it was killed
+// mid-write ("<name>.tmp-<pid>-<n>" with a pid other than this process's), in the root's top directory.
+// Returns how many went.
+int remove_stale_temporaries(Root root);
 // The whole file, or nullopt if it is missing or unreadable.
 std::optional<std::string> read_file(Root root, std::string_view name);
 // Names (relative to the root, "/"-separated, sorted) of the regular files whose name starts with

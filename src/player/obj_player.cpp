@@ -388,7 +388,7 @@ void ObjPlayer::room_start() {
 void ObjPlayer::step() {
   ++stepsSinceStart;
   if (const auto& save = scripted_slot_save(); save && save->step == stepsSinceStart) {
-    if (save_to_slot(save_view(*this), save->slot)) toast(*this, "Game Saved");
+    toast(*this, save_to_slot(save_view(*this), save->slot) ? "Game Saved" : "Save failed");
   }
   populate(x, y, z);
 

@@ -91,6 +91,7 @@ void sweep_temporaries() {
     // Ours, and the file layer's own temporaries of them left by a crash mid-write.
     if (ends_with(name, kStageSuffix) || name.find(std::string(kStageSuffix) + ".") != std::string::npos)
       eng::file_delete(Root::Save, name);
+  eng::remove_stale_temporaries(Root::Save);  // whole-file writes cut short by a crash
 }
 
 }  // namespace

@@ -379,6 +379,7 @@ bool SaveStat(SaveView p) {
   if (n < 1 || n >= FrontendGlobals::kSlots) return false;
   complete_pending_commit();
   const int s = slot_index(global.SaveSlot);
+  const std::string old_sett_file = global.settFile;
   global.settFile = slot_file_name(n);
   PlayerPos(p);
 
@@ -413,8 +414,9 @@ bool SaveStat(SaveView p) {
   if (chest_saver()) chest_saver()(n, commit);
   bool ok = commit.commit();
   if (journal_open) reopen_world_file();
-  if (!ok) {
+  if (!ok) {  // the game goes on as before the attempt: flag writes keep going to the old slot file
     for (size_t i = 0; i < std::size(kOptions); ++i) (global.*kOptions[i].values)[size_t(n)] = old_options[i];
+    global.settFile = old_sett_file;
     return false;
   }
 
@@ -429,8 +431,10 @@ bool SaveStat(SaveView p) {
 
 bool save_to_slot(SaveView p, int n) {
   if (n < 1 || n >= FrontendGlobals::kSlots) return false;
+  const int before = p.save.saveSlot;
   p.save.saveSlot = n;
   const bool ok = SaveStat(p);
+  if (!ok) p.save.saveSlot = before;  // a failed save does not make the slot the one in use
   if (ok) {
     const eng::Ini sett(Root::Save, global.settFile);
     global.SaveTime[size_t(n)] = sett.read_string(kData, numbered("Time", n), "slot");

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/temp_dir.h"
 
@@ -144,6 +147,15 @@ TEST_F(FilesTest, AtomicWritesLeaveNoTemporaryFiles) {
   }  // destructor closes
   EXPECT_EQ(read_save_text("Appconfig.ini"), std::string(96, 'x'));
   EXPECT_EQ(dir_entries(roots.save_path()), (std::vector<std::string>{"Appconfig.ini", "Sett1.ini", "level.txt"}));
+}
+
+TEST_F(FilesTest, StaleTemporariesOfAKilledWriterAreSwept) {
+  const std::string mine = "Sett1.ini.tmp-" + std::to_string(::getpid()) + "-3";
+  for (const std::string& n : {std::string("Appconfig.ini.tmp-4000000-0"), std::string("world0.TXT.tmp-12-7"), mine,
+                               std::string("notes.tmp-x"), std::string("a.tmp-12-"), std::string("Sett2.ini")})
+    roots.put_save(n, "x");
+  EXPECT_EQ(eng::remove_stale_temporaries(Root::Save), 2);
+  EXPECT_EQ(dir_entries(roots.save_path()), (std::vector<std::string>{mine, "Sett2.ini", "a.tmp-12-", "notes.tmp-x"}));
 }
 
 TEST_F(FilesTest, ListFilesByPrefix) {

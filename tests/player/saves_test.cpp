@@ -402,6 +402,16 @@ TEST_F(SavesSlotSaveTest, SaveRowRefreshesTheCaption) {
   EXPECT_FALSE(save_to_slot(save_view(p), 0));
 }
 
+TEST_F(SavesSlotSaveTest, AFailedSaveRowKeepsTheSlotInUse) {
+  const int before = p.saveSlot;
+  const std::string sett = global.settFile;
+  std::filesystem::create_directories(roots.save_path("hell3.TXT"));  // cannot be replaced
+  EXPECT_FALSE(save_to_slot(save_view(p), 3));
+  EXPECT_EQ(p.saveSlot, before);
+  EXPECT_EQ(global.settFile, sett);
+  EXPECT_FALSE(exists("Sett3.ini"));
+}
+
 TEST_F(SavesSlotSaveTest, TheJournalIsReopenedForAppending) {
   global.WorldFile.open_append(Root::Save, "world0.TXT");
   ASSERT_TRUE(SaveStat(save_view(p)));
