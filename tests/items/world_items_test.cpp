@@ -12,20 +12,13 @@
 #include "global.h"
 #include "items/world_item_art.h"
 #include "player/obj_player.h"
+#include "player/still_player.h"
 #include "world/block_store.h"
 
 namespace {
 
-// The player's fields without its start-up work.
-struct StillPlayer : ObjPlayer {
-  void create() override {}
-  void room_start() override {}
-  void step() override {}
-  void alarm(int) override {}
-  void draw() override {}
-  void draw_gui() override {}
-  void room_end() override {}
-  void game_end() override {}
+// The player's fields without its start-up work or its user events.
+struct StillPlayer : test_support::StillPlayer {
   void user_event(int) override {}
 };
 

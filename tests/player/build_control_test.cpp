@@ -19,6 +19,7 @@
 #include "items/station_standins.h"
 #include "items/world_items.h"
 #include "player/obj_player.h"
+#include "player/still_player.h"
 #include "world/block_store.h"
 #include "world/edit_journal.h"
 #include "world/world_object.h"
@@ -27,17 +28,7 @@ namespace {
 
 using eng::test::read_save_text;
 
-// The player's fields and user events without its start-up work.
-struct StillPlayer : ObjPlayer {
-  void create() override {}
-  void room_start() override {}
-  void step() override {}
-  void alarm(int) override {}
-  void draw() override {}
-  void draw_gui() override {}
-  void room_end() override {}
-  void game_end() override {}
-};
+using test_support::StillPlayer;
 
 // The world object's view circle without the world it would build.
 struct StillWorld : WorldObject {
