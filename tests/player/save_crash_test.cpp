@@ -113,7 +113,10 @@ TEST_F(SavesCrashTest, KilledSaveLeavesOldOrNewSlot) {
     const int outcome = classify();
     ASSERT_NE(outcome, -1) << "run " << runs;
     ++seen[outcome];
-    for (const std::string& f : eng::list_files(Root::Save)) ASSERT_EQ(f.find(".save-new"), std::string::npos) << f;
+    for (const std::string& f : eng::list_files(Root::Save)) {
+      ASSERT_EQ(f.find(".save-new"), std::string::npos) << f;
+      ASSERT_EQ(f.find(".tmp-"), std::string::npos) << f;  // the killed writer's temporaries are swept too
+    }
   }
   EXPECT_GE(runs, 50);
   // Both outcomes turned up, so the kills landed on both sides of the commit.
