@@ -189,7 +189,7 @@ void apply_level_options(const LevelOptions& options) {
   WorldStartOverrides& forced = world_start_overrides();
   forced.time = options.time;
   forced.night = options.night;
-  standin_camera_override() = options.camera;
+  camera_override() = options.camera;
 }
 
 void register_level_kinds() {

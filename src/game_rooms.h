@@ -17,7 +17,7 @@
 #include <utility>
 
 #include "engine/options.h"
-#include "player/player_standin.h"
+#include "player/camera_override.h"
 
 struct LevelOptions {
   std::optional<int> slot;

@@ -16,7 +16,7 @@
 #include "items/gui_art.h"
 #include "items/npc_text.h"
 #include "player/player_physics.h"
-#include "player/player_standin.h"
+#include "player/camera_override.h"
 #include "player/population.h"
 #include "player/save_commit.h"
 #include "world/mesh_loader.h"
@@ -370,7 +370,7 @@ void ObjPlayer::room_start() {
   read_profile(defaults, *this);
   cCell = uCell = hCell = aCell = 0;
 
-  if (const auto& pose = standin_camera_override()) {
+  if (const auto& pose = camera_override()) {
     x = pose->x;
     y = pose->y;
     z = pose->z;

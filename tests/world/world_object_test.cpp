@@ -13,12 +13,15 @@
 #include "engine/files.h"
 #include "engine/gfx_renderer.h"
 #include "engine/ini.h"
+#include "engine/platform.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "engine/temp_dir.h"
 #include "game_rooms.h"
 #include "global.h"
-#include "player/player_standin.h"
+#include "player/camera_override.h"
+#include "player/player_controls.h"
+#include "player/saves.h"
 #include "world/block_store.h"
 #include "world/sculpt.h"
 #include "world/world_load.h"
@@ -26,6 +29,63 @@
 #include "world/sky_art.h"
 
 namespace {
+
+// A player that stands where the slot's placement (or the --camera option) puts it and keeps the
+// view and aim vectors and the eased view range the world object reads; it neither moves nor pauses
+// by itself.
+struct StandingPlayer : GameObject, WorldCameraFields, SaveFields, InventoryPanels {
+  double yaw = 0, pitch = 0;
+  double max_rangeMAX = 100;
+
+  void look() {
+    look_vector(pitch, yaw + bear, cam_x, cam_y, cam_z);
+    look_vector(pitchC, yawC + bear, cam_xC, cam_yC, cam_zC);
+  }
+  void create() override {
+    const double w = std::max(1, eng::platform().window_width());
+    const double h = std::max(1, eng::platform().window_height());
+    screena = w / h;
+    set_view_size(0, w, h);
+    look();
+    eng::create(o_weapon, x, y);
+  }
+  void room_start() override {
+    if (global.SaveSlot <= 0)
+      InitSett(save_view(*this));
+    else
+      LoadSett(save_view(*this));
+    if (const auto& pose = camera_override()) {
+      x = pose->x;
+      y = pose->y;
+      z = pose->z;
+      yawC = yaw = pose->yaw;
+      pitchC = pitch = std::clamp(pose->pitch, -89.9, 89.9);
+    }
+    xstart = xprevious = x;
+    ystart = yprevious = y;
+    look();
+  }
+  void step() override {
+    if (pause == 1) return;
+    max_rangeMAX = global.ViewDistance;
+    look();
+  }
+  void draw_gui() override {
+    const double target = pause == 1 ? max_rangeMAX / 5 : max_rangeMAX;
+    max_range += (target - max_range) / 5;
+  }
+};
+
+struct StandingWeapon : GameObject, WeaponViewFields {};
+
+// Where the slot's placement puts a player of a new world.
+SlotPosition placed() {
+  struct Holder : SaveFields, InventoryPanels {
+    double x = 0, y = 0, z = 0;
+  } h;
+  InitSett(save_view(h));
+  return {h.x, h.y, h.z};
+}
 
 // A game room over empty data and save roots: the ground is the flat ground of a missing height
 // file, and every template or log is what a test puts there.
@@ -39,10 +99,12 @@ class WorldObject : public ::testing::Test {
     eng::seed(11);
     global.reset();
     reset_overrides();
-    // The world object against the minimal player of player_standin.h, which stands where it is put.
+    // The world object against a player that stands where it is put.
     register_sky_art();
     register_world_object();
-    register_player_standin();
+    register_game_families();
+    eng::register_kind<StandingPlayer>(obj_player, kind_name_of(obj_player), kind_parents(obj_player));
+    eng::register_kind<StandingWeapon>(o_weapon, kind_name_of(o_weapon), kind_parents(o_weapon));
     register_placeholder_kinds();
     register_level_room();
     eng::register_room("elsewhere", {});
@@ -56,7 +118,7 @@ class WorldObject : public ::testing::Test {
   }
   static void reset_overrides() {
     world_start_overrides() = {};
-    standin_camera_override().reset();
+    camera_override().reset();
   }
 
   // A new world (slot 0) of the given location with the given options; trees off unless asked.
@@ -91,7 +153,7 @@ class WorldObject : public ::testing::Test {
     steps(2);
   }
   static ::WorldObject& world() { return *eng::get<::WorldObject>(eng::first(obj_world)->id()); }
-  static PlayerStandin& player() { return *eng::get<PlayerStandin>(eng::first(obj_player)->id()); }
+  static StandingPlayer& player() { return *eng::get<StandingPlayer>(eng::first(obj_player)->id()); }
   static int lines_of(const std::string& name) {
     const auto text = eng::read_file(eng::Root::Save, name);
     return text ? static_cast<int>(std::count(text->begin(), text->end(), '\n')) : -1;
@@ -245,10 +307,11 @@ TEST_F(WorldObject, StoryCharactersFollowTheFlags) {
   };
   for (const Case& c : cases) {
     new_world(c.location, 1);
+    enter();  // room start reads the new world's flags; the load order two steps later reads these
     global.levCont6 = c.levCont6;
     global.levCont9 = c.levCont9;
     global.Princess = c.princess;
-    enter_and_load();
+    steps(2);
     const int counts[] = {eng::count(o_jacky),       eng::count(o_spider_mine), eng::count(o_dragon_prison),
                           eng::count(o_dragon_hell), eng::count(o_princess),    eng::count(o_cauldron)};
     const int expected[] = {c.jacky, c.spider, c.prison, c.hell_dragon, c.princess_made, c.cauldron};
@@ -270,7 +333,7 @@ TEST_F(WorldObject, PlacedCharactersStandWhereTheLoadOrderPutsThem) {
 
   // The Hell dragon comes at the player's position.
   new_world(3, 1);
-  standin_camera_override() = CameraPose{1111, 2222, 300, 0, 0};
+  camera_override() = CameraPose{1111, 2222, 300, 0, 0};
   enter_and_load();
   const eng::Instance* dragon = eng::first(o_dragon_hell);
   ASSERT_NE(dragon, nullptr);
@@ -304,9 +367,9 @@ TEST_F(WorldObject, PausedWorldStandsStill) {
 
 TEST_F(WorldObject, CameraListenerAndPickRayFollowThePlayer) {
   new_world(0, 2);
-  standin_camera_override() = CameraPose{2000, 1800, 150, 30, 20};
+  camera_override() = CameraPose{2000, 1800, 150, 30, 20};
   enter_and_load();
-  PlayerStandin& p = player();
+  StandingPlayer& p = player();
   p.bloomA = 1;
   frames(1);
   const eng::Projection& proj = eng::gfx().projection();
@@ -334,11 +397,11 @@ TEST_F(WorldObject, CameraListenerAndPickRayFollowThePlayer) {
 
 TEST_F(WorldObject, AfterDeathTheEyeSinksButTheTargetStays) {
   new_world(0, 2);
-  standin_camera_override() = CameraPose{2000, 1800, 150, 0, 0};
+  camera_override() = CameraPose{2000, 1800, 150, 0, 0};
   enter_and_load();
   global.Health = 0;
   frames(3);
-  PlayerStandin& p = player();
+  StandingPlayer& p = player();
   EXPECT_EQ(p.dead, 1);
   EXPECT_NEAR(p.camHeight, 12 * std::pow(7.0 / 8, 3), 1e-9);
   const eng::Projection& proj = eng::gfx().projection();
@@ -387,7 +450,7 @@ TEST_F(WorldObject, ForcedTimeAndLight) {
   EXPECT_NEAR(world().b, 94.1, 0.5);
 }
 
-// ---- the player stand-in and the runner options ------------------------------------------------
+// ---- the start position and the runner options ------------------------------------------------
 
 TEST_F(WorldObject, StartPositionByLocationAndWorld) {
   new_world(0, 1);
@@ -404,7 +467,7 @@ TEST_F(WorldObject, StartPositionByLocationAndWorld) {
                         {3, 2, 2388, 2506, 246}};
   for (const Case& c : cases) {
     new_world(c.location, c.type);
-    const StartPosition p = start_position();
+    const SlotPosition p = placed();
     EXPECT_EQ(p.x, c.x) << c.location << " " << c.type;
     EXPECT_EQ(p.y, c.y) << c.location << " " << c.type;
     const double z = c.z >= 0 ? c.z : 16.0 * get_max_z(static_cast<int>(c.x) / 16, static_cast<int>(c.y) / 16) + 30;
@@ -485,7 +548,7 @@ TEST_F(WorldObject, CameraOptionText) {
 TEST_F(WorldObject, ViewRangeEasesTowardTheViewDistance) {
   new_world(0, 2);
   enter();
-  PlayerStandin& p = player();
+  StandingPlayer& p = player();
   EXPECT_EQ(p.max_range, 100);
   frames(1);
   EXPECT_EQ(p.max_rangeMAX, 500);
