@@ -115,22 +115,7 @@ void Image::circle(double cx, double cy, double r, Rgba c) {
 }
 
 void Image::line(int x0, int y0, int x1, int y1, Rgba c) {
-  int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-  int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-  int err = dx + dy;
-  for (;;) {
-    set(x0, y0, c);
-    if (x0 == x1 && y0 == y1) break;
-    int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x0 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y0 += sy;
-    }
-  }
+  line_points(x0, y0, x1, y1, [&](int x, int y) { set(x, y, c); });
 }
 
 void Image::gradient_v(int x, int y, int rw, int rh, Rgba top, Rgba bottom) {

@@ -12,6 +12,7 @@
 //     outline(c)               (paints c on transparent pixels that touch an opaque one)
 //     scaled(nw, nh)           (nearest)        sub(x, y, w, h)       blit(src, dx, dy, blend)
 //     flip_vertical()
+//   line_points(x0, y0, x1, y1, plot)   calls plot(x, y) for every pixel of a straight line, both ends in
 //   value_noise(x, y, seed)   smooth noise 0..1 on a unit lattice
 //   checker_image(w, h, cell, a, b)   the missing-asset placeholder uses magenta/black
 //   image_load(path) / image_decode(bytes)   PNG (or any stb_image format); empty on failure
@@ -20,6 +21,27 @@
 #include <vector>
 
 namespace eng {
+
+// Bresenham: every pixel from (x0, y0) to (x1, y1), ends included, in order.
+template <class Plot>
+void line_points(int x0, int y0, int x1, int y1, Plot&& plot) {
+  const int dx = x1 > x0 ? x1 - x0 : x0 - x1, sx = x0 < x1 ? 1 : -1;
+  const int dy = -(y1 > y0 ? y1 - y0 : y0 - y1), sy = y0 < y1 ? 1 : -1;
+  int err = dx + dy;
+  for (;;) {
+    plot(x0, y0);
+    if (x0 == x1 && y0 == y1) break;
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
+  }
+}
 
 struct Rgba {
   uint8_t r = 0, g = 0, b = 0, a = 0;

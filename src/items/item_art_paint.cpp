@@ -151,22 +151,7 @@ Mask& Mask::arc(double cx, double cy, double r, double a0, double a1, double w0,
 }
 
 Mask& Mask::line(int x0, int y0, int x1, int y1, bool on) {
-  const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-  const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-  int err = dx + dy;
-  for (;;) {
-    put(x0, y0, on);
-    if (x0 == x1 && y0 == y1) break;
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x0 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y0 += sy;
-    }
-  }
+  eng::line_points(x0, y0, x1, y1, [&](int x, int y) { put(x, y, on); });
   return *this;
 }
 
