@@ -20,6 +20,7 @@
 #include "player/population.h"
 #include "player/save_commit.h"
 #include "world/mesh_loader.h"
+#include "world/world_log.h"
 #include "world/sky_art.h"
 
 namespace k = eng::key;
@@ -387,6 +388,8 @@ void ObjPlayer::room_start() {
 
 void ObjPlayer::step() {
   ++stepsSinceStart;
+  // Lines the world raised while it was read and built reach the developer log (or are dropped).
+  for (const std::string& line : world_log_take()) log_line(*this, line);
   if (const auto& save = scripted_slot_save(); save && save->step == stepsSinceStart) {
     toast(*this, save_to_slot(save_view(*this), save->slot) ? "Game Saved" : "Save failed");
   }

@@ -1,7 +1,7 @@
 #pragma once
 // Developer-log lines raised while a world is read and built: damaged height files, skipped mesh faces,
-// skipped journal records. Each line goes to stderr at once and is kept until the player's developer
-// log (level.txt) takes it, which happens once that log is open.
+// skipped journal records. Each line goes to stderr at once and is kept until the player's next step
+// takes it into the developer log (level.txt, with --developer) or drops it.
 #include <string>
 #include <vector>
 

@@ -397,6 +397,7 @@ void WorldObject::draw() {
 
 void WorldObject::room_end() {
   destroy_world();
+  bed_rotations_clear();  // the next location's beds take only their own records' turns
   eng::gfx().set_clear_colour(eng::kBlack);
 }
 

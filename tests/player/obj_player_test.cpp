@@ -7,6 +7,7 @@
 #include "engine/gfx_renderer.h"
 #include "engine/ini.h"
 #include "engine/input.h"
+#include "engine/platform.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "engine/temp_dir.h"
@@ -14,6 +15,7 @@
 #include "global.h"
 #include "world/block_store.h"
 #include "world/edit_journal.h"
+#include "world/world_log.h"
 #include "world/world_queries.h"
 
 namespace {
@@ -345,6 +347,22 @@ TEST_F(PlayerRoom, ATripThroughTheArenaKeepsUnsavedEditsAndTheStoredPosition) {
     }
     global.arenaTrip = 0;
   }
+}
+
+TEST_F(PlayerRoom, WorldLogLinesReachTheDeveloperLog) {
+  eng::platform().set_developer(true);
+  enter();
+  world_log_echo(false);
+  world_log("height file test.txt: missing or unreadable, flat ground used");
+  steps(1);
+  EXPECT_TRUE(world_log_pending().empty());
+  ASSERT_TRUE(eng::room_goto("elsewhere"));
+  eng::end_frame();
+  eng::platform().set_developer(false);
+  world_log_echo(true);
+  const auto text = eng::read_file(eng::Root::Save, "level.txt");
+  ASSERT_TRUE(text);
+  EXPECT_NE(text->find("height file test.txt: missing or unreadable, flat ground used\n"), std::string::npos);
 }
 
 }  // namespace

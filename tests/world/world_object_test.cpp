@@ -427,10 +427,12 @@ TEST_F(WorldObject, ZeroAspectAndRangeKeepTheCameraFinite) {
 TEST_F(WorldObject, RoomEndFreesTheWorld) {
   new_world(0, 2);
   enter_and_load();
+  bed_rotation_set(10, 10, 5, 90);
   ASSERT_TRUE(eng::room_goto("elsewhere"));
   eng::end_frame();
   EXPECT_EQ(global.layer.count(), 0);
   EXPECT_EQ(global.model.count(), 0);
+  EXPECT_EQ(bed_rotation(10, 10, 5, -1), -1);  // no bed turn outlives its world
 }
 
 TEST_F(WorldObject, EnteringPlaysTheLevelUpSound) {
