@@ -7,6 +7,5 @@ namespace eng {
 template class Grid2D<double>;
 template class Grid2D<int>;
 template class Grid2D<unsigned char>;
-template class Grid3D<unsigned char>;
 
 }  // namespace eng

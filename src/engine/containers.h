@@ -1,5 +1,5 @@
 #pragma once
-// Small fixed-shape containers used by the game: 2D and 3D grids whose out-of-range
+// Small fixed-shape containers used by the game: 2D grids whose out-of-range
 // reads give a default value and whose out-of-range writes are ignored, and a sparse
 // table keyed by (sheet, image).
 
@@ -67,60 +67,6 @@ class Grid2D {
   std::vector<T> cells_;
 };
 
-template <class T>
-class Grid3D {
- public:
-  Grid3D() = default;
-  Grid3D(int w, int h, int d, const T& fill = T{}) { resize(w, h, d, fill); }
-
-  int width() const { return w_; }
-  int height() const { return h_; }
-  int depth() const { return d_; }
-  std::size_t size() const { return cells_.size(); }
-  bool empty() const { return cells_.empty(); }
-
-  bool in_range(int x, int y, int z) const {
-    return x >= 0 && y >= 0 && z >= 0 && x < w_ && y < h_ && z < d_;
-  }
-  T get(int x, int y, int z) const { return in_range(x, y, z) ? cells_[index(x, y, z)] : T{}; }
-  void set(int x, int y, int z, const T& v) {
-    if (in_range(x, y, z)) cells_[index(x, y, z)] = v;
-  }
-  T* ptr(int x, int y, int z) { return in_range(x, y, z) ? &cells_[index(x, y, z)] : nullptr; }
-  const T* ptr(int x, int y, int z) const { return in_range(x, y, z) ? &cells_[index(x, y, z)] : nullptr; }
-  T& at_unchecked(int x, int y, int z) { return cells_[index(x, y, z)]; }
-  const T& at_unchecked(int x, int y, int z) const { return cells_[index(x, y, z)]; }
-
-  void resize(int w, int h, int d, const T& fill = T{}) {
-    w_ = w > 0 ? w : 0;
-    h_ = h > 0 ? h : 0;
-    d_ = d > 0 ? d : 0;
-    if (w_ == 0 || h_ == 0 || d_ == 0) w_ = h_ = d_ = 0;
-    cells_.assign(static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_) * static_cast<std::size_t>(d_), fill);
-  }
-  void clear(const T& fill = T{}) { std::fill(cells_.begin(), cells_.end(), fill); }
-  void fill(const T& v) { clear(v); }
-
-  // Storage order: x fastest, then y, then z: (x, y, z) is data()[(z * height() + y) * width() + x].
-  T* data() { return cells_.data(); }
-  const T* data() const { return cells_.data(); }
-  std::vector<T>& raw() { return cells_; }
-  const std::vector<T>& raw() const { return cells_; }
-
-  bool operator==(const Grid3D& o) const = default;
-
- private:
-  std::size_t index(int x, int y, int z) const {
-    return (static_cast<std::size_t>(z) * static_cast<std::size_t>(h_) + static_cast<std::size_t>(y)) *
-         static_cast<std::size_t>(w_) +
-       static_cast<std::size_t>(x);
-  }
-  int w_ = 0;
-  int h_ = 0;
-  int d_ = 0;
-  std::vector<T> cells_;
-};
-
 // A sparse table keyed by (sheet, image): a missing entry reads as T{}.
 template <class T>
 class SparseTable {
@@ -163,6 +109,5 @@ class SparseTable {
 extern template class Grid2D<double>;
 extern template class Grid2D<int>;
 extern template class Grid2D<unsigned char>;
-extern template class Grid3D<unsigned char>;
 
 }  // namespace eng

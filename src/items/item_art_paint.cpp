@@ -155,16 +155,6 @@ Mask& Mask::line(int x0, int y0, int x1, int y1, bool on) {
   return *this;
 }
 
-Mask& Mask::unite(const Mask& o) {
-  bits_ |= o.bits_;
-  return *this;
-}
-
-Mask& Mask::subtract(const Mask& o) {
-  bits_ &= ~o.bits_;
-  return *this;
-}
-
 Mask& Mask::intersect(const Mask& o) {
   bits_ &= o.bits_;
   return *this;

@@ -56,8 +56,6 @@ class Mask {
   // A one-pixel line.
   Mask& line(int x0, int y0, int x1, int y1, bool on = true);
 
-  Mask& unite(const Mask& o);
-  Mask& subtract(const Mask& o);
   Mask& intersect(const Mask& o);
 
  private:
@@ -81,7 +79,6 @@ class Canvas {
   void flat(const Mask& m, uint32_t rgb);
   void px(int x, int y, uint32_t rgb);
   void line(int x0, int y0, int x1, int y1, uint32_t rgb);
-  bool opaque_at(int x, int y) const { return img_.get(x, y).a != 0; }
 
   // The finished icon, outlined.
   eng::Image finish() const;

@@ -225,16 +225,6 @@ BlockTiles block_tiles(int kind, int tiles_per_side) {
 
 const FaceSpec& face_spec(CubeFace f) { return kFaces[static_cast<std::size_t>(f)]; }
 
-int face_grey(CubeFace f, unsigned shading_flags) {
-  return kGreys[static_cast<std::size_t>(f)][shading_flags & 31u];
-}
-
-unsigned cell_shading_flags(int x, int y, int z) {
-  const CellGrid& top = global.shadow;
-  return (top.get(x, y) > z ? 1u : 0u) | (top.get(x - 1, y) > z ? 2u : 0u) | (top.get(x + 1, y) > z ? 4u : 0u) |
-         (top.get(x, y - 1) > z ? 8u : 0u) | (top.get(x, y + 1) > z ? 16u : 0u);
-}
-
 eng::GfxVertex* emit_face(eng::GfxVertex* out, CubeFace f, float x0, float y0, float z0, float edge, int kind,
                           int tiles_per_side, int grey, bool own_colour) {
   return put_face_full(out, f, x0, y0, z0, edge, kind & 255, tiles_per_side,

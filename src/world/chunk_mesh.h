@@ -41,13 +41,6 @@ struct FaceSpec {
 };
 const FaceSpec& face_spec(CubeFace f);
 
-// Vertex grey of a face under shading flags packed as bit n - 1 = s_n.
-int face_grey(CubeFace f, unsigned shading_flags);
-
-// Shading flags of a cell at level z: bit 0 when the cell's own column top lies above z, bits 1 to 4
-// the same for the columns at x - 1, x + 1, y - 1 and y + 1 (a column outside the world counts 0).
-unsigned cell_shading_flags(int x, int y, int z);
-
 // Writes the six vertices of face f of the cell whose low corner is at (x0, y0, z0) in model units
 // (cell edge `edge`), textured with the tile of `kind` in an atlas of T tiles a side, with the given
 // vertex grey (own colour, alpha 1) or without a colour of its own. Returns the end of what it wrote.

@@ -35,21 +35,6 @@ TEST(Grid2D, ResizeAndClear) {
   EXPECT_EQ(g.size(), 0u);
 }
 
-TEST(Grid3D, OutsideRule) {
-  eng::Grid3D<unsigned char> g(3, 4, 2);
-  g.set(2, 3, 1, 7);
-  EXPECT_EQ(g.get(2, 3, 1), 7);
-  EXPECT_EQ(g.data()[(1 * 4 + 3) * 3 + 2], 7);
-  const int outside[][3] = {{3, 0, 0}, {0, 4, 0}, {0, 0, 2}, {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
-  for (const auto& p : outside) {
-    g.set(p[0], p[1], p[2], 9);
-    EXPECT_EQ(g.get(p[0], p[1], p[2]), 0);
-  }
-  int sum = 0;
-  for (unsigned char c : g.raw()) sum += c;
-  EXPECT_EQ(sum, 7);
-}
-
 TEST(SparseTable, MissingReadsDefault) {
   eng::SparseTable<std::string> t;
   t.set(3, 12, "rot");

@@ -531,7 +531,8 @@ TEST_F(WorldLoadShippedData, TemplatesMatchTheirGenerator) {
   eng::test::TempDir out("templates");
   for (const char* h : {"landTerrain.txt", "winterTerr.txt", "heavenTerrain.txt"})
     std::filesystem::copy_file(std::filesystem::path(BLOCKVALE_SOURCE_DATA_DIR) / h, out.path() / h);
-  const std::string cmd = "\"" + tool.string() + "\" \"" + out.str() + "\" > /dev/null";
+  std::string cmd = "\"";
+  cmd.append(tool.string()).append("\" \"").append(out.str()).append("\" > /dev/null");
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   for (const char* name : kShipped) {
     SCOPED_TRACE(name);
