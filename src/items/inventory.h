@@ -16,6 +16,7 @@
 // Every script takes the holder it runs as for its first parameter.
 //
 // Public API
+//   selected_hotbar_cell(p)            index of the item in hand
 //   PanelRef bag_panel(BagCells&)  hotbar_panel(InventoryPanels&)  armor_panel(...)  quiver_panel(...)
 //   bool cell_filled(p, i)   void clear_cell(p, i)   void pack_panel(p)   int find_stack(p, spr, img)
 //   int open_cell(p, spr, img)          a new cell for the item in a packed panel with room, or -1
@@ -86,6 +87,11 @@ struct PanelScreenFields {
 };
 
 struct InventoryOwner : InventoryPanels, PanelScreenFields {};
+
+// Index of the selected hotbar cell (the item in hand), kept inside the stored cells.
+inline std::size_t selected_hotbar_cell(const InventoryPanels& p) {
+  return static_cast<std::size_t>(p.uCell < 0 ? 0 : p.uCell >= kHotbarStored ? kHotbarStored - 1 : p.uCell);
+}
 
 // One panel seen through its arrays and bookkeeping fields.
 struct PanelRef {

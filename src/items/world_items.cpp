@@ -91,8 +91,6 @@ const QuestPickupEntry* quest_pickup_entry(int kind) {
   return nullptr;
 }
 
-ObjPlayer* world_player() { return dynamic_cast<ObjPlayer*>(eng::first(obj_player)); }
-
 std::string item_toast(const ItemTables& names, int spr, int img, ItemCount cnt) {
   const std::string& name = names.oName(spr, img);
   return cnt == 1 ? name : name + " " + std::to_string(cnt);

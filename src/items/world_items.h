@@ -19,7 +19,6 @@
 //   struct BlockDebris    o_block_destruct r, rz, scl, alp and the ten piece models
 //   struct InfoMarker     infoMarker       t: the note shown once the player comes within 20
 //   quest_pickup_entry(kind)              the table row of a pick-up kind, null for any other
-//   world_player()                         obj_player, or null
 //   item_toast(names, spr, img, cnt)       "Coal" for one, "Coal 4" for more
 //   take_world_item(player, spr, img, cnt) toast, AddToInventoryUseful as the player, clothSfx
 //   inventory_has_room(panels, spr, img)   whether AddToInventoryUseful would keep the item
@@ -87,7 +86,6 @@ struct InfoMarker : GameObject {
   void step() override;
 };
 
-ObjPlayer* world_player();
 std::string item_toast(const ItemTables& names, int spr, int img, ItemCount cnt);
 void take_world_item(ObjPlayer& p, int spr, int img, ItemCount cnt);
 bool inventory_has_room(InventoryPanels& panels, int spr, int img);

@@ -81,14 +81,11 @@ constexpr DropRule kDrops[] = {
     {13, -1, kBlockSheet, 12, 1, 1, false},           {14, -1, kItemSheet, 36, 4, 10, true},
 };
 
-size_t sel(const InventoryPanels& p) { return static_cast<size_t>(std::clamp(p.uCell, 0, kHotbarStored - 1)); }
 
 void forget_first_tap(BuildFields& b) {
   b.dTap = 0;
   b.dTapX = b.dTapY = b.dTapZ = -1;
 }
-
-WeaponObject* weapon() { return dynamic_cast<WeaponObject*>(eng::first(o_weapon)); }
 
 // The guards of a placement, all required.
 bool place_guards(const ObjPlayer& p, const BuildInput& in, HeldClass held) {
@@ -105,8 +102,8 @@ const FurnitureRule* furniture_of(int img) {
 }
 
 void place_held(ObjPlayer& p, HeldClass held) {
-  const size_t c = sel(p);
-  if (WeaponObject* w = weapon()) {
+  const size_t c = selected_hotbar_cell(p);
+  if (WeaponObject* w = held_weapon()) {
     w->km = 1;
     w->kly = eng::rng().random_range(10, 30);
   }
@@ -132,14 +129,14 @@ void place_held(ObjPlayer& p, HeldClass held) {
   }
   if (p.uCnt[c] < 1) {
     close_hotbar_gap(p);
-    const size_t now = sel(p);
+    const size_t now = selected_hotbar_cell(p);
     if (p.uCnt[now] < 1) p.uSpr[now] = 0;
   }
 }
 
 // Placing, on the release of touch 0.
 void release(ObjPlayer& p, const BuildInput& in, bool double_tap) {
-  const size_t c = sel(p);
+  const size_t c = selected_hotbar_cell(p);
   const HeldClass held = held_class(p.uSpr[c], p.uImg[c], p.uCnt[c]);
   if (!place_guards(p, in, held)) return;  // leaves a first tap as it is
   if (double_tap) {
@@ -204,7 +201,7 @@ BuildInput read_build_input() {
   in.guard_keys = in.guard_keys || input.key_held(k::Enter) || input.key_held(k::Space);
   in.t_held = input.key_held(k::letter('T'));
   if (const auto* stick = dynamic_cast<const AnalogStick*>(eng::first(o_Analog_2))) in.stick_distance = stick->analog_distance;
-  if (const WeaponObject* w = weapon()) {
+  if (const WeaponObject* w = held_weapon()) {
     in.mode = w->mode;
     in.modeMod = w->modeMod;
   }
@@ -267,12 +264,12 @@ void close_hotbar_gap(InventoryPanels& p) {
     }
   }
   p.uell = std::max(0, p.uell - 1);
-  if (p.uCnt[sel(p)] < 1) p.uCell = 0;
+  if (p.uCnt[selected_hotbar_cell(p)] < 1) p.uCell = 0;
 }
 
 double mining_power(const ObjPlayer& p, int mode, int modeMod) {
   if (mode == 0 && modeMod == 0) {
-    const int img = p.uImg[sel(p)];
+    const int img = p.uImg[selected_hotbar_cell(p)];
     if (img >= 0 && img < kBareHand) return p.pAxe[static_cast<size_t>(img)];
   }
   return p.pAxe[kBareHand];
@@ -294,7 +291,7 @@ BlockDrop drop_of_block(int kind, int sel_spr, int sel_img) {
 void build_drop(ObjPlayer& p) {
   if (p.z1 < 0 || p.z1 >= global.cz) return;
   const int kind = cell_kind(p.x1, p.y1, p.z1);
-  const size_t c = sel(p);
+  const size_t c = selected_hotbar_cell(p);
   const BlockDrop d = drop_of_block(kind, p.uCnt[c] > 0 ? p.uSpr[c] : 0, p.uImg[c]);
   if (d.cnt < 1) return;
   if (auto* it = eng::create_as<LooseItem>(o_blockitem, kCell * p.x1 + 8, kCell * p.y1 + 8)) {
@@ -334,7 +331,7 @@ void build_egg(ObjPlayer& p) {
 }
 
 void build_fire_water(ObjPlayer& p) {
-  const size_t c = sel(p);
+  const size_t c = selected_hotbar_cell(p);
   const int img = p.uImg[c];
   const int kind = img == kBucketImage ? o_water : (img == kMatchImage || img == kDragonFireImage) ? o_fire : -1;
   if (kind < 0) return;

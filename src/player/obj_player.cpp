@@ -73,7 +73,6 @@ bool pressed(int code) { return eng::input().key_pressed(code); }
 size_t slot_index() { return static_cast<size_t>(std::clamp(global.SaveSlot, 0, FrontendGlobals::kSlots - 1)); }
 bool in_heaven() { return global.bossLoc == 0 && global.winiLoc[slot_index()] == 2; }
 
-WeaponObject* weapon() { return dynamic_cast<WeaponObject*>(eng::first(o_weapon)); }
 
 void click() { eng::play(kSndClick, 5, false); }
 
@@ -90,7 +89,7 @@ void load_part_models() {
 void look_vectors(ObjPlayer& p) {
   look_vector(p.pitch, p.yaw + p.bear, p.cam_x, p.cam_y, p.cam_z);
   double vp = p.pitchC, vy = p.yawC + p.bear;
-  if (const WeaponObject* w = weapon(); w && w->mode >= 1 && w->mode <= 3) {
+  if (const WeaponObject* w = held_weapon(); w && w->mode >= 1 && w->mode <= 3) {
     vp -= w->kx / 10;
     vy += w->ky / 8;
   }
@@ -100,7 +99,7 @@ void look_vectors(ObjPlayer& p) {
 // The phone's aim: toward the touch at (tx, ty) with a block or a pickaxe in hand, along the view
 // while striking.
 void touch_aim(ObjPlayer& p, double tx, double ty) {
-  const WeaponObject* w = weapon();
+  const WeaponObject* w = held_weapon();
   const int mode = w ? w->mode : 0;
   const bool bare = w && w->modeMod == 1;
   const bool r_held = held(k::letter('R'));
@@ -195,7 +194,7 @@ void developer_keys(ObjPlayer& p) {
   if (pressed(k::letter('Q'))) p.build_mod = 1 - p.build_mod;
   eng::Input& in = eng::input();
   if (p.pause == 0 && in.key_released(k::letter('N')) && p.speed == 0) p.Telect = 1;
-  WeaponObject* w = weapon();
+  WeaponObject* w = held_weapon();
   if (w && p.pause == 0 && w->mode == 0 && in.key_released(k::letter('T'))) {
     w->pickmod = (w->pickmod + 1) % 3;
     p.txtT = kPickModes[w->pickmod];
@@ -439,7 +438,7 @@ void ObjPlayer::step() {
   keys.d = held(k::letter('D'));
   keys.space = held(k::Space);
   keys.shift = held(k::Shift);
-  const size_t c = static_cast<size_t>(std::clamp(uCell, 0, kHotbarStored - 1));
+  const size_t c = selected_hotbar_cell(*this);
   keys.boots = uSpr[c] == kLevitationSheet && uImg[c] == kLevitationImage && uCnt[c] > 0;
   keys.layout = global.Keys;
   body_step(*this, keys);
@@ -475,7 +474,8 @@ void ObjPlayer::draw() {
   if (pause != 0) return;
   mapRender = 0;
   auto_jump(*this);
-  const int mode = weapon() ? weapon()->mode : 0;
+  const WeaponObject* w = held_weapon();
+  const int mode = w ? w->mode : 0;
   cast_build_target(*this, mode);
   draw_build_target(*this, mode);
   if (eng::platform().developer())
@@ -619,6 +619,8 @@ std::optional<ScriptedSlotSave>& scripted_slot_save() {
   static std::optional<ScriptedSlotSave> save;
   return save;
 }
+
+ObjPlayer* world_player() { return dynamic_cast<ObjPlayer*>(eng::first(obj_player)); }
 
 std::optional<PlayerExitPosition>& player_exit_position() {
   static std::optional<PlayerExitPosition> pos;

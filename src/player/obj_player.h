@@ -15,6 +15,7 @@
 // Public API
 //   struct ObjPlayer, struct WeaponObject (fields below)
 //   void register_player()                 obj_player, o_weapon, o_Analog_2 and the player's sounds
+//   ObjPlayer* world_player()              the room's player, or null
 //   std::optional<PlayerExitPosition>& player_exit_position()   where the player stood at game end
 //   bool& player_exit_report()             print "player X Y Z" after the run (set from --stats)
 //   void print_player_exit_line()          prints it when asked and known: "player X Y Z", "hotbar ..."
@@ -137,6 +138,8 @@ struct PlayerExitPosition {
 // Cells whose kinds the exit report lists (set from --probe-cells).
 std::vector<std::array<int, 3>>& exit_cell_probes();
 std::optional<PlayerExitPosition>& player_exit_position();
+// The room's player, or null.
+ObjPlayer* world_player();
 bool& player_exit_report();
 void print_player_exit_line();
 

@@ -166,7 +166,7 @@ void AnalogStick::draw_gui() {
   const eng::Platform& pf = eng::platform();
   // On the desktop build device 0 is the mouse, which never feeds the stick.
   stick_frame(*this, eng::input(), std::max(1, pf.window_width()), pf.is_desktop() ? 1 : 0);
-  auto* p = dynamic_cast<ObjPlayer*>(eng::first(obj_player));
+  ObjPlayer* p = world_player();
   if (!p || p->pause != 0 || p->dead != 0) return;
   stick_turn(p->yawC, p->pitchC, analog_direction, analog_distance, global.Delta, global.Senc);
 }

@@ -40,10 +40,12 @@ HeldMode classify_held(int spr, int img, long long cnt, int texid) {
   return m;
 }
 
+WeaponObject* held_weapon() { return dynamic_cast<WeaponObject*>(eng::first(o_weapon)); }
+
 void WeaponObject::draw() {
-  auto* p = dynamic_cast<ObjPlayer*>(eng::first(obj_player));
+  ObjPlayer* p = world_player();
   if (!p || p->pause != 0) return;
-  const size_t c = static_cast<size_t>(std::clamp(p->uCell, 0, kHotbarStored - 1));
+  const size_t c = selected_hotbar_cell(*p);
   const HeldMode m = classify_held(p->uSpr[c], p->uImg[c], p->uCnt[c], texid);
   mode = m.mode;
   modeMod = m.modeMod;

@@ -5,7 +5,7 @@
 //
 // Public API
 //   HeldMode classify_held(spr, img, cnt, texid)   mode, modeMod, modeBow, texid of a held item
-//   struct WeaponObject (o_weapon)
+//   struct WeaponObject (o_weapon)   held_weapon()   the room's one, or null
 #include "kinds.h"
 #include "world/world_object.h"
 
@@ -17,6 +17,10 @@ struct HeldMode {
 };
 // The mode of a held item; `texid` is kept for flat items and empty cells.
 HeldMode classify_held(int spr, int img, long long cnt, int texid);
+
+struct WeaponObject;
+// The room's held weapon, or null.
+WeaponObject* held_weapon();
 
 struct WeaponObject : GameObject, WeaponViewFields {
   int show = 1;
