@@ -81,7 +81,6 @@ constexpr DropRule kDrops[] = {
     {13, -1, kBlockSheet, 12, 1, 1, false},           {14, -1, kItemSheet, 36, 4, 10, true},
 };
 
-
 void forget_first_tap(BuildFields& b) {
   b.dTap = 0;
   b.dTapX = b.dTapY = b.dTapZ = -1;
@@ -184,7 +183,7 @@ HeldClass held_class(int spr, int img, ItemCount cnt) {
   if (cnt < 1) return HeldClass::Other;
   if (spr == kBlockSheet) return HeldClass::Block;
   if (spr != kItemSheet) return HeldClass::Other;
-  if ((img >= 38 && img <= 49) || img == 65) return HeldClass::Egg;
+  if (egg_creature(img) >= 0) return HeldClass::Egg;
   if (img == kMatchImage || img == kBucketImage || img == kDragonFireImage) return HeldClass::FireWater;
   return HeldClass::Other;
 }
@@ -252,18 +251,7 @@ bool in_grid(int x, int y, int z) {
 }
 
 void close_hotbar_gap(InventoryPanels& p) {
-  const int last = std::clamp(p.uell, 0, kHotbarStored - 2);
-  for (int i = 0; i <= last; ++i) {
-    const size_t a = static_cast<size_t>(i), b = a + 1;
-    if (p.uCnt[a] < 1 && p.uCnt[b] > 0) {
-      p.uSpr[a] = p.uSpr[b];
-      p.uImg[a] = p.uImg[b];
-      p.uCnt[a] = p.uCnt[b];
-      p.uSpr[b] = p.uImg[b] = 0;
-      p.uCnt[b] = 0;
-    }
-  }
-  p.uell = std::max(0, p.uell - 1);
+  pack_panel(hotbar_panel(p));
   if (p.uCnt[selected_hotbar_cell(p)] < 1) p.uCell = 0;
 }
 
@@ -371,31 +359,25 @@ void build_item_pass(ObjPlayer& p) {
 
 // ---- target highlight -------------------------------------------------------------------------------
 
-bool cast_build_target(ObjPlayer& p, int mode) {
-  p.targetHit = 0;
-  if (p.pause != 0 || !(mode == 0 || mode == 100)) return false;
-  p.targetHit = block_intersect(p, kPickSteps);
-  return p.targetHit == 1;
-}
-
-void draw_build_target(ObjPlayer& p, int mode) {
-  if (p.pause != 0 || !(mode == 0 || mode == 100) || p.targetHit != 1) return;
+void build_target(ObjPlayer& p, int mode) {
+  if (p.pause != 0 || !(mode == 0 || mode == 100) || block_intersect(p, kPickSteps) != 1) return;
   eng::Gfx& g = eng::gfx();
-  const double x = kCell * p.x1, y = kCell * p.y1, z = kCell * p.z1;
+  // The cell's cube grown by `e` on every side.
+  const auto cube = [&](double e, eng::Tex tex) {
+    const double x = kCell * p.x1, y = kCell * p.y1, z = kCell * p.z1;
+    g.draw_cuboid(x - e, y - e, z - e, x + kCell + e, y + kCell + e, z + kCell + e, tex);
+  };
   g.transform_identity();
   if (p.buildRT > 0) {
-    const double e = 0.1;
     g.set_alpha_test(true, 1);
-    g.draw_cuboid(x - e, y - e, z - e, x + kCell + e, y + kCell + e, z + kCell + e,
-                  eng::Tex::sprite(kSprCrack, crack_image(p.buildRT)));
+    cube(0.1, eng::Tex::sprite(kSprCrack, crack_image(p.buildRT)));
     g.set_alpha_test(false);
   } else {
     p.block_dir += 10;
-    const double e = 0.6 + 0.5 * eng::dcos(p.block_dir);
     const double alpha = g.state().alpha;
     g.set_blend(eng::Blend::Additive);
     g.set_alpha(0.3);
-    g.draw_cuboid(x - e, y - e, z - e, x + kCell + e, y + kCell + e, z + kCell + e, eng::Tex::sprite(kSprBlockGlow, 0));
+    cube(0.6 + 0.5 * eng::dcos(p.block_dir), eng::Tex::sprite(kSprBlockGlow, 0));
     g.set_blend(eng::Blend::Normal);
     g.set_alpha(alpha);
   }

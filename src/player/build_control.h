@@ -25,8 +25,8 @@
 //   build_drop(p) build_station(p) build_egg(p) build_fire_water(p) build_clear_cell(p) build_item_pass(p)
 //                                              user events 0, 1, 4, 5, 10, 11
 //   egg_creature(img) station_of(kind)         the table rows, -1 / null when none
-//   cast_build_target(p, mode)                 the pick ray of the 3D draw; true on a hit
-//   draw_build_target(p, mode)                 the highlight: crack while mining, else the glow
+//   build_target(p, mode)                      the 3D draw's pick ray and, on a hit, the highlight:
+//                                              the crack while mining, else the glow
 #include <array>
 
 #include "items/inventory.h"
@@ -42,12 +42,10 @@ struct BuildFields {
   double buildRT = 0;    // mining progress of the hold; the block breaks above 34
   double buildTime = 0;  // length of the hold in frame-time units
   double buildSet = 0;   // length of the camera drag in frame-time units
-  int buildTap = 0, buildTapped = 0;
   int buildDisable = 0;  // 1 after a block broke, until the next press
   int dTap = 0, dTapX = -1, dTapY = -1, dTapZ = -1;  // the first tap of a double tap
   int egg = 0;           // image of the egg being hatched
   double block_dir = 0;  // phase of the target glow, degrees
-  int targetHit = 0;     // 1 when this frame's pick ray found a target
   std::array<double, kBlockKindCount> buildRT_Speed{};  // mining speed factor by block kind
 };
 
@@ -93,5 +91,4 @@ struct StationRule {
 };
 const StationRule* station_of(int kind);
 
-bool cast_build_target(ObjPlayer& p, int mode);
-void draw_build_target(ObjPlayer& p, int mode);
+void build_target(ObjPlayer& p, int mode);

@@ -476,8 +476,7 @@ void ObjPlayer::draw() {
   auto_jump(*this);
   const WeaponObject* w = held_weapon();
   const int mode = w ? w->mode : 0;
-  cast_build_target(*this, mode);
-  draw_build_target(*this, mode);
+  build_target(*this, mode);
   if (eng::platform().developer())
     eng::platform().set_caption("X: " + number_text(x) + "   Y: " + number_text(y) + "   Z: " + number_text(z));
 }
