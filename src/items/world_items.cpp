@@ -35,11 +35,6 @@ double distance_to(const GameObject& o, double z, const ObjPlayer& p) {
   return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
-void toast(ObjPlayer& p, const std::string& text) {
-  p.txtT = text;
-  p.txtA = 1;
-}
-
 // A quad facing the camera at (x, y, z), half-size h, with texture `tex`.
 void draw_billboard(const ObjPlayer& p, double x, double y, double z, double h, eng::Tex tex) {
   eng::Gfx& g = eng::gfx();

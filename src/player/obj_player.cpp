@@ -154,10 +154,7 @@ void key_handlers(ObjPlayer& p) {
                  p.settingsA, p.playA,  p.menuShow, p.flightMode};
     if (!apply_key_action(t, key_action_of(code), global.Survival, toast)) continue;
     click();
-    if (toast) {
-      p.txtT = toast;
-      p.txtA = 1;
-    }
+    if (toast) ::toast(p, toast);
   }
 }
 
@@ -197,8 +194,7 @@ void developer_keys(ObjPlayer& p) {
   WeaponObject* w = held_weapon();
   if (w && p.pause == 0 && w->mode == 0 && in.key_released(k::letter('T'))) {
     w->pickmod = (w->pickmod + 1) % 3;
-    p.txtT = kPickModes[w->pickmod];
-    p.txtA = 1;
+    toast(p, kPickModes[w->pickmod]);
     p.guiWait = 5;
   }
   if (pressed(k::letter('I')))
@@ -207,12 +203,12 @@ void developer_keys(ObjPlayer& p) {
                                  std::to_string(std::lround(p.z + 4)) + "; text = \"\";");
 }
 
+}  // namespace
+
 void toast(ObjPlayer& p, const std::string& text) {
   p.txtT = text;
   p.txtA = 1;
 }
-
-}  // namespace
 
 // ---- helpers --------------------------------------------------------------------------------------
 

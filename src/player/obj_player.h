@@ -16,6 +16,7 @@
 //   struct ObjPlayer, struct WeaponObject (fields below)
 //   void register_player()                 obj_player, o_weapon, o_Analog_2 and the player's sounds
 //   ObjPlayer* world_player()              the room's player, or null
+//   toast(p, text)                         the HUD toast
 //   std::optional<PlayerExitPosition>& player_exit_position()   where the player stood at game end
 //   bool& player_exit_report()             print "player X Y Z" after the run (set from --stats)
 //   void print_player_exit_line()          prints it when asked and known: "player X Y Z", "hotbar ..."
@@ -140,6 +141,8 @@ std::vector<std::array<int, 3>>& exit_cell_probes();
 std::optional<PlayerExitPosition>& player_exit_position();
 // The room's player, or null.
 ObjPlayer* world_player();
+// Shows a text in the HUD toast at full alpha.
+void toast(ObjPlayer& p, const std::string& text);
 bool& player_exit_report();
 void print_player_exit_line();
 
