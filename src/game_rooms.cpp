@@ -40,38 +40,6 @@ constexpr std::array<const char*, 2> kLightWords = {"day", "night"};
 constexpr std::array<const char*, 3> kSkyWords = {"hd", "pixel", "off"};
 constexpr int kHellLocation = 3;
 
-// World options of WorldIni.ini, section [wIni<n>], keys name + n, with their defaults.
-struct WorldOption {
-  const char* key;
-  std::array<int, FrontendGlobals::kSlots> FrontendGlobals::*values;
-  int fallback;
-};
-constexpr WorldOption kWorldOptions[] = {
-    {"winiLoc", &FrontendGlobals::winiLoc, 0},       {"winiWorld", &FrontendGlobals::winiWorld, 0},
-    {"winiSize", &FrontendGlobals::winiSize, 2},     {"winiMode", &FrontendGlobals::winiMode, 0},
-    {"winiTrees", &FrontendGlobals::winiTrees, 1},   {"winiAnimals", &FrontendGlobals::winiAnimals, 1},
-    {"winiEnemies", &FrontendGlobals::winiEnemies, 1},
-};
-
-// Story flags of the slot file that the load order consults.
-struct SlotFlag {
-  const char* key;
-  int PlayerGlobals::*flag;
-};
-constexpr SlotFlag kSlotFlags[] = {
-    {"anim6", &PlayerGlobals::levCont6}, {"anim9", &PlayerGlobals::levCont9}, {"Princess", &PlayerGlobals::Princess}};
-
-void read_slot(int slot) {
-  const std::string n = std::to_string(slot);
-  global.settFile = "Sett" + n + ".ini";
-  eng::Ini sett(eng::Root::Save, global.settFile);
-  for (const SlotFlag& f : kSlotFlags) global.*f.flag = static_cast<int>(std::lround(sett.read_real("Data", f.key, 0)));
-}
-
-void new_world_options() {
-  for (const WorldOption& o : kWorldOptions) (global.*o.values)[0] = o.fallback;
-}
-
 }  // namespace
 
 LevelOptions& level_options() {
@@ -168,10 +136,10 @@ void apply_level_options(const LevelOptions& options) {
   // the file written back, so the game room reads what it was given.
   read_world_options();
   if (global.SaveSlot == 0) {
-    new_world_options();
+    default_world_options(0);
     clear_unsaved_chests();  // a new world: the chests of an abandoned unsaved one go
   } else {
-    read_slot(global.SaveSlot);
+    global.settFile = "Sett" + std::to_string(global.SaveSlot) + ".ini";
   }
   const size_t i = static_cast<size_t>(global.SaveSlot);
   if (options.location) {

@@ -499,6 +499,11 @@ void read_world_options() {
   }
 }
 
+void default_world_options(int i) {
+  if (i < 0 || i >= FrontendGlobals::kSlots) return;
+  for (const Option& o : kOptions) (global.*o.values)[size_t(i)] = int(o.def);
+}
+
 bool write_world_options() {
   eng::Ini ini(Root::Save, global.worldIniFile);
   for (int i = 0; i < FrontendGlobals::kSlots; ++i) write_option_section(ini, i);

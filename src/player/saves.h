@@ -21,7 +21,7 @@
 //   bool write_achievement(id)              "eqoint" + id into the profile (after SetAchieve added)
 //   bool save_settings_event(v)             the player's user event 8
 //   read_profile(defaults, panels)  read_profile_look()  bool write_profile(panels, with_look)
-//   read_world_options()  bool write_world_options()  bool write_world_option_section(i)
+//   read_world_options()  default_world_options(i)  bool write_world_options()  bool write_world_option_section(i)
 //   read_slot_captions()  std::string read_slot_info(n)
 //   bool write_slot_key(save_slot, key, value)  bool set_story_flag(save_slot, k, value)
 //   bool write_arena_boss_flags(save_slot)
@@ -127,6 +127,8 @@ std::string read_slot_info(int n);
 // ---- World options --------------------------------------------------------------------------------------
 
 void read_world_options();
+// The options of slot i back to those of a new world.
+void default_world_options(int i);
 bool write_world_options();
 bool write_world_option_section(int i);
 

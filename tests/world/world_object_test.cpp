@@ -488,11 +488,11 @@ TEST_F(WorldObject, SavedSlotReadsItsOptionsFlagsAndPosition) {
   EXPECT_EQ(global.winiWorld[3], 1);
   EXPECT_EQ(global.winiSize[3], 2);  // default
   EXPECT_EQ(global.winiTrees[3], 0);
+  EXPECT_EQ(global.settFile, "Sett3.ini");
+  enter_and_load();  // room start reads the slot's flags, before the load order consults them
   EXPECT_EQ(global.levCont6, 1);
   EXPECT_EQ(global.levCont9, 0);
   EXPECT_EQ(global.Princess, 2);
-  EXPECT_EQ(global.settFile, "Sett3.ini");
-  enter_and_load();
   EXPECT_EQ(eng::count(o_spider_mine), 0);
   EXPECT_EQ(player().x, 1500);
   EXPECT_EQ(player().y, 1960);  // a missing key takes its default
