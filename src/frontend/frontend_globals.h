@@ -1,6 +1,7 @@
 #pragma once
 // State the menu hands over to the game room, and the world options of every slot.
 #include <array>
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 
@@ -12,6 +13,9 @@ struct FrontendGlobals {
   int SaveSlot = 0;   // slot the world was loaded from (0: new world)
   int bossLoc = 0;    // 1 while in the Hell arena
   int Survival = -1;  // 0 creative, 1 survival, -1 while in the menu
+
+  // SaveSlot as an index into the per-slot arrays below, kept inside them.
+  std::size_t slot() const { return static_cast<std::size_t>(SaveSlot < 0 ? 0 : SaveSlot >= kSlots ? kSlots - 1 : SaveSlot); }
 
   // World options per slot, as stored in WorldIni.ini.
   std::array<int, kSlots> winiLoc{};      // 0 Forest, 1 Frozenland, 2 Heaven

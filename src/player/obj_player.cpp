@@ -70,8 +70,7 @@ constexpr SpawnKey kSpawnKeys[] = {
 bool held(int code) { return eng::input().key_held(code); }
 bool pressed(int code) { return eng::input().key_pressed(code); }
 
-size_t slot_index() { return static_cast<size_t>(std::clamp(global.SaveSlot, 0, FrontendGlobals::kSlots - 1)); }
-bool in_heaven() { return global.bossLoc == 0 && global.winiLoc[slot_index()] == 2; }
+bool in_heaven() { return global.bossLoc == 0 && global.winiLoc[global.slot()] == 2; }
 
 
 void click() { eng::play(kSndClick, 5, false); }
@@ -345,7 +344,7 @@ void ObjPlayer::create() {
 }
 
 void ObjPlayer::room_start() {
-  if (global.Survival < 0) global.Survival = global.winiMode[slot_index()] == 1 ? 1 : 0;
+  if (global.Survival < 0) global.Survival = global.winiMode[global.slot()] == 1 ? 1 : 0;
   stepsSinceStart = 0;
   const SaveView v = save_view(*this);
   if (global.SaveSlot <= 0) {
@@ -555,7 +554,7 @@ void ObjPlayer::room_end() {
       eng::Ini sett(eng::Root::Save, global.settFile);
       global.SaveTime[static_cast<size_t>(saveSlot)] = sett.read_string("Data", "Time" + n, "slot");
     }
-    if (gotoLoc > -1) global.winiLoc[slot_index()] = gotoLoc;
+    if (gotoLoc > -1) global.winiLoc[global.slot()] = gotoLoc;
   }
   eng::gfx().set_3d_mode(false);
   levelFile.close();

@@ -40,7 +40,7 @@ constexpr double kNear = 600, kFar = 700;
 
 bool place_holds(Where w) {
   const bool hell = global.bossLoc == 1;
-  const int loc = global.winiLoc[static_cast<size_t>(std::clamp(global.SaveSlot, 0, FrontendGlobals::kSlots - 1))];
+  const int loc = global.winiLoc[global.slot()];
   switch (w) {
     case Where::Forest: return !hell && loc == 0;
     case Where::Frozenland: return !hell && loc == 1;
@@ -71,7 +71,7 @@ static_assert(std::size(kAlwaysActive) == 62);
 std::span<const int> always_active_kinds() { return kAlwaysActive; }
 
 void populate(double px, double py, double pz) {
-  const size_t slot = static_cast<size_t>(std::clamp(global.SaveSlot, 0, FrontendGlobals::kSlots - 1));
+  const size_t slot = global.slot();
   for (const SpawnRule& r : kSpawnRules) {
     if (!place_holds(r.where)) continue;
     if (r.needs_animals && global.winiAnimals[slot] != 1) continue;

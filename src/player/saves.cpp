@@ -37,8 +37,6 @@ long long read_whole(const eng::Ini& ini, std::string_view section, std::string_
 
 std::string numbered(std::string_view stem, int i) { return std::string(stem) + std::to_string(i); }
 
-int slot_index(int slot) { return std::clamp(slot, 0, FrontendGlobals::kSlots - 1); }
-
 std::string slot_file_name(int n) { return "Sett" + std::to_string(n) + ".ini"; }
 
 // An Ini over a file's current text that never writes it back (its text is staged instead).
@@ -212,10 +210,11 @@ void read_slot_keys(const eng::Ini& ini, SaveFields& f, const std::array<SlotPos
     global.indJach[size_t(k)] = int(read_whole(ini, kData, numbered("indJach", k), 0, 0, 1));
 }
 
+// The stored position of the slot's location.
+SlotPosition& location_position(SaveFields& f) { return f.slotPos[size_t(std::clamp(global.winiLoc[global.slot()], 0, 2))]; }
+
 void place_player(SaveView p) {
-  const SlotPosition at = global.bossLoc == 1
-                              ? kArenaStart
-                              : p.save.slotPos[size_t(std::clamp(global.winiLoc[size_t(slot_index(global.SaveSlot))], 0, 2))];
+  const SlotPosition at = global.bossLoc == 1 ? kArenaStart : location_position(p.save);
   global.PlayerPosX = p.x = at.x;
   global.PlayerPosY = p.y = at.y;
   global.PlayerPosZ = p.z = at.z;
@@ -243,7 +242,7 @@ void write_slot_keys(eng::Ini& ini, const SaveFields& f, int n) {
   for (const Flag& fl : kFlags) ini.write_real(kData, fl.key, global.*fl.field);
   for (int k = 0; k < int(global.indJach.size()); ++k)
     ini.write_real(kData, numbered("indJach", k), global.indJach[size_t(k)]);
-  const size_t s = size_t(slot_index(global.SaveSlot));
+  const size_t s = global.slot();
   ini.write_string(kData, numbered("Time", n), now_caption());
   ini.write_string(kData, numbered("Info", n), slot_summary(global.winiWorld[s], global.winiMode[s], global.winiSize[s]));
 }
@@ -341,7 +340,7 @@ void LoadStat() {
 void InitSett(SaveView p) {
   std::array<SlotPosition, 3> defaults{kPositions[0].saved_default, kPositions[1].saved_default,
                                        kPositions[2].saved_default};
-  const ForestStart& f = kForestStarts[std::clamp(global.winiWorld[size_t(slot_index(global.SaveSlot))], 0, 3)];
+  const ForestStart& f = kForestStarts[std::clamp(global.winiWorld[global.slot()], 0, 3)];
   double z = f.z;
   if (f.on_ground) z += 16.0 * get_max_z(int(f.x) / 16, int(f.y) / 16);
   defaults[0] = {f.x, f.y, z};
@@ -362,8 +361,7 @@ void LoadSett(SaveView p) {
 void PlayerPos(SaveView p) {
   // The arena always starts at its fixed spot; also a save on the way out of it keeps the stored one.
   if (global.bossLoc == 1 || p.save.arenaRoom == 1) return;
-  SlotPosition& at = p.save.slotPos[size_t(std::clamp(global.winiLoc[size_t(slot_index(global.SaveSlot))], 0, 2))];
-  at = {p.x, p.y, p.z};
+  location_position(p.save) = {p.x, p.y, p.z};
 }
 
 bool SaveSett(SaveView p) {
@@ -378,7 +376,7 @@ bool SaveStat(SaveView p) {
   const int n = p.save.saveSlot;
   if (n < 1 || n >= FrontendGlobals::kSlots) return false;
   complete_pending_commit();
-  const int s = slot_index(global.SaveSlot);
+  const int s = static_cast<int>(global.slot());
   const std::string old_sett_file = global.settFile;
   global.settFile = slot_file_name(n);
   PlayerPos(p);

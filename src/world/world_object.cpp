@@ -67,7 +67,7 @@ constexpr const char* kTreeLogPrefix[] = {"TreeMap", "TreeMapHell", "TreeMapHeav
 // Trees of a location with trees on: the slot's log when there is one, else fresh attempts, each
 // logged whether a tree grew or not.
 void plant_trees(WorldLocation where) {
-  const int slot = world_slot();
+  const int slot = static_cast<int>(global.slot());
   if (global.winiTrees[static_cast<size_t>(slot)] != 1) return;
   const TreePlan* plan = nullptr;
   for (const TreePlan& p : kTreePlans)
@@ -100,7 +100,7 @@ void replay_slot_journal(int location) {
     LoadWorld(journal_name(location, 0), 0, 0, 0, eng::Root::Save);
     return;
   }
-  const int slot = world_slot();
+  const int slot = static_cast<int>(global.slot());
   if (slot < 1) return;
   LoadWorld(journal_name(location, slot), 0, 0, 0, eng::Root::Save);
 }
@@ -143,7 +143,7 @@ constexpr const char* kForestTemplates[] = {"forestDragonPlace.txt", "world1.txt
                                             "ForestPortals.txt"};
 
 void load_forest() {
-  const int type = global.winiWorld[static_cast<size_t>(world_slot())];
+  const int type = global.winiWorld[global.slot()];
   if (type == 0) templates(kForestTemplates);
   if (type == 0 || type == 3) Caves();
   plant_trees(WorldLocation::Forest);
@@ -261,7 +261,6 @@ WorldStartOverrides& world_start_overrides() {
   return overrides;
 }
 
-int world_slot() { return std::clamp(global.SaveSlot, 0, FrontendGlobals::kSlots - 1); }
 
 std::string tree_log_name(WorldLocation where, int slot) {
   const int i = static_cast<int>(where);
@@ -270,7 +269,7 @@ std::string tree_log_name(WorldLocation where, int slot) {
 }
 
 void build_location() {
-  const size_t slot = static_cast<size_t>(world_slot());
+  const size_t slot = global.slot();
   const int location = global.winiLoc[slot];
   const int type = global.winiWorld[slot];
   // The Original and Islands worlds are always made big, whatever the options say.

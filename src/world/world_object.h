@@ -60,8 +60,6 @@ struct WorldObject : GameObject, WorldPassFields {
 
 // ---- The parts the events run, open to tests ----------------------------------------------------
 
-// The slot in use, clamped to 0..4.
-int world_slot();
 // Builds and generates the location of the slot (creation step, before the fields are set).
 void build_location();
 // The load order of the slot's location (alarm 0).

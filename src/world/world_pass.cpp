@@ -199,8 +199,7 @@ void draw_ground(WorldPassFields& self, const WorldPassViewer& p) {
 WorldLocation current_location() {
   if (global.bossLoc == 1) return WorldLocation::HellArena;
   constexpr WorldLocation kByNumber[] = {WorldLocation::Forest, WorldLocation::Frozenland, WorldLocation::Heaven};
-  const int slot = std::clamp(global.SaveSlot, 0, FrontendGlobals::kSlots - 1);
-  const int loc = global.winiLoc[static_cast<std::size_t>(slot)];
+  const int loc = global.winiLoc[global.slot()];
   return (loc >= 0 && loc < 3) ? kByNumber[loc] : WorldLocation::Forest;
 }
 
