@@ -1,6 +1,7 @@
 #pragma once
 // The runner's --camera option: where the player stands and looks on every entry of the game room,
 // in place of the slot's start position.
+#include <algorithm>
 #include <optional>
 
 // A place and view to look from, in world units and degrees (pitch positive looking down).
@@ -11,4 +12,18 @@ struct CameraPose {
 inline std::optional<CameraPose>& camera_override() {
   static std::optional<CameraPose> pose;
   return pose;
+}
+
+// Puts a player (x, y, z, yaw and pitch of the aim and the view) at the pose, when one is set.
+// Returns whether it did.
+template <class Player>
+bool apply_camera_override(Player& p) {
+  const auto& pose = camera_override();
+  if (!pose) return false;
+  p.x = pose->x;
+  p.y = pose->y;
+  p.z = pose->z;
+  p.yawC = p.yaw = pose->yaw;
+  p.pitchC = p.pitch = std::clamp(pose->pitch, -89.9, 89.9);
+  return true;
 }

@@ -365,12 +365,7 @@ void ObjPlayer::room_start() {
   read_profile(defaults, *this);
   cCell = uCell = hCell = aCell = 0;
 
-  if (const auto& pose = camera_override()) {
-    x = pose->x;
-    y = pose->y;
-    z = pose->z;
-    yawC = yaw = pose->yaw;
-    pitchC = pitch = std::clamp(pose->pitch, -89.9, 89.9);
+  if (apply_camera_override(*this)) {
     global.PlayerPosX = x;
     global.PlayerPosY = y;
     global.PlayerPosZ = z;

@@ -332,28 +332,22 @@ TEST_F(GfxGl, PausedFrameStartsFromTheLastFrameThatSetAProjection) {
   Image a = frame({0, 0, 0}, {1, 0, 0}, red_cube);
   ASSERT_TRUE(near(px(a, W / 2, H / 2), rgba(255, 0, 0)));
   // Paused: the draw pass sets no projection and draws only a GUI veil.
-  g.frame_begin();
-  g.begin_3d();
-  g.begin_gui();
-  g.set_colour(0x000000);
-  g.set_alpha(0.5);
-  g.draw_rect(0, 0, W, H);
-  g.set_alpha(1);
-  g.set_colour(kWhite);
-  g.frame_end();
-  Image b = g.read_pixels();
+  auto paused_frame = [&] {
+    g.frame_begin();
+    g.begin_3d();
+    g.begin_gui();
+    g.set_colour(0x000000);
+    g.set_alpha(0.5);
+    g.draw_rect(0, 0, W, H);
+    g.set_alpha(1);
+    g.set_colour(kWhite);
+    g.frame_end();
+    return g.read_pixels();
+  };
+  Image b = paused_frame();
   EXPECT_TRUE(near(px(b, W / 2, H / 2), rgba(128, 0, 0), 3));
   // A second paused frame does not darken further: it starts again from the held picture.
-  g.frame_begin();
-  g.begin_3d();
-  g.begin_gui();
-  g.set_colour(0x000000);
-  g.set_alpha(0.5);
-  g.draw_rect(0, 0, W, H);
-  g.set_alpha(1);
-  g.set_colour(kWhite);
-  g.frame_end();
-  EXPECT_TRUE(near(px(g.read_pixels(), W / 2, H / 2), rgba(128, 0, 0), 3));
+  EXPECT_TRUE(near(px(paused_frame(), W / 2, H / 2), rgba(128, 0, 0), 3));
   // A live frame clears.
   Image c = frame({0, 0, 0}, {1, 0, 0}, nullptr);
   EXPECT_TRUE(near(px(c, W / 2, H / 2), rgba(0, 0, 0)));

@@ -54,13 +54,7 @@ struct StandingPlayer : GameObject, WorldCameraFields, SaveFields, InventoryPane
       InitSett(save_view(*this));
     else
       LoadSett(save_view(*this));
-    if (const auto& pose = camera_override()) {
-      x = pose->x;
-      y = pose->y;
-      z = pose->z;
-      yawC = yaw = pose->yaw;
-      pitchC = pitch = std::clamp(pose->pitch, -89.9, 89.9);
-    }
+    apply_camera_override(*this);
     xstart = xprevious = x;
     ystart = yprevious = y;
     look();
