@@ -348,7 +348,7 @@ void build_item_pass(ObjPlayer& p) {
   for (int kind : {o_blockitem, o_blockitem_drop, o_fire, o_water})
     eng::for_each(kind, [&](eng::Instance& in) {
       auto* o = dynamic_cast<GameObject*>(&in);
-      if (!o || in.kind() != kind) return;  // a family walk would visit children twice
+      if (!o) return;
       const double dx = in.x - world->lx, dy = in.y - world->ly;
       o->vis = std::sqrt(dx * dx + dy * dy) < world->ld ? 1 : 0;
       if (o->vis == 1) in.user_event(0);
