@@ -338,8 +338,7 @@ void build_clear_cell(ObjPlayer& p) {
   p.uCell = keep;
 }
 
-void build_item_pass(ObjPlayer& p) {
-  (void)p;
+void build_item_pass(ObjPlayer&) {
   const auto* world = dynamic_cast<const WorldObject*>(eng::first(obj_world));
   if (!world) return;
   eng::Gfx& g = eng::gfx();
@@ -349,8 +348,7 @@ void build_item_pass(ObjPlayer& p) {
     eng::for_each(kind, [&](eng::Instance& in) {
       auto* o = dynamic_cast<GameObject*>(&in);
       if (!o) return;
-      const double dx = in.x - world->lx, dy = in.y - world->ly;
-      o->vis = std::sqrt(dx * dx + dy * dy) < world->ld ? 1 : 0;
+      o->vis = in_view_circle(*world, in.x, in.y) ? 1 : 0;
       if (o->vis == 1) in.user_event(0);
     });
   g.set_culling(true);

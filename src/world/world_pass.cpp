@@ -218,20 +218,21 @@ void compute_view_circle(WorldPassFields& self, const WorldPassViewer& player) {
   self.ly = player.y - 0.75 * self.ld * std::sin(yaw);
 }
 
+bool in_view_circle(const WorldPassFields& self, double x, double y) {
+  const double dx = x - self.lx, dy = y - self.ly;
+  return std::sqrt(dx * dx + dy * dy) < self.ld;
+}
+
 bool chunk_in_view(const WorldPassFields& self, int i, int j) {
   const double span = static_cast<double>(global.size) * global.model_size;
-  const double dx = span * i + span / 2 - self.lx, dy = span * j + span / 2 - self.ly;
-  return std::sqrt(dx * dx + dy * dy) < self.ld;
+  return in_view_circle(self, span * i + span / 2, span * j + span / 2);
 }
 
 void draw_world(WorldPassFields& self, const WorldPassViewer& player) {
   compute_view_circle(self, player);
   for (int family : kViewFamilies)
     eng::for_each(family, [&](eng::Instance& in) {
-      if (auto* obj = dynamic_cast<GameObject*>(&in)) {
-        const double dx = in.x - self.lx, dy = in.y - self.ly;
-        obj->vis = std::sqrt(dx * dx + dy * dy) < self.ld ? 1 : 0;
-      }
+      if (auto* obj = dynamic_cast<GameObject*>(&in)) obj->vis = in_view_circle(self, in.x, in.y) ? 1 : 0;
     });
 
   for (const Phase& phase : kPhases) {

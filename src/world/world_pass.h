@@ -38,6 +38,8 @@ void set_chunk_counts(WorldPassFields& self);
 // Centre and radius of the view circle for a player, into lx, ly, ld.
 void compute_view_circle(WorldPassFields& self, const WorldPassViewer& player);
 
+// Whether the point (x, y) lies inside the view circle.
+bool in_view_circle(const WorldPassFields& self, double x, double y);
 // Whether the chunk column (i, j) lies inside the view circle.
 bool chunk_in_view(const WorldPassFields& self, int i, int j);
 
