@@ -45,6 +45,7 @@ struct BuildFields {
   int buildDisable = 0;  // 1 after a block broke, until the next press
   int dTap = 0, dTapX = -1, dTapY = -1, dTapZ = -1;  // the first tap of a double tap
   int egg = 0;           // image of the egg being hatched
+  int inRect = 0;        // 1 while touch 0 is on the movement pad
   double block_dir = 0;  // phase of the target glow, degrees
   std::array<double, kBlockKindCount> buildRT_Speed{};  // mining speed factor by block kind
 };

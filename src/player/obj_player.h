@@ -76,7 +76,6 @@ struct PlayerScreenFields {
   double fpsCount = 1;    // 30 over the frame rate
   double max_rangeMAX = 100;
   double guiWait = 0;
-  int inRect = 0;
   // The journal pages.
   std::array<std::string, 4> infoM{};
   int infoMac = 0, infoMacS = 0, infoMax = 2;
