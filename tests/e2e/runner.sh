@@ -16,7 +16,8 @@ ls "$work" | grep -q tmp && fail "temporary screenshot file left behind"
 
 # A script with a malformed line is reported and the run goes on.
 printf '0 key down W\n1 touch down 0 100 100\nthis is not an event\n2 touch up 0 100 100\n3 answer yes\n' > "$work/in.txt"
-"$bin" --headless --frames 4 --save-dir "$work/save" --input "$work/in.txt" 2> "$work/err.txt" || fail "scripted run exited $?"
+"$bin" --headless --frames 4 --save-dir "$work/save" --input "$work/in.txt" 2> "$work/err.txt" ||
+  fail "scripted run exited $?: $(cat "$work/err.txt")"
 grep -q '3' "$work/err.txt" || fail "malformed line not reported: $(cat "$work/err.txt")"
 
 # What a run records reads back as a script without complaint.
