@@ -21,45 +21,9 @@ constexpr Side kSides[] = {
     {0, 0, -1, kFaceBottom, kFaceTop},  {0, 0, 1, kFaceTop, kFaceBottom},
 };
 
-// Mining-speed factors, as runs of kinds sharing one factor.
-struct SpeedRun {
-  int first, last;
-  double factor;
-};
-constexpr SpeedRun kSpeedRuns[] = {
-    {0, 0, 0},           // air
-    {1, 1, 1},           // Grass
-    {2, 2, 0.08},        // Stone
-    {3, 4, 0.01},        // Iron, Gold
-    {5, 6, 0.001},       // Lapis, Emerald
-    {7, 7, 0.00002},     // Ruby
-    {8, 8, 0.000002},    // Diamond
-    {9, 9, 1.5},         // Coal
-    {10, 10, 0.0000002}, // Obsidian
-    {11, 12, 4},         // Sand, Glass
-    {13, 16, 1},         // Cobweb, Wheat, Snow Grass, Desert Grass
-    {17, 19, 0.2},       // the three woods
-    {20, 22, 0.16},      // Planks, Stick Wall, Wood Wall
-    {23, 23, 0.1},       // Black Planks
-    {24, 24, 0.06},      // Modern Planks
-    {25, 26, 0.1},       // Planks Wall, Bookshelf
-    {27, 32, 1},         // leaves, Fruit Bush, Ice
-    {33, 35, 0.2},       // Crack Stone, House Stone, Stone Bricks
-    {36, 36, 0.1},       // Moss Stone
-    {37, 38, 2},         // Lamp, Single Stone
-    {39, 42, 1},         // Fireplace, Fireplace Stone, Snow Long Leaves, Chest
-    {43, 43, 0},         // Fence
-    {44, 44, 1},         // Trap
-    {45, 47, 0},         // Wood Table, Wood Chair, Bed
-    {48, 50, 1},         // Door, Crafting Table, Furnace
-    {51, 62, 0.5},       // wools, portals, Magic Bench
-    {63, 64, 0.25},      // Dust Heaven, Dust Hell
-};
-
-constexpr std::array<double, kBlockKindCount> kMiningSpeeds = [] {
+const std::array<double, kBlockKindCount> kMiningSpeeds = [] {
   std::array<double, kBlockKindCount> a{};
-  for (const SpeedRun& run : kSpeedRuns)
-    for (int k = run.first; k <= run.last; ++k) a[static_cast<std::size_t>(k)] = run.factor;
+  for (int k = 0; k <= kMaxBlockKind; ++k) a[static_cast<std::size_t>(k)] = block_kind(k).mining;
   return a;
 }();
 

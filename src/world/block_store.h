@@ -11,6 +11,8 @@
 #include <tuple>
 #include <type_traits>
 
+#include "world/block_kinds.h"
+
 // Face-mask bits.
 inline constexpr int kFaceNegX = 1;
 inline constexpr int kFacePosX = 2;
@@ -19,9 +21,6 @@ inline constexpr int kFacePosY = 8;
 inline constexpr int kFaceBottom = 16;
 inline constexpr int kFaceTop = 32;
 
-// Block kinds a cell can hold: 0 is air, 1 to kMaxBlockKind are solid.
-inline constexpr int kMaxBlockKind = 64;
-inline constexpr std::size_t kBlockKindCount = kMaxBlockKind + 1;
 
 // Sets the sizes, makes every level all air with all masks 0, gives every chunk an empty mesh marked
 // dirty and stores the block atlas. The column-top grid is made later by init_shadow.
