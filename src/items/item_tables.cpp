@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "world/block_kinds.h"
+
 namespace {
 
 constexpr const char* kTierWords[kTierCount] = {"Wood",  "Stone", "Iron",    "Gold",    "Lapis",
@@ -10,21 +12,6 @@ constexpr const char* kAnimalKinds[kTierCount] = {"Cow", "Skeleton", "Feather", 
                                                   "Fox", "Tiger",    "Deer",    "Elephant"};
 constexpr const char* kArmorPartWords[kArmorParts] = {"Helmet", "Body", "Pants", "Boots"};
 constexpr const char* kToolWords[3] = {"Pickaxe", "Axe", "Sword"};  // sheet 113 images 0-26 in runs of nine
-
-constexpr const char* kBlockNames[] = {
-    "Grass",          "Stone",          "Iron",         "Gold",          "Lapis",           "Emerald",
-    "Ruby",           "Diamond",        "Coal",         "Obsidian",      "Sand",            "Glass",
-    "Cobweb",         "Wheat",          "Snow Grass",   "Desert Grass",  "Wood",            "Wood",
-    "Wood",           "Planks",         "Stick Wall",   "Wood Wall",     "Black Planks",    "Modern Planks",
-    "Planks Wall",    "Bookshelf",      "Birch Long Leaves", "Birch Leaves", "Spruce Leaves", "Snow Spruce Leaves",
-    "Fruit Bush",     "Ice",            "Crack Stone",  "House Stone",   "Stone Bricks",    "Moss Stone",
-    "Lamp",           "Single Stone",   "Fireplace",    "Fireplace Stone", "Snow Long Leaves", "Chest",
-    "Fence",          "Trap",           "Wood Table",   "Wood Chair",    "Bed",             "Door",
-    "Crafting Table", "Furnace",        "Wool",         "Wool Yellow",   "Wool Blue",       "Wool Green",
-    "Wool Red",       "Wool Lite Blue", "Wool Black",   "Wool Violet",   "EDGE Portal",     "Portal",
-    "WINTER Portal",  "Magic Bench",    "Dust Heaven",  "Dust Hell",
-};
-static_assert(std::size(kBlockNames) == 64);
 
 constexpr const char* kItemNames[] = {
     "Stick",         "Iron Ingot",    "Gold Ingot",     "Lapis Stone",   "Emerald Stone", "Ruby Stone",
@@ -129,7 +116,9 @@ constexpr int kArmorLiteOffset = 36;  // animal armour sits at image + 36 in its
 
 ItemTable<std::string> BuildNames() {
   ItemTable<std::string> t;
-  for (int i = 0; i < 64; ++i) t.set(kSheetBlocks, i, kBlockNames[i]);
+  // The blocks are named by the table of block kinds.
+  for (int kind = 1; kind <= kMaxBlockKind; ++kind)
+    t.set(kSheetBlocks, block_image(kind), std::string(block_kind(kind).name));
   for (int i = 0; i < 73; ++i) t.set(kSheetItems, i, kItemNames[i]);
   for (int tier = 0; tier < kTierCount; ++tier) {
     const std::string suffix = std::string(" ") + kTierWords[tier];

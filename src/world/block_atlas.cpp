@@ -11,10 +11,15 @@
 
 #include "engine/assets.h"
 #include "engine/random.h"
+#include "world/block_kinds.h"
 
 namespace {
 
 using eng::Image;
+using looks::BlockLook;
+using looks::F;
+using looks::FaceLook;
+using looks::Pat;
 
 constexpr float kPi = 3.14159265358979f;
 
@@ -144,181 +149,6 @@ class Noise {
 };
 
 // ---------------------------------------------------------------------------------------------
-// The looks of the 64 block kinds
-// ---------------------------------------------------------------------------------------------
-
-enum class Pat : uint8_t {
-  Speckle,    // c0 base, c1 dark, c2 dot colour; k jitter %, k2 dot count
-  Stone,      // c0 light, c1 dark, c2 crack; k2 cracks
-  Ore,        // stone with flecks: c0 fleck, c1 fleck light, c2 fleck shadow; k clusters
-  GrassTop,   // c0 base, c1 light blades, c2 dark
-  Fringe,     // side of a covered soil block: c0 soil, c1 cover, c2 cover dark; k cover depth
-  Rings,      // log end: c0 light wood, c1 ring, c2 bark
-  Bark,       // c0 base, c1 dark, c2 groove
-  BirchBark,  // c0 pale, c1 dash, c2 grey; k dashes
-  Planks,     // c0 light, c1 dark, c2 seam; k boards, k2 1 = regular seams without nails
-  Sticks,     // upright sticks tied by rope: c0 stick, c1 rope, c2 gap
-  StickEnds,  // the cut ends of a bundle of sticks: c0 wood, c1 core, c2 gap
-  Logs,       // stacked round logs: c0 base, c1 dark, c2 groove; k logs
-  Panel,      // framed planks with a brace: c0 planks, c1 frame, c2 seam
-  Books,      // bookshelf side: c0 wood, c1 wood dark, c2 shelf back
-  Leaves,     // c0 mid, c1 light, c2 dark; k holes %, k2 style (0 round, 1 long, 2 needles)
-  FruitLeaves,  // leaves with fruit c3
-  SnowLeaves,   // leaves with snow c3 (patches on top, a cap on the sides)
-  Glass,      // c0 tint, c1 frame, c2 bevel
-  Web,        // c0 thread
-  Hay,        // c0 straw, c1 straw dark, c2 band, c3 straw light
-  Ice,        // c0 base, c1 light, c2 streak, c3 crack
-  Bricks,     // c0 brick, c1 mortar; k course height (brick length 2k), k2 cracks
-  Cobble,     // c0 stone, c1 mortar, c2 moss, c3 moss light; k moss %
-  Slab,       // c0 base, c1 light edge, c2 dark edge
-  Lamp,       // c0 glow, c1 frame, c2 glow edge
-  Hearth,     // fireplace: c0 stone, c1 mortar, c2 soot, c3 flame
-  Chest,      // c0 wood, c1 frame, c2 metal
-  Fence,      // c0 wood, c1 wood dark
-  Trap,       // c0 plate, c1 metal, c2 metal dark, c3 tip
-  Table,      // c0 top, c1 legs, c2 shadow
-  Chair,      // c0 wood, c1 dark, c2 seat shadow
-  Bed,        // c0 blanket, c1 pillow, c2 frame, c3 blanket dark
-  Door,       // c0 wood, c1 frame, c2 knob
-  Craft,      // c0 wood, c1 dark, c2 metal, c3 handle
-  Furnace,    // c0 stone, c1 mouth, c2 ember, c3 ember hot
-  Wool,       // c0 colour
-  Portal,     // c0 deep, c1 frame, c2 bright, c3 frame light; k arms
-  Magic,      // c0 wood, c1 band, c2 glow, c3 halo
-  Dust,       // c0 base, c1 dark, c2 sparkle, c3 halo; k sparkles
-  Obsidian,   // c0 base, c1 blotch, c2 glint, c3 fleck
-  Count
-};
-
-struct FaceLook {
-  Pat pat = Pat::Speckle;
-  uint32_t c0 = 0, c1 = 0, c2 = 0, c3 = 0;
-  int k = 0, k2 = 0;
-};
-
-struct KindLook {
-  const char* name;  // as the item tables name the block
-  FaceLook top, side, bottom;
-};
-
-constexpr FaceLook F(Pat p, uint32_t c0, uint32_t c1 = 0, uint32_t c2 = 0, uint32_t c3 = 0, int k = 0, int k2 = 0) {
-  return FaceLook{p, c0, c1, c2, c3, k, k2};
-}
-// A kind whose painter draws each face itself (furniture and the like).
-constexpr KindLook same(const char* name, FaceLook f) { return KindLook{name, f, f, f}; }
-
-// Shared colours.
-constexpr uint32_t kDirt = 0x866043, kGrass = 0x5fa63a, kGrassLight = 0x7cc14a, kGrassDark = 0x437a28;
-constexpr uint32_t kSnow = 0xf0f6fa, kSnowShade = 0xc6d5e2;
-constexpr uint32_t kSand = 0xdccf98, kSandDark = 0xc5b47a;
-constexpr uint32_t kStoneLight = 0x8f8f8f, kStoneDark = 0x6b6b6b, kStoneCrack = 0x575757;
-constexpr uint32_t kPlank = 0xb48a52, kPlankDark = 0x98703f, kPlankSeam = 0x6a4e2c;
-
-const std::array<KindLook, kAtlasKinds> kLooks = {{
-    {"Grass", F(Pat::GrassTop, kGrass, kGrassLight, kGrassDark), F(Pat::Fringe, kDirt, kGrass, kGrassDark, 0, 4),
-     F(Pat::Speckle, kDirt, 0x6a4a32, 0x9a7a5a, 0, 8, 6)},
-    {"Stone", F(Pat::Stone, kStoneLight, kStoneDark, kStoneCrack, 0, 0, 2),
-     F(Pat::Stone, kStoneLight, kStoneDark, kStoneCrack, 0, 0, 3), F(Pat::Stone, kStoneLight, kStoneDark, kStoneCrack, 0, 0, 2)},
-    {"Iron", F(Pat::Ore, 0xd8a37c, 0xf2cbac, 0x8a6548, 0, 6), F(Pat::Ore, 0xd8a37c, 0xf2cbac, 0x8a6548, 0, 6),
-     F(Pat::Ore, 0xd8a37c, 0xf2cbac, 0x8a6548, 0, 5)},
-    {"Gold", F(Pat::Ore, 0xf5d33a, 0xfff49a, 0xa6851a, 0, 6), F(Pat::Ore, 0xf5d33a, 0xfff49a, 0xa6851a, 0, 6),
-     F(Pat::Ore, 0xf5d33a, 0xfff49a, 0xa6851a, 0, 5)},
-    {"Lapis", F(Pat::Ore, 0x2450b8, 0x5a86e6, 0x132c6a, 0, 7), F(Pat::Ore, 0x2450b8, 0x5a86e6, 0x132c6a, 0, 7),
-     F(Pat::Ore, 0x2450b8, 0x5a86e6, 0x132c6a, 0, 6)},
-    {"Emerald", F(Pat::Ore, 0x1fc45a, 0x7cf5a6, 0x0c6a2e, 0, 5), F(Pat::Ore, 0x1fc45a, 0x7cf5a6, 0x0c6a2e, 0, 5),
-     F(Pat::Ore, 0x1fc45a, 0x7cf5a6, 0x0c6a2e, 0, 4)},
-    {"Ruby", F(Pat::Ore, 0xd0203c, 0xff7488, 0x6e0c1a, 0, 5), F(Pat::Ore, 0xd0203c, 0xff7488, 0x6e0c1a, 0, 5),
-     F(Pat::Ore, 0xd0203c, 0xff7488, 0x6e0c1a, 0, 4)},
-    {"Diamond", F(Pat::Ore, 0x4fe3e8, 0xc4fdfe, 0x1f8f96, 0, 5), F(Pat::Ore, 0x4fe3e8, 0xc4fdfe, 0x1f8f96, 0, 5),
-     F(Pat::Ore, 0x4fe3e8, 0xc4fdfe, 0x1f8f96, 0, 4)},
-    {"Coal", F(Pat::Ore, 0x262626, 0x4c4c4c, 0x101010, 0, 7), F(Pat::Ore, 0x262626, 0x4c4c4c, 0x101010, 0, 7),
-     F(Pat::Ore, 0x262626, 0x4c4c4c, 0x101010, 0, 6)},
-    {"Obsidian", F(Pat::Obsidian, 0x150f20, 0x2e1f45, 0x5e4884, 0x9a80d0),
-     F(Pat::Obsidian, 0x150f20, 0x2e1f45, 0x5e4884, 0x9a80d0), F(Pat::Obsidian, 0x150f20, 0x2e1f45, 0x5e4884, 0x9a80d0)},
-    {"Sand", F(Pat::Speckle, kSand, kSandDark, 0xeee4b8, 0, 5, 10), F(Pat::Speckle, kSand, kSandDark, 0xb3a06a, 0, 5, 8),
-     F(Pat::Speckle, kSand, kSandDark, 0xeee4b8, 0, 5, 6)},
-    {"Glass", F(Pat::Glass, 0xcfeef8, 0xe6f7fc, 0x8fc2d2), F(Pat::Glass, 0xcfeef8, 0xe6f7fc, 0x8fc2d2),
-     F(Pat::Glass, 0xcfeef8, 0xe6f7fc, 0x8fc2d2)},
-    {"Cobweb", F(Pat::Web, 0xf4f4f4), F(Pat::Web, 0xf4f4f4), F(Pat::Web, 0xf4f4f4)},
-    same("Wheat", F(Pat::Hay, 0xd8b440, 0xa8822a, 0x70521a, 0xf2da78)),
-    {"Snow Grass", F(Pat::Speckle, kSnow, kSnowShade, 0xffffff, 0, 3, 10), F(Pat::Fringe, kDirt, kSnow, kSnowShade, 0, 5),
-     F(Pat::Speckle, kDirt, 0x6a4a32, 0x9a7a5a, 0, 8, 5)},
-    {"Desert Grass", F(Pat::GrassTop, 0xbdb255, 0xd8cb78, 0x948a3c), F(Pat::Fringe, 0xd3c186, 0xa09a40, 0x6e6a28, 0, 4),
-     F(Pat::Speckle, 0xd3c186, 0xbba96e, 0xe6dca8, 0, 5, 6)},
-    {"Wood", F(Pat::Rings, 0xbc9862, 0x8c6a40, 0x654a2e), F(Pat::Bark, 0x6b5032, 0x4e3a24, 0x34261a),
-     F(Pat::Rings, 0xbc9862, 0x8c6a40, 0x654a2e)},
-    {"Wood", F(Pat::Rings, 0xdcc99c, 0xb5a070, 0xe2ded2), F(Pat::BirchBark, 0xe4e0d4, 0x2a2a2a, 0xb4b0a4, 0, 9),
-     F(Pat::Rings, 0xdcc99c, 0xb5a070, 0xe2ded2)},
-    {"Wood", F(Pat::Rings, 0xa47c4e, 0x765634, 0x3a2a1b), F(Pat::Bark, 0x4a3522, 0x33241a, 0x1e150d),
-     F(Pat::Rings, 0xa47c4e, 0x765634, 0x3a2a1b)},
-    {"Planks", F(Pat::Planks, kPlank, kPlankDark, kPlankSeam, 0, 4), F(Pat::Planks, kPlank, kPlankDark, kPlankSeam, 0, 4),
-     F(Pat::Planks, kPlank, kPlankDark, kPlankSeam, 0, 4)},
-    {"Stick Wall", F(Pat::StickEnds, 0x9a7446, 0xc8a878, 0x3e2c18), F(Pat::Sticks, 0x8f6a3e, 0xcdb47e, 0x3e2c18),
-     F(Pat::StickEnds, 0x9a7446, 0xc8a878, 0x3e2c18)},
-    {"Wood Wall", F(Pat::Planks, 0x8a6438, 0x6e4e2a, 0x45301a, 0, 4), F(Pat::Logs, 0x7e5a34, 0x5c4024, 0x3a2814, 0, 4),
-     F(Pat::Planks, 0x8a6438, 0x6e4e2a, 0x45301a, 0, 4)},
-    {"Black Planks", F(Pat::Planks, 0x44332a, 0x33261e, 0x18110c, 0, 4), F(Pat::Planks, 0x44332a, 0x33261e, 0x18110c, 0, 4),
-     F(Pat::Planks, 0x44332a, 0x33261e, 0x18110c, 0, 4)},
-    {"Modern Planks", F(Pat::Planks, 0xe0c8a0, 0xcdb288, 0x9c8460, 0, 8, 1),
-     F(Pat::Planks, 0xe0c8a0, 0xcdb288, 0x9c8460, 0, 8, 1), F(Pat::Planks, 0xe0c8a0, 0xcdb288, 0x9c8460, 0, 8, 1)},
-    {"Planks Wall", F(Pat::Planks, kPlank, kPlankDark, kPlankSeam, 0, 4), F(Pat::Panel, 0xb88e56, 0x6a4826, 0x7a5a34),
-     F(Pat::Planks, kPlank, kPlankDark, kPlankSeam, 0, 4)},
-    {"Bookshelf", F(Pat::Planks, kPlank, kPlankDark, kPlankSeam, 0, 4), F(Pat::Books, kPlank, kPlankDark, 0x2a1c10),
-     F(Pat::Planks, kPlank, kPlankDark, kPlankSeam, 0, 4)},
-    {"Birch Long Leaves", F(Pat::Leaves, 0x6aa040, 0x94ca60, 0x3a6624, 0, 26, 1),
-     F(Pat::Leaves, 0x6aa040, 0x94ca60, 0x3a6624, 0, 30, 1), F(Pat::Leaves, 0x6aa040, 0x94ca60, 0x3a6624, 0, 26, 1)},
-    {"Birch Leaves", F(Pat::Leaves, 0x98b440, 0xc0d866, 0x5e7a24, 0, 24, 0),
-     F(Pat::Leaves, 0x98b440, 0xc0d866, 0x5e7a24, 0, 28, 0), F(Pat::Leaves, 0x98b440, 0xc0d866, 0x5e7a24, 0, 24, 0)},
-    {"Spruce Leaves", F(Pat::Leaves, 0x2f5e3a, 0x4a8a54, 0x1a3622, 0, 22, 2),
-     F(Pat::Leaves, 0x2f5e3a, 0x4a8a54, 0x1a3622, 0, 26, 2), F(Pat::Leaves, 0x2f5e3a, 0x4a8a54, 0x1a3622, 0, 22, 2)},
-    same("Snow Spruce Leaves", F(Pat::SnowLeaves, 0x2f5e3a, 0x4a8a54, 0x1a3622, 0xf4f8fb, 24, 2)),
-    same("Fruit Bush", F(Pat::FruitLeaves, 0x3f8a34, 0x62b04a, 0x235420, 0xe0302a, 22, 0)),
-    {"Ice", F(Pat::Ice, 0x96c4ee, 0xbcdcfa, 0xeaf6ff, 0x6fa4d8), F(Pat::Ice, 0x96c4ee, 0xbcdcfa, 0xeaf6ff, 0x6fa4d8),
-     F(Pat::Ice, 0x96c4ee, 0xbcdcfa, 0xeaf6ff, 0x6fa4d8)},
-    {"Crack Stone", F(Pat::Bricks, 0x888888, 0x565656, 0, 0, 8, 4), F(Pat::Bricks, 0x888888, 0x565656, 0, 0, 8, 5),
-     F(Pat::Bricks, 0x888888, 0x565656, 0, 0, 8, 4)},
-    {"House Stone", F(Pat::Slab, 0xcdc1a6, 0xe4dac4, 0x9a8f78), F(Pat::Bricks, 0xcdc1a6, 0x958a74, 0, 0, 16, 0),
-     F(Pat::Slab, 0xcdc1a6, 0xe4dac4, 0x9a8f78)},
-    {"Stone Bricks", F(Pat::Bricks, 0x8e8e8e, 0x5c5c5c, 0, 0, 8, 0), F(Pat::Bricks, 0x8e8e8e, 0x5c5c5c, 0, 0, 8, 0),
-     F(Pat::Bricks, 0x8e8e8e, 0x5c5c5c, 0, 0, 8, 0)},
-    {"Moss Stone", F(Pat::Cobble, 0x858585, 0x4a4a4a, 0x4a7a2a, 0x6d9e3e, 45),
-     F(Pat::Cobble, 0x858585, 0x4a4a4a, 0x4a7a2a, 0x6d9e3e, 35), F(Pat::Cobble, 0x858585, 0x4a4a4a, 0x4a7a2a, 0x6d9e3e, 20)},
-    same("Lamp", F(Pat::Lamp, 0xfff4b8, 0x4a3a28, 0xf0a030)),
-    {"Single Stone", F(Pat::Slab, 0xa2a2a2, 0xc8c8c8, 0x686868), F(Pat::Slab, 0xa2a2a2, 0xc8c8c8, 0x686868),
-     F(Pat::Slab, 0xa2a2a2, 0xc8c8c8, 0x686868)},
-    same("Fireplace", F(Pat::Hearth, 0x7e7a76, 0x4f4c49, 0x1c1310, 0xffd24a)),
-    {"Fireplace Stone", F(Pat::Bricks, 0xa04a3a, 0xcac0b0, 0, 0, 4, 0), F(Pat::Bricks, 0xa04a3a, 0xcac0b0, 0, 0, 4, 0),
-     F(Pat::Bricks, 0xa04a3a, 0xcac0b0, 0, 0, 4, 0)},
-    same("Snow Long Leaves", F(Pat::SnowLeaves, 0x5e8e4a, 0x86b06e, 0x385c2c, 0xf6f9fc, 26, 1)),
-    same("Chest", F(Pat::Chest, 0xa8763c, 0x5a3c1a, 0xbcbcbc)),
-    same("Fence", F(Pat::Fence, 0xa8804a, 0x6e5030)),
-    same("Trap", F(Pat::Trap, 0x6e5030, 0xb8bcc0, 0x5a5e62, 0xffffff)),
-    same("Wood Table", F(Pat::Table, 0xbc8a4e, 0x8a6236, 0x503820)),
-    same("Wood Chair", F(Pat::Chair, 0xa8763c, 0x74502a, 0x4a3218)),
-    same("Bed", F(Pat::Bed, 0xc0302c, 0xf2f0ea, 0x8a6236, 0x861c1a)),
-    same("Door", F(Pat::Door, 0xa87a46, 0x6a4826, 0xe8b848)),
-    same("Crafting Table", F(Pat::Craft, kPlank, 0x5a3e20, 0xa4a8ac, 0x6e4c28)),
-    same("Furnace", F(Pat::Furnace, 0x7c7c7c, 0x141414, 0xf08020, 0xffd848)),
-    {"Wool", F(Pat::Wool, 0xe9ecec), F(Pat::Wool, 0xe9ecec), F(Pat::Wool, 0xe9ecec)},
-    {"Wool Yellow", F(Pat::Wool, 0xf5c72e), F(Pat::Wool, 0xf5c72e), F(Pat::Wool, 0xf5c72e)},
-    {"Wool Blue", F(Pat::Wool, 0x3c45b0), F(Pat::Wool, 0x3c45b0), F(Pat::Wool, 0x3c45b0)},
-    {"Wool Green", F(Pat::Wool, 0x5e9a2a), F(Pat::Wool, 0x5e9a2a), F(Pat::Wool, 0x5e9a2a)},
-    {"Wool Red", F(Pat::Wool, 0xb8302c), F(Pat::Wool, 0xb8302c), F(Pat::Wool, 0xb8302c)},
-    {"Wool Lite Blue", F(Pat::Wool, 0x62b4e4), F(Pat::Wool, 0x62b4e4), F(Pat::Wool, 0x62b4e4)},
-    {"Wool Black", F(Pat::Wool, 0x26262c), F(Pat::Wool, 0x26262c), F(Pat::Wool, 0x26262c)},
-    {"Wool Violet", F(Pat::Wool, 0x8a3cc0), F(Pat::Wool, 0x8a3cc0), F(Pat::Wool, 0x8a3cc0)},
-    same("EDGE Portal", F(Pat::Portal, 0x2a0a4a, 0x1c1626, 0xc87aff, 0x5a4a78, 3)),
-    same("Portal", F(Pat::Portal, 0x081a5c, 0x6a4826, 0x58c0ff, 0xa88050, 2)),
-    same("WINTER Portal", F(Pat::Portal, 0x5a8ec4, 0xe4eef8, 0xffffff, 0xa8c8e8, 4)),
-    same("Magic Bench", F(Pat::Magic, 0x3a2048, 0x22122c, 0x72f2ff, 0x2a8aa8)),
-    {"Dust Heaven", F(Pat::Dust, 0xf6f0da, 0xdcd0aa, 0xffffff, 0xffd870, 10),
-     F(Pat::Dust, 0xf6f0da, 0xdcd0aa, 0xffffff, 0xffd870, 10), F(Pat::Dust, 0xf6f0da, 0xdcd0aa, 0xffffff, 0xffd870, 8)},
-    {"Dust Hell", F(Pat::Dust, 0x3e1610, 0x1c0a08, 0xffb030, 0xc83010, 12),
-     F(Pat::Dust, 0x3e1610, 0x1c0a08, 0xffb030, 0xc83010, 12), F(Pat::Dust, 0x3e1610, 0x1c0a08, 0xffb030, 0xc83010, 9)},
-}};
-
-// ---------------------------------------------------------------------------------------------
 // Painters
 // ---------------------------------------------------------------------------------------------
 
@@ -366,7 +196,9 @@ void paint_stone(Tile& t, const FaceLook& f, Ctx& c) {
 }
 
 void paint_ore(Tile& t, const FaceLook& f, Ctx& c) {
-  paint_stone(t, F(Pat::Stone, kStoneLight, kStoneDark, kStoneCrack, 0, 0, 1), c);
+  FaceLook stone = block_kind(block::Stone).look.top;  // ore is stone with a crack less
+  stone.k2 = 1;
+  paint_stone(t, stone, c);
   std::vector<uint8_t> m(S * S, 0);
   auto mark = [&](int x, int y) { m[wrap(y, S) * S + wrap(x, S)] = 1; };
   auto is = [&](int x, int y) { return m[wrap(y, S) * S + wrap(x, S)] != 0; };
@@ -1056,7 +888,9 @@ void paint_door(Tile& t, const FaceLook& f, Ctx& c) {
 }
 
 void paint_craft(Tile& t, const FaceLook& f, Ctx& c) {
-  paint_planks(t, F(Pat::Planks, f.c0, kPlankDark, kPlankSeam, 0, 4, 0), c);
+  FaceLook planks = block_kind(block::Planks).look.top;  // the planks block in the table's own wood
+  planks.c0 = f.c0;
+  paint_planks(t, planks, c);
   const Px dark = hex(f.c1), metal = hex(f.c2), handle = hex(f.c3);
   if (c.face == kTileTop) {
     for (int i = 0; i < S; ++i)
@@ -1228,7 +1062,7 @@ constexpr Painter kPainters[] = {
 };
 static_assert(std::size(kPainters) == static_cast<size_t>(Pat::Count));
 
-const FaceLook& face_look(const KindLook& k, int face) {
+const FaceLook& face_look(const BlockLook& k, int face) {
   return face == kTileTop ? k.top : face == kTileSide ? k.side : k.bottom;
 }
 
@@ -1308,20 +1142,19 @@ constexpr uint32_t kSeaBedFar = 0x8c8a68;
 // Public API
 // ---------------------------------------------------------------------------------------------
 
-std::string_view block_look_name(int kind) {
-  return kind >= 1 && kind <= kAtlasKinds ? kLooks[static_cast<size_t>(kind - 1)].name : std::string_view{};
-}
+std::string_view block_look_name(int kind) { return block_kind(kind).name; }
 
-int atlas_tile_row(int kind) { return kind >= 1 && kind <= kAtlasKinds ? (kind - 1) % kAtlasTiles : -1; }
+int atlas_tile_row(int kind) { return kind >= 1 && kind <= kAtlasKinds ? atlas_tiles(kind, kAtlasTiles).row : -1; }
 
 int atlas_tile_column(int kind, int face) {
   if (kind < 1 || kind > kAtlasKinds || face < kTileTop || face > kTileBottom) return -1;
-  return 4 * ((kind - 1) / kAtlasTiles) + 1 + face;
+  const AtlasTiles t = atlas_tiles(kind, kAtlasTiles);
+  return face == kTileTop ? t.top : face == kTileSide ? t.side : t.bottom;
 }
 
 eng::Image block_tile(int kind, int face) {
   if (kind < 1 || kind > kAtlasKinds || face < kTileTop || face > kTileBottom) return {};
-  const FaceLook& look = face_look(kLooks[static_cast<size_t>(kind - 1)], face);
+  const FaceLook& look = face_look(block_kind(kind).look, face);
   Ctx ctx{eng::Rng(0xB10C0000ull + static_cast<uint64_t>(kind) * 8 + face), face};
   Tile tile(S, S, hex(0x000000));
   kPainters[static_cast<size_t>(look.pat)](tile, look, ctx);

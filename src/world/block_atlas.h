@@ -1,10 +1,11 @@
 #pragma once
 // The block atlas and the other world textures (sea, lava, sea-bed, ground, glitter), all painted here by code.
+// The block tiles are painted from the looks in the table of block kinds (world/block_kinds.h).
 //
-// Atlas layout: T tiles per side (T = 16 for the 512-px atlas of 32-px tiles). Block kind k (1..64) uses image
-// m = k - 1, group G = m / T, row r = m % T; tile column 4G + 1 is its top face, 4G + 2 every side face,
-// 4G + 3 the bottom face. Column 4G is not read by cube meshes; it holds a copy of the top tile so that
-// linear filtering at the top tile's left edge picks up the tile's own wrap-around texels.
+// Atlas layout: T tiles per side (T = 16 for the 512-px atlas of 32-px tiles); a kind's tiles sit where
+// atlas_tiles (world/block_kinds.h) puts them, in the three columns 4G + 1 to 4G + 3 of its group G.
+// Column 4G is not read by cube meshes; it holds a copy of the top tile so that linear filtering at the
+// top tile's left edge picks up the tile's own wrap-around texels.
 // Side tiles are drawn upright: their row 0 is the upper edge of the block's side.
 //
 // Public API
@@ -15,7 +16,7 @@
 //                                       face outside 0..2 gives an empty image
 //   Image make_block_atlas()            the whole 512x512 atlas (every tile as block_tile paints it)
 //   int atlas_tile_column(kind, face)   int atlas_tile_row(kind)      (-1 when out of range)
-//   std::string_view block_look_name(kind)   the block name each look was drawn for ("" out of range)
+//   std::string_view block_look_name(kind)   the name of the kind each look is drawn for ("" out of range)
 //   std::vector<Image> make_sea_frames() / make_lava_frames() / make_glitter_frames()
 //   Image make_sea_bed() / make_sea_bed_far() / make_ground()
 //   void register_world_textures()      registers background 0 "tex_blocks", 16 "tex_ground", sprites 36 "spr_sea",
@@ -26,11 +27,12 @@
 #include <vector>
 
 #include "engine/image.h"
+#include "world/block_kinds.h"
 
 inline constexpr int kAtlasTile = 32;
 inline constexpr int kAtlasTiles = 16;
 inline constexpr int kAtlasSize = kAtlasTile * kAtlasTiles;
-inline constexpr int kAtlasKinds = 64;  // block kinds 1..64
+inline constexpr int kAtlasKinds = kMaxBlockKind;  // block kinds 1..64
 
 inline constexpr int kBgBlockAtlas = 0;
 inline constexpr int kBgGround = 16;

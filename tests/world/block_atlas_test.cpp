@@ -7,23 +7,27 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <set>
+#include <tuple>
 #include <vector>
 
 #include "engine/assets.h"
 #include "items/item_tables.h"
+#include "world/chunk_mesh.h"
 
 using eng::Image;
 
 namespace {
 
-// Kinds whose tiles may hold texels that the world pass's alpha test (210) drops.
-const std::set<int> kSeeThrough = {12, 13, 27, 28, 29, 30, 31, 41, 43, 44, 45, 46, 47};
-const int kLeaves[] = {27, 28, 29, 30, 31, 41};
+using namespace block;
+
+const int kLeaves[] = {BirchLongLeaves, BirchLeaves, SpruceLeaves, SnowSpruceLeaves, FruitBush, SnowLongLeaves};
 
 // Kinds whose side tile repeats seamlessly both ways (stacked and side by side).
-const int kSeamless[] = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 17, 18, 19, 20, 22, 23, 24,
-                         27, 28, 29, 31, 32, 33, 35, 36, 40, 51, 52, 53, 54, 55, 56, 57, 58, 63, 64};
+const int kSeamless[] = {Stone, Iron, Gold, Lapis, Emerald, Ruby, Diamond, Coal, Obsidian, Sand, Wood, BirchWood,
+                         SpruceWood, Planks, WoodWall, BlackPlanks, ModernPlanks, BirchLongLeaves, BirchLeaves,
+                         SpruceLeaves, FruitBush, Ice, CrackStone, StoneBricks, MossStone, FireplaceStone, Wool,
+                         WoolYellow, WoolBlue, WoolGreen, WoolRed, WoolLiteBlue, WoolBlack, WoolViolet, DustHeaven,
+                         DustHell};
 
 const Image& atlas() {
   static const Image a = make_block_atlas();
@@ -102,6 +106,16 @@ TEST(BlockAtlasLayout, TilesSitAtTheirGroupColumnsAndRows) {
   EXPECT_TRUE(block_tile(1, 3).empty());
 }
 
+TEST(BlockAtlasLayout, TheTableAndTheMesherPlaceTilesAlike) {
+  for (int tiles : {1, 7, kAtlasTiles})
+    for (int kind = -1; kind <= kAtlasKinds + 1; ++kind) {
+      const AtlasTiles a = atlas_tiles(kind, tiles);
+      const BlockTiles b = block_tiles(kind, tiles);
+      EXPECT_EQ(std::tie(a.top, a.side, a.bottom, a.row), std::tie(b.top, b.side, b.bottom, b.row))
+          << "kind " << kind << " tiles " << tiles;
+    }
+}
+
 TEST(BlockAtlasLayout, AtlasHoldsEveryTileWhereTheMeshReadsIt) {
   ASSERT_EQ(atlas().w, kAtlasSize);
   ASSERT_EQ(atlas().h, kAtlasSize);
@@ -127,26 +141,28 @@ TEST(BlockAtlasLayout, EachLookIsDrawnForTheItemTablesName) {
   EXPECT_EQ(block_look_name(0), "");
 }
 
-TEST(BlockAtlasAlpha, LeavesHaveHolesAndSolidBlocksHaveNone) {
-  for (int kind = 1; kind <= kAtlasKinds; ++kind)
-    for (int face = kTileTop; face <= kTileBottom; ++face) {
-      const double holes = below_alpha_fraction(block_tile(kind, face), 210);
-      if (!kSeeThrough.count(kind)) {
-        EXPECT_EQ(holes, 0.0) << "kind " << kind << " face " << face;
-      }
-    }
+TEST(BlockAtlasAlpha, ExactlyTheSeeThroughKindsHaveHoles) {
+  for (int kind = 1; kind <= kAtlasKinds; ++kind) {
+    bool holes = false;
+    for (int face = kTileTop; face <= kTileBottom; ++face)
+      holes = holes || below_alpha_fraction(block_tile(kind, face), kAlphaTestRef) > 0;
+    EXPECT_EQ(holes, block_see_through(kind)) << "kind " << kind;
+  }
+}
+
+TEST(BlockAtlasAlpha, LeavesHaveHolesYetStayMostlyLeaf) {
   for (int kind : kLeaves)
     for (int face = kTileTop; face <= kTileBottom; ++face) {
-      const double holes = below_alpha_fraction(block_tile(kind, face), 210);
+      const double holes = below_alpha_fraction(block_tile(kind, face), kAlphaTestRef);
       EXPECT_GT(holes, 0.08) << "kind " << kind << " face " << face;
       EXPECT_LT(holes, 0.5) << "leaves stay mostly leaf: kind " << kind << " face " << face;
     }
 }
 
 TEST(BlockAtlasAlpha, GlassAndCobwebAreMostlySeeThrough) {
-  for (int kind : {12, 13})
+  for (int kind : {Glass, Cobweb})
     for (int face = kTileTop; face <= kTileBottom; ++face)
-      EXPECT_GT(below_alpha_fraction(block_tile(kind, face), 210), 0.75) << "kind " << kind;
+      EXPECT_GT(below_alpha_fraction(block_tile(kind, face), kAlphaTestRef), 0.75) << "kind " << kind;
 }
 
 TEST(BlockAtlasLooks, EveryTileDiffersFromItsNeighbours) {
@@ -186,20 +202,20 @@ TEST(BlockAtlasLooks, NamedColoursShow) {
     const double n = img.w * img.h;
     return std::array<double, 3>{r / n, g / n, b / n};
   };
-  auto grass_top = mean(block_tile(1, kTileTop));
+  auto grass_top = mean(block_tile(Grass, kTileTop));
   EXPECT_GT(grass_top[1], grass_top[0] + 30) << "grass is green on top";
-  auto grass_side = mean(block_tile(1, kTileSide));
+  auto grass_side = mean(block_tile(Grass, kTileSide));
   EXPECT_GT(grass_side[0], grass_side[2] + 20) << "and earthy on the sides";
-  auto red = mean(block_tile(55, kTileSide)), blue = mean(block_tile(53, kTileSide));
+  auto red = mean(block_tile(WoolRed, kTileSide)), blue = mean(block_tile(WoolBlue, kTileSide));
   EXPECT_GT(red[0], red[2] + 60);
   EXPECT_GT(blue[2], blue[0] + 60);
-  auto snow = mean(block_tile(15, kTileTop));
+  auto snow = mean(block_tile(SnowGrass, kTileTop));
   EXPECT_GT(std::min({snow[0], snow[1], snow[2]}), 200.0);
 }
 
 TEST(BlockAtlasDeterminism, SameCallSamePixels) {
   EXPECT_EQ(make_block_atlas().rgba, atlas().rgba);
-  EXPECT_EQ(block_tile(27, kTileSide).rgba, block_tile(27, kTileSide).rgba);
+  EXPECT_EQ(block_tile(BirchLongLeaves, kTileSide).rgba, block_tile(BirchLongLeaves, kTileSide).rgba);
   auto sea1 = make_sea_frames(), sea2 = make_sea_frames();
   ASSERT_EQ(sea1.size(), sea2.size());
   for (size_t i = 0; i < sea1.size(); ++i) EXPECT_EQ(sea1[i].rgba, sea2[i].rgba);
