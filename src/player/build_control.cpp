@@ -10,8 +10,10 @@
 #include "engine/random.h"
 #include "global.h"
 #include "items/world_item_art.h"
+#include "items/item_ref.h"
 #include "items/world_items.h"
 #include "player/obj_player.h"
+#include "world/block_kinds.h"
 #include "world/edit_journal.h"
 #include "world/world_load.h"
 #include "world/world_queries.h"
@@ -20,7 +22,6 @@ namespace k = eng::key;
 
 namespace {
 
-constexpr double kCell = 16;
 constexpr int kSoundPriority = 5;
 constexpr int kPickSteps = 200;
 
@@ -36,22 +37,20 @@ constexpr double kGuiWaitSet = 5;
 // The movement pad of layout 1: from (0, H - 436s) to (464s, H).
 constexpr double kPadWidth = 464, kPadHeight = 436;
 
-constexpr int kBlockSheet = 126, kItemSheet = 127;
-constexpr int kFurnitureFirst = 41, kFurnitureLast = 47;
-constexpr int kBedImage = 46;
-constexpr int kShearsImage = 29;
-constexpr int kMatchImage = 58, kBucketImage = 59, kDragonFireImage = 67;
+constexpr int kMatchImage = 58, kBucketImage = 59, kDragonFireImage = 67;  // of the item sheet
+constexpr int kEggHeight = 15;  // a hatched creature starts this far above its cell's floor
 
 struct FurnitureRule {
-  int image;   // of sheet 126
+  int kind;    // of the held block
   int object;  // made at the cell; the grid does not change
 };
 constexpr FurnitureRule kFurniture[] = {
-    {41, o_chest}, {42, o_fence}, {43, o_trap}, {44, o_table}, {45, o_chair}, {46, o_bed_part}, {47, o_door},
+    {block::Chest, o_chest},     {block::Fence, o_fence},   {block::Trap, o_trap},       {block::WoodTable, o_table},
+    {block::WoodChair, o_chair}, {block::Bed, o_bed_part},  {block::Door, o_door},
 };
 
 struct EggRule {
-  int image;  // of sheet 127
+  int image;  // of the item sheet
   int creature;
 };
 constexpr EggRule kEggs[] = {
@@ -61,24 +60,8 @@ constexpr EggRule kEggs[] = {
 };
 
 constexpr StationRule kStations[] = {
-    {62, o_magicbench, -1}, {49, o_workbench, -1}, {50, o_oven, -1},
-    {59, o_portal, 0},      {60, o_portal, 1},     {61, o_portal, 2},
-};
-
-// What a mined block yields. A rule with `tool` set applies only while that item of sheet 127 is in
-// the selected cell; counts run from lo to hi, or are one of the two when `either` is set. Kinds no
-// rule names yield their own block, one of it.
-struct DropRule {
-  int kind;
-  int tool;  // image of sheet 127, -1 any
-  int spr, img;
-  ItemCount lo, hi;
-  bool either;
-};
-constexpr DropRule kDrops[] = {
-    {17, -1, kBlockSheet, 18, 1, 1, false},           {18, -1, kBlockSheet, 18, 1, 1, false},
-    {9, -1, kItemSheet, 7, 3, 6, false},              {13, kShearsImage, kItemSheet, 10, 3, 6, false},
-    {13, -1, kBlockSheet, 12, 1, 1, false},           {14, -1, kItemSheet, 36, 4, 10, true},
+    {block::MagicBench, o_magicbench, -1}, {block::CraftingTable, o_workbench, -1}, {block::Furnace, o_oven, -1},
+    {block::EdgePortal, o_portal, 0},      {block::Portal, o_portal, 1},            {block::WinterPortal, o_portal, 2},
 };
 
 void forget_first_tap(BuildFields& b) {
@@ -94,9 +77,9 @@ bool place_guards(const ObjPlayer& p, const BuildInput& in, HeldClass held) {
   return in_grid(p.x2, p.y2, p.z2) && cell_kind(p.x2, p.y2, p.z2) == 0;
 }
 
-const FurnitureRule* furniture_of(int img) {
+const FurnitureRule* furniture_of(int kind) {
   for (const FurnitureRule& r : kFurniture)
-    if (r.image == img) return &r;
+    if (r.kind == kind) return &r;
   return nullptr;
 }
 
@@ -108,21 +91,23 @@ void place_held(ObjPlayer& p, HeldClass held) {
   }
   eng::play(kSndPlace, kSoundPriority, false);
   const int img = p.uImg[c];
+  const int kind = block_of_image(img);
   if (held == HeldClass::Egg) {
     p.egg = img;
     p.user_event(4);
     p.uCnt[c] -= 1;
   } else if (held == HeldClass::FireWater) {
     p.user_event(5);
-  } else if (const FurnitureRule* f = furniture_of(img)) {
-    if (GameObject* o = eng::create_as<GameObject>(f->object, kCell * p.x2 + 8, kCell * p.y2 + 8)) o->z = kCell * p.z2;
-    if (img != kBedImage) {  // the two bed halves make the bed and its record
+  } else if (const FurnitureRule* f = furniture_of(kind)) {
+    if (GameObject* o = eng::create_as<GameObject>(f->object, cell_middle(p.x2), cell_middle(p.y2)))
+      o->z = cell_start(p.z2);
+    if (kind != block::Bed) {  // the two bed halves make the bed and its record
       p.uCnt[c] -= 1;
-      journal_add(p.x2, p.y2, p.z2, img + 1);
+      journal_add(p.x2, p.y2, p.z2, kind);
     }
   } else {
-    journal_add(p.x2, p.y2, p.z2, img + 1);
-    add_block(p.x2, p.y2, p.z2, img + 1);
+    journal_add(p.x2, p.y2, p.z2, kind);
+    add_block(p.x2, p.y2, p.z2, kind);
     p.user_event(1);
     p.uCnt[c] -= 1;
   }
@@ -181,8 +166,8 @@ void mine(ObjPlayer& p, const BuildInput& in) {
 
 HeldClass held_class(int spr, int img, ItemCount cnt) {
   if (cnt < 1) return HeldClass::Other;
-  if (spr == kBlockSheet) return HeldClass::Block;
-  if (spr != kItemSheet) return HeldClass::Other;
+  if (spr == kSheetBlocks) return HeldClass::Block;
+  if (spr != kSheetItems) return HeldClass::Other;
   if (egg_creature(img) >= 0) return HeldClass::Egg;
   if (img == kMatchImage || img == kBucketImage || img == kDragonFireImage) return HeldClass::FireWater;
   return HeldClass::Other;
@@ -264,14 +249,13 @@ double mining_power(const ObjPlayer& p, int mode, int modeMod) {
 }
 
 BlockDrop drop_of_block(int kind, int sel_spr, int sel_img) {
-  if (kind < 1) return {};
-  for (const DropRule& r : kDrops) {
-    if (r.kind != kind) continue;
-    if (r.tool >= 0 && !(sel_spr == kItemSheet && sel_img == r.tool)) continue;
-    const ItemCount n = r.either ? (eng::rng().irandom(1) == 0 ? r.lo : r.hi) : eng::rng().irandom_range(r.lo, r.hi);
-    return {r.spr, r.img, n};
-  }
-  return {kBlockSheet, kind - 1, 1};
+  if (kind < 1 || kind > kMaxBlockKind) return {};
+  const BlockDrops& drops = block_kind(kind).drops;
+  const bool tool = drops.tool >= 0 && sel_spr == kSheetItems && sel_img == drops.tool;
+  const ItemDrop& r = tool ? drops.with_tool : drops.plain;
+  if (r.sheet == 0) return {kSheetBlocks, block_image(kind), 1};
+  const ItemCount n = r.either ? (eng::rng().irandom(1) == 0 ? r.lo : r.hi) : eng::rng().irandom_range(r.lo, r.hi);
+  return {r.sheet, r.image, n};
 }
 
 // ---- user events ----------------------------------------------------------------------------------
@@ -282,8 +266,8 @@ void build_drop(ObjPlayer& p) {
   const size_t c = selected_hotbar_cell(p);
   const BlockDrop d = drop_of_block(kind, p.uCnt[c] > 0 ? p.uSpr[c] : 0, p.uImg[c]);
   if (d.cnt < 1) return;
-  if (auto* it = eng::create_as<LooseItem>(o_blockitem, kCell * p.x1 + 8, kCell * p.y1 + 8)) {
-    it->z = kCell * p.z1 + 8;
+  if (auto* it = eng::create_as<LooseItem>(o_blockitem, cell_middle(p.x1), cell_middle(p.y1))) {
+    it->z = cell_middle(p.z1);
     it->spr = d.spr;
     it->img = d.img;
     it->cnt = d.cnt;
@@ -301,8 +285,8 @@ void build_station(ObjPlayer& p) {
   if (p.z2 < 0 || p.z2 >= global.cz) return;
   const StationRule* r = station_of(cell_kind(p.x2, p.y2, p.z2));
   if (!r) return;
-  eng::Instance* in = eng::create_as<eng::Instance>(r->object, kCell * p.x2 + 8, kCell * p.y2 + 8);
-  if (auto* g = dynamic_cast<GameObject*>(in)) g->z = kCell * p.z2 + 8;
+  eng::Instance* in = eng::create_as<eng::Instance>(r->object, cell_middle(p.x2), cell_middle(p.y2));
+  if (auto* g = dynamic_cast<GameObject*>(in)) g->z = cell_middle(p.z2);
   if (auto* m = dynamic_cast<MarkerObject*>(in); m && r->n >= 0) m->set_marker_number(r->n);
 }
 
@@ -315,7 +299,8 @@ int egg_creature(int img) {
 void build_egg(ObjPlayer& p) {
   const int kind = egg_creature(p.egg);
   if (kind < 0) return;
-  if (auto* g = eng::create_as<GameObject>(kind, kCell * p.x2 + 8, kCell * p.y2 + 8)) g->z = kCell * p.z2 + 15;
+  if (auto* g = eng::create_as<GameObject>(kind, cell_middle(p.x2), cell_middle(p.y2)))
+    g->z = cell_start(p.z2) + kEggHeight;
 }
 
 void build_fire_water(ObjPlayer& p) {
@@ -323,7 +308,7 @@ void build_fire_water(ObjPlayer& p) {
   const int img = p.uImg[c];
   const int kind = img == kBucketImage ? o_water : (img == kMatchImage || img == kDragonFireImage) ? o_fire : -1;
   if (kind < 0) return;
-  if (auto* g = eng::create_as<GameObject>(kind, kCell * p.x1, kCell * p.y1)) g->z = kCell * p.z1;
+  if (auto* g = eng::create_as<GameObject>(kind, cell_start(p.x1), cell_start(p.y1))) g->z = cell_start(p.z1);
   if (img != kDragonFireImage) p.uCnt[c] -= 1;
 }
 
@@ -342,7 +327,7 @@ void build_item_pass(ObjPlayer&) {
   const auto* world = dynamic_cast<const WorldObject*>(eng::first(obj_world));
   if (!world) return;
   eng::Gfx& g = eng::gfx();
-  g.set_alpha_test(true, 210);
+  g.set_alpha_test(true, kAlphaTestRef);
   g.set_culling(false);
   for (int kind : {o_blockitem, o_blockitem_drop, o_fire, o_water})
     eng::for_each(kind, [&](eng::Instance& in) {
@@ -362,8 +347,8 @@ void build_target(ObjPlayer& p, int mode) {
   eng::Gfx& g = eng::gfx();
   // The cell's cube grown by `e` on every side.
   const auto cube = [&](double e, eng::Tex tex) {
-    const double x = kCell * p.x1, y = kCell * p.y1, z = kCell * p.z1;
-    g.draw_cuboid(x - e, y - e, z - e, x + kCell + e, y + kCell + e, z + kCell + e, tex);
+    const double x = cell_start(p.x1), y = cell_start(p.y1), z = cell_start(p.z1);
+    g.draw_cuboid(x - e, y - e, z - e, x + kCellSize + e, y + kCellSize + e, z + kCellSize + e, tex);
   };
   g.transform_identity();
   if (p.buildRT > 0) {

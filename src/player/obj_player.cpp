@@ -14,6 +14,7 @@
 #include "engine/synth.h"
 #include "global.h"
 #include "items/gui_art.h"
+#include "items/item_ref.h"
 #include "items/npc_text.h"
 #include "player/player_physics.h"
 #include "player/camera_override.h"
@@ -32,7 +33,7 @@ constexpr int kCloseAlarm = 11;
 constexpr int kReincarnationAlarm = 2;
 constexpr double kHeavenFloor = 28, kHeavenReturn = 600;
 constexpr double kLavaLevel = 50, kWaterStepLevel = 25, kSplashLevel = 50;
-constexpr int kLevitationSheet = 127, kLevitationImage = 72;
+constexpr int kLevitationImage = 72;  // of the item sheet
 constexpr double kBodyHalf = 6;  // the player's collision box: 12 units square, like its wall distance
 
 constexpr const char* kPickModes[3] = {"mode: build", "mode: remove", "mode: both"};
@@ -429,7 +430,7 @@ void ObjPlayer::step() {
   keys.space = held(k::Space);
   keys.shift = held(k::Shift);
   const size_t c = selected_hotbar_cell(*this);
-  keys.boots = uSpr[c] == kLevitationSheet && uImg[c] == kLevitationImage && uCnt[c] > 0;
+  keys.boots = uSpr[c] == kSheetItems && uImg[c] == kLevitationImage && uCnt[c] > 0;
   keys.layout = global.Keys;
   body_step(*this, keys);
 

@@ -4,20 +4,22 @@
 #include "engine/collision.h"
 #include "global.h"
 #include "player/obj_player.h"
+#include "world/block_kinds.h"
 #include "world/world_queries.h"
 
 namespace {
 
-constexpr double kCell = 16;
 constexpr double kSeaSurface = 40;
 
-int cell_of_units(double v) { return static_cast<int>(std::floor(v / kCell)); }
+int cell_of_units(double v) { return static_cast<int>(std::floor(v / kCellSize)); }
+// World position where cell c ends along an axis.
+double cell_end(int c) { return cell_start(c + 1); }
 
 // The four wall tests against the cell (mx, my, mz), levels mz and mz + 1 of each neighbour.
 void wall_tests(ObjPlayer& p, int mx, int my, int mz) {
   if (mz >= global.cz - 2) return;
   auto blocked = [mz](int cx, int cy) { return cell_solid(cx, cy, mz) || cell_solid(cx, cy, mz + 1); };
-  const double bx = kCell * mx, by = kCell * my;
+  const double bx = cell_start(mx), by = cell_start(my);
   if (p.x - bx <= 6 && blocked(mx - 1, my)) p.x = bx + 6;
   if (p.x - bx >= 10 && blocked(mx + 1, my)) p.x = bx + 10;
   if (p.y - by <= 6 && blocked(mx, my - 1)) p.y = by + 6;
@@ -26,8 +28,8 @@ void wall_tests(ObjPlayer& p, int mx, int my, int mz) {
 
 // The head meets a solid cell two levels up: the body is held 10 above its level.
 bool ceiling(ObjPlayer& p, int mx, int my, int mz) {
-  if (mz < global.cz - 2 && kCell * mz + 16 - p.z <= 6 && cell_solid(mx, my, mz + 2)) {
-    p.z = kCell * mz + 10;
+  if (mz < global.cz - 2 && cell_end(mz) - p.z <= 6 && cell_solid(mx, my, mz + 2)) {
+    p.z = cell_start(mz) + 10;
     return true;
   }
   return false;
@@ -56,8 +58,8 @@ void Move_test(ObjPlayer& p, double pitch, double yaw, double dist) {
   const int mx = cell_of_units(p.x), my = cell_of_units(p.y), mz = cell_of_units(p.z);
   Move(p, pitch, yaw, dist);
   if (p.z <= 0) return;
-  if (p.z >= 16 && mz >= 1 && mz <= global.cz && p.z - kCell * mz <= 12 && cell_solid(mx, my, mz - 1))
-    p.z = kCell * mz + 12;
+  if (p.z >= kCellSize && mz >= 1 && mz <= global.cz && p.z - cell_start(mz) <= 12 && cell_solid(mx, my, mz - 1))
+    p.z = cell_start(mz) + 12;
   if (ceiling(p, mx, my, mz)) {
     p.zspeed = 0;
     p.jump = 0;
@@ -95,8 +97,8 @@ void body_step(ObjPlayer& p, const BodyKeys& k) {
         p.z -= p.zspeed;
         const int mx = cell_of_units(p.x), my = cell_of_units(p.y), mz = cell_of_units(p.z);
         if (p.z > 0) {
-          if (p.z > 14 && mz >= 1 && mz <= global.cz && p.z - kCell * mz <= 12 && cell_solid(mx, my, mz - 1)) {
-            p.z = kCell * mz + 12;
+          if (p.z > 14 && mz >= 1 && mz <= global.cz && p.z - cell_start(mz) <= 12 && cell_solid(mx, my, mz - 1)) {
+            p.z = cell_start(mz) + 12;
             p.zspeed = 0;
             p.jump = 1;
           }
@@ -110,10 +112,10 @@ void body_step(ObjPlayer& p, const BodyKeys& k) {
         p.zspeed -= p.zspeed / 3;
         p.z -= p.zspeed;
         const int mx = cell_of_units(p.x), my = cell_of_units(p.y), mz = cell_of_units(p.z);
-        if (kCell * mz + 16 - p.z <= 6 && cell_solid(mx, my, mz + 2)) {
+        if (cell_end(mz) - p.z <= 6 && cell_solid(mx, my, mz + 2)) {
           p.zspeed = 0;
           p.jump = 0;
-          p.z = kCell * mz + 10;
+          p.z = cell_start(mz) + 10;
         } else {
           p.jump = 1;  // a swimmer may always jump: holding Space rises
         }

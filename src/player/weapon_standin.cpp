@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "items/item_ref.h"
 #include "player/obj_player.h"
 
 namespace {
@@ -15,11 +16,11 @@ struct HeldRule {
   bool takes_image;   // texid = image
 };
 constexpr HeldRule kHeldRules[] = {
-    {113, 0, 8, false, 0, 0, 0, true},    {113, 9, 17, false, 1, 0, 0, true},
-    {113, 18, 26, false, 2, 0, 0, true},  {113, 27, 27, false, 3, 0, 0, true},
-    {113, 28, 28, false, 3, 0, 1, true},  {126, -1, -1, false, 100, 0, 0, true},
-    {127, -1, -1, false, 0, 1, 0, false}, {116, -1, -1, false, 0, 1, 0, false},
-    {117, -1, -1, false, 0, 1, 0, false}, {115, -1, -1, false, 0, 1, 0, false},
+    {kSheetWeapons, 0, 8, false, 0, 0, 0, true},   {kSheetWeapons, 9, 17, false, 1, 0, 0, true},
+    {kSheetWeapons, 18, 26, false, 2, 0, 0, true}, {kSheetWeapons, 27, 27, false, 3, 0, 0, true},
+    {kSheetWeapons, 28, 28, false, 3, 0, 1, true}, {kSheetBlocks, -1, -1, false, 100, 0, 0, true},
+    {kSheetItems, -1, -1, false, 0, 1, 0, false},  {kSheetArmor, -1, -1, false, 0, 1, 0, false},
+    {kSheetArmorLite, -1, -1, false, 0, 1, 0, false}, {kSheetArrows, -1, -1, false, 0, 1, 0, false},
     {-1, -1, -1, true, 0, 1, 0, false},
 };
 

@@ -15,6 +15,7 @@
 #include "engine/runtime.h"
 #include "engine/temp_dir.h"
 #include "global.h"
+#include "items/item_ref.h"
 #include "items/item_tables.h"
 #include "items/station_standins.h"
 #include "items/world_items.h"
@@ -47,9 +48,7 @@ struct CountingObject : GameObject {
   }
 };
 
-constexpr int kBlocks = 126, kItems = 127;
-constexpr int kGrass = 1, kStone = 2;
-constexpr int kPickaxeSheet = 113;
+using block::Grass, block::Stone;
 
 // Flat-item and block modes of the held weapon.
 constexpr int kModeBlock = 100;
@@ -73,7 +72,7 @@ class BuildControl : public eng::test::SaveRootTest {
     register_placeholder_kinds();
 
     world_init(16, 16, 8, 16, 8, 0, 512, 32);
-    add_block(5, 5, 3, kGrass);
+    add_block(5, 5, 3, Grass);
     update_sides();
     init_shadow();
     global.Delta = 1;
@@ -87,7 +86,7 @@ class BuildControl : public eng::test::SaveRootTest {
     // Aiming down at the grass: the empty cell above it takes the placement.
     p->x1 = 5, p->y1 = 5, p->z1 = 3;
     p->x2 = 5, p->y2 = 5, p->z2 = 4;
-    hold_item(0, kBlocks, 2, 3);  // Iron blocks: kind 3
+    hold_item(0, kSheetBlocks, 2, 3);  // Iron blocks: kind 3
     p->uell = 1;
     fresh = *p;
   }
@@ -174,7 +173,7 @@ TEST_F(BuildControl, SingleTapPlacesTheHeldBlockWithItsRecord) {
   open_journal();
   tap(false);
   EXPECT_EQ(cell_kind(5, 5, 4), 3);
-  EXPECT_EQ(cell_kind(5, 5, 3), kGrass);  // the press frame did not mine it away
+  EXPECT_EQ(cell_kind(5, 5, 3), Grass);  // the press frame did not mine it away
   EXPECT_EQ(p->uCnt[0], 2);
   EXPECT_EQ(journal(), "a5@5#4$3&\n");
 
@@ -215,7 +214,7 @@ TEST_F(BuildControl, EveryFailedGuardPlacesNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     reset_build();
-    hold_item(0, kBlocks, 2, 3);
+    hold_item(0, kSheetBlocks, 2, 3);
     global.Keys = 0;
     remove_block(5, 5, 4);
     BuildInput in = input();
@@ -315,7 +314,7 @@ TEST_F(BuildControl, FurnitureMakesItsObjectAndLeavesTheGridEmpty) {
     SCOPED_TRACE(c.image);
     open_journal();  // emptied again
     reset_build();
-    hold_item(0, kBlocks, c.image, 2);
+    hold_item(0, kSheetBlocks, c.image, 2);
     tap(false);
     EXPECT_EQ(cell_kind(5, 5, 4), 0);
     expect_one_at(c.object, 16 * 5 + 8, 16 * 5 + 8, 16 * 4);
@@ -339,7 +338,7 @@ TEST_F(BuildControl, EggsHatchTheirCreatureWithoutARecord) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.image);
     reset_build();
-    hold_item(0, kItems, c.image, 2);
+    hold_item(0, kSheetItems, c.image, 2);
     tap(false, input(0, 1));  // a flat item in hand
     expect_one_at(c.creature, 16 * 5 + 8, 16 * 5 + 8, 16 * 4 + 15);
     EXPECT_EQ(p->uCnt[0], 1);
@@ -354,7 +353,7 @@ TEST_F(BuildControl, EggsHatchTheirCreatureWithoutARecord) {
 
   // Another flat item places nothing, even with every guard passing.
   reset_build();
-  hold_item(0, kItems, 7, 2);  // Coal
+  hold_item(0, kSheetItems, 7, 2);  // Coal
   const size_t before = eng::all().size();
   tap(false, input(0, 1));
   EXPECT_EQ(eng::all().size(), before);
@@ -371,12 +370,12 @@ TEST_F(BuildControl, FireAndWaterLandInTheAimedCellAndDragonFireLasts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.image);
     reset_build();
-    hold_item(0, kItems, c.image, 2);
+    hold_item(0, kSheetItems, c.image, 2);
     tap(false, input(0, 1));
     expect_one_at(c.object, 16 * 5, 16 * 5, 16 * 3);
     EXPECT_EQ(p->uCnt[0], c.left);
     EXPECT_EQ(cell_kind(5, 5, 4), 0);
-    EXPECT_EQ(cell_kind(5, 5, 3), kGrass);
+    EXPECT_EQ(cell_kind(5, 5, 3), Grass);
     for (GameObject* o : of_kind(c.object)) eng::destroy(o);
     eng::end_frame();
   }
@@ -395,7 +394,7 @@ TEST_F(BuildControl, StationBlocksStayAndGetTheirObject) {
     SCOPED_TRACE(c.image);
     reset_build();
     remove_block(5, 5, 4);
-    hold_item(0, kBlocks, c.image, 2);
+    hold_item(0, kSheetBlocks, c.image, 2);
     tap(false);
     EXPECT_EQ(cell_kind(5, 5, 4), c.image + 1);
     expect_one_at(c.object, 16 * 5 + 8, 16 * 5 + 8, 16 * 4 + 8);
@@ -432,13 +431,13 @@ TEST_F(BuildControl, UsingUpACellClosesTheHotbarGap) {
     remove_block(5, 5, 4);
     p->uSpr = {}, p->uImg = {}, p->uCnt = {};
     for (size_t i = 0; i < c.images.size(); ++i)
-      hold_item(static_cast<int>(i), kBlocks, c.images[i], static_cast<int>(i) == c.selected ? 1 : 2);
+      hold_item(static_cast<int>(i), kSheetBlocks, c.images[i], static_cast<int>(i) == c.selected ? 1 : 2);
     p->uell = static_cast<int>(c.images.size());
     p->uCell = c.selected;
     tap(false);
     EXPECT_EQ(cell_kind(5, 5, 4), c.images[static_cast<size_t>(c.selected)] + 1);
     for (size_t i = 0; i < c.after.size(); ++i) {
-      EXPECT_EQ(p->uSpr[i], kBlocks) << i;
+      EXPECT_EQ(p->uSpr[i], kSheetBlocks) << i;
       EXPECT_EQ(p->uImg[i], c.after[i]) << i;
       EXPECT_EQ(p->uCnt[i], 2) << i;
     }
@@ -452,7 +451,7 @@ TEST_F(BuildControl, UsingUpACellClosesTheHotbarGap) {
 }
 
 TEST_F(BuildControl, ClearingACellKeepsTheSelectionEvenWhenItEmpties) {
-  for (int i = 0; i < 3; ++i) hold_item(i, kItems, 20 + i, 4);
+  for (int i = 0; i < 3; ++i) hold_item(i, kSheetItems, 20 + i, 4);
   p->uell = 3;
   p->uCell = 2;
   global._uCell = 1;
@@ -477,11 +476,11 @@ TEST_F(BuildControl, MiningTimeDependsOnTheBlockAndTheTool) {
     int frames;
   };
   const Case cases[] = {
-      {"grass by hand", kGrass, 0, 0, 0, 1, 35},
-      {"stone by hand", kStone, 0, 0, 0, 1, 426},
-      {"stone with a block in hand", kStone, kBlocks, 1, kModeBlock, 0, 426},
-      {"stone with the power-10 pickaxe", kStone, kPickaxeSheet, 1, 0, 0, 43},
-      {"grass with that pickaxe: the hold is longer than 10", kGrass, kPickaxeSheet, 1, 0, 0, 11},
+      {"grass by hand", Grass, 0, 0, 0, 1, 35},
+      {"stone by hand", Stone, 0, 0, 0, 1, 426},
+      {"stone with a block in hand", Stone, kSheetBlocks, 1, kModeBlock, 0, 426},
+      {"stone with the power-10 pickaxe", Stone, kSheetWeapons, 1, 0, 0, 43},
+      {"grass with that pickaxe: the hold is longer than 10", Grass, kSheetWeapons, 1, 0, 0, 11},
       {"coal by hand", 9, 0, 0, 0, 1, 23},
   };
   ASSERT_DOUBLE_EQ(p->pAxe[1], 10);
@@ -507,7 +506,7 @@ TEST_F(BuildControl, ABreakWritesItsRecordDropsTheBlockAndTheReleasePlacesNothin
   ASSERT_EQ(drops.size(), 1u);
   auto* drop = dynamic_cast<LooseItem*>(drops[0]);
   ASSERT_NE(drop, nullptr);
-  EXPECT_EQ(drop->spr, kBlocks);
+  EXPECT_EQ(drop->spr, kSheetBlocks);
   EXPECT_EQ(drop->img, 0);
   EXPECT_EQ(drop->cnt, 1);
   EXPECT_DOUBLE_EQ(drop->x, 16 * 5 + 8);
@@ -526,13 +525,13 @@ TEST_F(BuildControl, ABreakWritesItsRecordDropsTheBlockAndTheReleasePlacesNothin
 }
 
 TEST_F(BuildControl, AHoldOfTenIsNoTap) {
-  add_block(5, 5, 3, kStone);  // 10 frames of mining leave it standing
+  add_block(5, 5, 3, Stone);  // 10 frames of mining leave it standing
   build_control(*p, pressed(input()), false);
   for (int i = 0; i < 9; ++i) build_control(*p, held(input()), false);
   EXPECT_DOUBLE_EQ(p->buildTime, 10);
   build_control(*p, released(input()), false);
   EXPECT_EQ(cell_kind(5, 5, 4), 0);
-  EXPECT_EQ(cell_kind(5, 5, 3), kStone);
+  EXPECT_EQ(cell_kind(5, 5, 3), Stone);
   EXPECT_DOUBLE_EQ(p->buildTime, 0);  // the release ends the hold
   EXPECT_DOUBLE_EQ(p->buildRT, 0);
 
@@ -561,7 +560,7 @@ TEST_F(BuildControl, MiningWaitsForAStillBodyAndAFreeHand) {
     BuildInput in = input();
     c.set(*p, in);
     EXPECT_EQ(frames_to_break(in, 60), -1);
-    EXPECT_EQ(cell_kind(5, 5, 3), kGrass);
+    EXPECT_EQ(cell_kind(5, 5, 3), Grass);
     EXPECT_LT(p->buildTime, 2);  // at most the first frames of a drag count
   }
 }
@@ -576,17 +575,18 @@ TEST_F(BuildControl, DropsOfMinedBlocks) {
     std::set<ItemCount> counts;  // every count the generator may give
   };
   const Case cases[] = {
-      {kGrass, 0, 0, kBlocks, 0, {1}},
-      {kStone, 0, 0, kBlocks, 1, {1}},
-      {9, 0, 0, kItems, 7, {3, 4, 5, 6}},           // coal ore
-      {13, kItems, 29, kItems, 10, {3, 4, 5, 6}},   // cobweb with shears
-      {13, kItems, 28, kBlocks, 12, {1}},           // cobweb with another item
-      {13, kBlocks, 29, kBlocks, 12, {1}},          // the same image of the block sheet is no shears
-      {14, 0, 0, kItems, 36, {4, 10}},              // wheat
-      {17, 0, 0, kBlocks, 18, {1}},
-      {18, 0, 0, kBlocks, 18, {1}},
-      {19, 0, 0, kBlocks, 18, {1}},
-      {64, 0, 0, kBlocks, 63, {1}},
+      {Grass, 0, 0, kSheetBlocks, 0, {1}},
+      {Stone, 0, 0, kSheetBlocks, 1, {1}},
+      {block::Coal, 0, 0, kSheetItems, 7, {3, 4, 5, 6}},
+      {block::Cobweb, kSheetItems, 29, kSheetItems, 10, {3, 4, 5, 6}},  // with shears
+      {block::Cobweb, kSheetItems, 28, kSheetBlocks, 12, {1}},          // with another item
+      // The same image of the block sheet is no shears.
+      {block::Cobweb, kSheetBlocks, 29, kSheetBlocks, 12, {1}},
+      {block::Wheat, 0, 0, kSheetItems, 36, {4, 10}},
+      {block::Wood, 0, 0, kSheetBlocks, 18, {1}},
+      {block::BirchWood, 0, 0, kSheetBlocks, 18, {1}},
+      {block::SpruceWood, 0, 0, kSheetBlocks, 18, {1}},
+      {block::DustHell, 0, 0, kSheetBlocks, 63, {1}},
   };
   eng::seed(9);
   for (const Case& c : cases) {
@@ -600,7 +600,8 @@ TEST_F(BuildControl, DropsOfMinedBlocks) {
     }
     EXPECT_EQ(seen, c.counts);
   }
-  EXPECT_EQ(drop_of_block(0, 0, 0).cnt, 0);
+  EXPECT_EQ(drop_of_block(block::Air, 0, 0).cnt, 0);
+  EXPECT_EQ(drop_of_block(kMaxBlockKind + 1, 0, 0).cnt, 0);  // no kind: nothing, and never a non-item
 }
 
 TEST_F(BuildControl, ShearsCountOnlyWhileTheirCellHoldsThem) {
@@ -608,11 +609,11 @@ TEST_F(BuildControl, ShearsCountOnlyWhileTheirCellHoldsThem) {
     ItemCount shears;
     int spr, img;
   };
-  const Case cases[] = {{1, kItems, 10}, {0, kBlocks, 12}};
+  const Case cases[] = {{1, kSheetItems, 10}, {0, kSheetBlocks, 12}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shears);
     add_block(5, 5, 3, 13);
-    hold_item(0, kItems, 29, c.shears);
+    hold_item(0, kSheetItems, 29, c.shears);
     p->user_event(0);
     const auto drops = of_kind(o_blockitem);
     ASSERT_EQ(drops.size(), 1u);
@@ -630,9 +631,9 @@ TEST_F(BuildControl, ShearsCountOnlyWhileTheirCellHoldsThem) {
 TEST_F(BuildControl, TheHellArenaEditsWithoutRecords) {
   open_journal();
   global.bossLoc = 1;
-  hold_item(0, kBlocks, 0, 3);  // grass blocks
+  hold_item(0, kSheetBlocks, 0, 3);  // grass blocks
   tap(false);
-  EXPECT_EQ(cell_kind(5, 5, 4), kGrass);
+  EXPECT_EQ(cell_kind(5, 5, 4), Grass);
   p->x1 = 5, p->y1 = 5, p->z1 = 4;
   EXPECT_EQ(frames_to_break(input()), 35);
   EXPECT_EQ(cell_kind(5, 5, 4), 0);
@@ -660,7 +661,7 @@ TEST_F(BuildControl, ItemPassRunsOnlyWhatTheViewCircleHolds) {
   auto* loose_in = eng::create_as<LooseItem>(o_blockitem, 330, 100);
   auto* loose_out = eng::create_as<LooseItem>(o_blockitem, 290, 100);
   auto* dropped_in = eng::create_as<DroppedItem>(o_blockitem_drop, 450, 150);
-  for (LooseItem* it : {loose_in, loose_out}) it->z = 100, it->spr = kItems, it->img = 7, it->cnt = 1;
+  for (LooseItem* it : {loose_in, loose_out}) it->z = 100, it->spr = kSheetItems, it->img = 7, it->cnt = 1;
   dropped_in->z = 100;
   water_out->vis = 1;  // set again every pass
 
