@@ -7,7 +7,7 @@
 #include "frontend/frontend_globals.h"
 #include "player/player_globals.h"
 #include "player/save_globals.h"
-#include "world/day_clock.h"
+#include "world/day_clock_globals.h"
 
 struct Global : WorldGlobals, ItemGlobals, InventoryGlobals, FrontendGlobals, PlayerGlobals, DayClockGlobals, SaveGlobals {
   // Puts every member back to its start value (tests use it between cases).

@@ -5,14 +5,8 @@
 // The light runs through four phases of its own (day, dusk, night, dawn) while the time of day turns
 // the sun and the moon; the two drift slowly against each other. One clock_step is one unpaused step
 // of the world object.
+// The clock's own globals (members of `global`) are in world/day_clock_globals.h.
 #include <cstdint>
-
-// Globals the clock owns (members of `global`).
-struct DayClockGlobals {
-  double dayspeed = 0.00001;  // clock rate; a bed raises it, the step eases it back
-  double specef = 1.4;        // light gain from the base colour to the drawn one
-  std::uint32_t fogColour = 0;  // 0xRRGGBB, the light colour of the last drawn frame
-};
 
 inline constexpr double kDayLength = 3840;      // time units in one day
 inline constexpr double kClockStart = 1920;     // time of day whenever the world object is made

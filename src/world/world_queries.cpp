@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "global.h"
 #include "world/block_store.h"
 
 namespace {
@@ -28,6 +29,9 @@ Cell sample_cell(double px, double py, double pz) {
 }
 
 }  // namespace
+
+double world_extent_x() { return static_cast<double>(global.cx) * global.size; }
+double world_extent_y() { return static_cast<double>(global.cy) * global.size; }
 
 int get_max_z(int x, int y) {
   if (x < 1 || y < 1 || x > global.cx - 2 || y > global.cy - 2) return 0;

@@ -1,7 +1,10 @@
 #pragma once
 // Queries on the block store shared by many movers: the height of a column, the world box that keeps
 // bodies inside the world, and the pick ray that finds the block the player aims at.
-#include "global.h"
+
+// The world's extent in world units along x and along y: its cells times the cell edge.
+double world_extent_x();
+double world_extent_y();
 
 // Top level of a column: the level of its highest solid cell, 0 when it has none. The border columns
 // (x or y equal to 0 or the last index) and anything outside the world answer 0.
@@ -15,8 +18,8 @@ template <class Body>
 void boundaries(Body& self, double width, double height) {
   const double w = width / 2;
   const double h = height / 2;
-  const double ex = static_cast<double>(global.cx) * global.size;
-  const double ey = static_cast<double>(global.cy) * global.size;
+  const double ex = world_extent_x();
+  const double ey = world_extent_y();
   if (self.x < w) {
     self.x = w;
     self.hspeed = 0;
