@@ -139,7 +139,7 @@ void apply_level_options(const LevelOptions& options) {
     default_world_options(0);
     clear_unsaved_chests();  // a new world: the chests of an abandoned unsaved one go
   } else {
-    global.settFile = "Sett" + std::to_string(global.SaveSlot) + ".ini";
+    global.settFile = slot_file_name(global.SaveSlot);
   }
   const size_t i = static_cast<size_t>(global.SaveSlot);
   if (options.location) {

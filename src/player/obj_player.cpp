@@ -355,7 +355,7 @@ void ObjPlayer::room_start() {
   } else {
     LoadStat();
     BlockIndex(*this);
-    global.settFile = "Sett" + std::to_string(global.SaveSlot) + ".ini";
+    global.settFile = slot_file_name(global.SaveSlot);
     LoadSett(v);
   }
   read_slot_captions();
@@ -544,12 +544,7 @@ void ObjPlayer::room_end() {
   if (global.arenaTrip == 1 && global.bossLoc == 1) global.SaveSlot = saveSlot;
   if (global.bossLoc == 0 && dead == 0) {
     global.SaveSlot = saveSlot;
-    if (saveSlot > 0) {
-      SaveStat(save_view(*this));
-      const std::string n = std::to_string(saveSlot);
-      eng::Ini sett(eng::Root::Save, global.settFile);
-      global.SaveTime[static_cast<size_t>(saveSlot)] = sett.read_string("Data", "Time" + n, "slot");
-    }
+    if (saveSlot > 0 && SaveStat(save_view(*this))) read_slot_caption(saveSlot);
     if (gotoLoc > -1) global.winiLoc[global.slot()] = gotoLoc;
   }
   eng::gfx().set_3d_mode(false);

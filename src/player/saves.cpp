@@ -37,8 +37,6 @@ long long read_whole(const eng::Ini& ini, std::string_view section, std::string_
 
 std::string numbered(std::string_view stem, int i) { return std::string(stem) + std::to_string(i); }
 
-std::string slot_file_name(int n) { return "Sett" + std::to_string(n) + ".ini"; }
-
 // An Ini over a file's current text that never writes it back (its text is staged instead).
 eng::Ini ini_over(std::string_view name) {
   eng::Ini ini;
@@ -377,15 +375,14 @@ bool SaveStat(SaveView p) {
   if (n < 1 || n >= FrontendGlobals::kSlots) return false;
   complete_pending_commit();
   const int s = static_cast<int>(global.slot());
-  const std::string old_sett_file = global.settFile;
-  global.settFile = slot_file_name(n);
+  const std::string sett_file = slot_file_name(n);
   PlayerPos(p);
 
   SaveCommit commit;
   {
-    eng::Ini sett = ini_over(global.settFile);
+    eng::Ini sett = ini_over(sett_file);
     write_slot_keys(sett, p.save, n);
-    commit.stage_text(global.settFile, sett.text());
+    commit.stage_text(sett_file, sett.text());
   }
   // The slot's world options travel with it.
   std::array<int, std::size(kOptions)> old_options{};
@@ -414,9 +411,9 @@ bool SaveStat(SaveView p) {
   if (journal_open) reopen_world_file();
   if (!ok) {  // the game goes on as before the attempt: flag writes keep going to the old slot file
     for (size_t i = 0; i < std::size(kOptions); ++i) (global.*kOptions[i].values)[size_t(n)] = old_options[i];
-    global.settFile = old_sett_file;
     return false;
   }
+  global.settFile = sett_file;  // the game in play's flags now go to the slot just saved
 
   // The profile: one file, replaced on its own.
   eng::Ini ini(Root::Save, global.iniFile);
@@ -433,10 +430,7 @@ bool save_to_slot(SaveView p, int n) {
   p.save.saveSlot = n;
   const bool ok = SaveStat(p);
   if (!ok) p.save.saveSlot = before;  // a failed save does not make the slot the one in use
-  if (ok) {
-    const eng::Ini sett(Root::Save, global.settFile);
-    global.SaveTime[size_t(n)] = sett.read_string(kData, numbered("Time", n), "slot");
-  }
+  if (ok) read_slot_caption(n);
   return ok;
 }
 
@@ -467,16 +461,19 @@ bool write_arena_boss_flags(int save_slot) {
 
 void read_slot_captions() {
   complete_pending_commit();
-  for (int i = 1; i < FrontendGlobals::kSlots; ++i) {
-    const std::string file = slot_file_name(i);
-    std::string& caption = global.SaveTime[size_t(i)];
-    if (!eng::file_exists(Root::Save, file)) {
-      caption.clear();
-      continue;
-    }
-    const eng::Ini sett(Root::Save, file);
-    caption = sett.read_string(kData, numbered("Time", i), "slot");
+  for (int i = 1; i < FrontendGlobals::kSlots; ++i) read_slot_caption(i);
+}
+
+void read_slot_caption(int n) {
+  if (n < 1 || n >= FrontendGlobals::kSlots) return;
+  const std::string file = slot_file_name(n);
+  std::string& caption = global.SaveTime[size_t(n)];
+  if (!eng::file_exists(Root::Save, file)) {
+    caption.clear();
+    return;
   }
+  const eng::Ini sett(Root::Save, file);
+  caption = sett.read_string(kData, numbered("Time", n), "slot");
 }
 
 std::string read_slot_info(int n) {
@@ -528,6 +525,8 @@ void clear_unsaved_chests() {
 }
 
 // ---- Texts ----------------------------------------------------------------------------------------------
+
+std::string slot_file_name(int n) { return "Sett" + std::to_string(n) + ".ini"; }
 
 std::string slot_caption(int hour, int minute, int second, int day) {
   return std::to_string(hour) + ":" + std::to_string(minute) + ":" + std::to_string(second) +

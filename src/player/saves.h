@@ -22,13 +22,13 @@
 //   bool save_settings_event(v)             the player's user event 8
 //   read_profile(defaults, panels)  read_profile_look()  bool write_profile(panels, with_look)
 //   read_world_options()  default_world_options(i)  bool write_world_options()  bool write_world_option_section(i)
-//   read_slot_captions()  std::string read_slot_info(n)
+//   read_slot_captions()  read_slot_caption(n)  std::string read_slot_info(n)
 //   bool write_slot_key(save_slot, key, value)  bool set_story_flag(save_slot, k, value)
 //   bool write_arena_boss_flags(save_slot)
 //   bool save_to_slot(v, n)                 the save screen's slot row
 //   chest_saver()                           hook the chests fill in to re-file themselves under a slot
 //   clear_unsaved_chests()                  deletes the store0_* chest files of an abandoned new world
-//   slot_caption(h, m, s, day)  slot_summary(world, mode, size)
+//   slot_file_name(n)  slot_caption(h, m, s, day)  slot_summary(world, mode, size)
 #include <array>
 #include <functional>
 #include <string>
@@ -104,9 +104,10 @@ void LoadSett(SaveView p);
 void PlayerPos(SaveView p);
 // PlayerPos, then every slot key into global.settFile (one atomic write).
 bool SaveSett(SaveView p);
-// The full save to slot p.save.saveSlot (1 to 4): slot file, journal, tree and cave log copies and
-// chests as one all-or-nothing commit, then the profile. False (and the old save intact) when a write
-// failed, and for slot 0, which saves nothing.
+// The full save to slot p.save.saveSlot (1 to 4): its slot file, journal, tree and cave log copies
+// and chests as one all-or-nothing commit, then the profile. Once the commit is made global.settFile
+// names the slot's file, so the game in play's single-key writes go there. False (and the old save
+// and global.settFile intact) when a write failed, and for slot 0, which saves nothing.
 bool SaveStat(SaveView p);
 // The save screen's row n: saveSlot = n, SaveStat, the caption refreshed, the options of
 // global.SaveSlot copied into index n and section n written.
@@ -121,6 +122,8 @@ bool write_arena_boss_flags(int save_slot);
 
 // global.SaveTime[1..4]: "" for a slot without a file, else its "Time" + i (default "slot").
 void read_slot_captions();
+// The same for slot n alone (1 to 4; nothing for any other n).
+void read_slot_caption(int n);
 // "Info" + n of an existing slot file, default "slot".
 std::string read_slot_info(int n);
 
@@ -142,6 +145,8 @@ void clear_unsaved_chests();
 
 // ---- Texts ----------------------------------------------------------------------------------------------
 
+// "Sett<n>.ini", the file of slot n.
+std::string slot_file_name(int n);
 // "9:5:30  Day: 3".
 std::string slot_caption(int hour, int minute, int second, int day);
 // "Original. Survival. Big."

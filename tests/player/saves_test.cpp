@@ -384,12 +384,15 @@ TEST_F(SavesSlotSaveTest, FailedWriteLeavesTheOldSave) {
 
 TEST_F(SavesSlotSaveTest, ChestsStageIntoTheSameCommit) {
   int seen = -1;
+  std::string sett_while_saving;
   chest_saver() = [&](int slot, SaveCommit& c) {
     seen = slot;
+    sett_while_saving = global.settFile;
     c.stage_text("store2_1_2_3.ini", "[Data]\ncell=0\n");
   };
   ASSERT_TRUE(SaveStat(save_view(p)));
   EXPECT_EQ(seen, 2);
+  EXPECT_EQ(sett_while_saving, "Sett1.ini");  // the game in play's file until the save is made
   EXPECT_TRUE(exists("store2_1_2_3.ini"));
 }
 
