@@ -22,14 +22,17 @@ struct Stack {
 
 // A bag of every kind of item: blocks, materials, food, tools, arrows, armour, souls.
 constexpr Stack kBag[kBagUsed] = {
-    {126, 0, 64},  {126, 1, 37},   {126, 2, 12},  {126, 16, 120}, {126, 8, 9},  {126, 6, 3},  {126, 7, 2},
-    {126, 41, 1},  {127, 9, 2500}, {127, 23, 6},  {127, 22, 14},  {127, 34, 1}, {127, 1, 18}, {127, 2, 7},
-    {127, 0, 33},  {127, 29, 1},   {113, 2, 1},   {113, 13, 1},   {113, 25, 1}, {113, 28, 1}, {115, 9, 150},
-    {115, 0, 64},  {116, 8, 1},    {116, 14, 1},  {116, 23, 1},   {117, 5, 2},  {127, 54, 1}, {127, 66, 1},
-    {127, 36, 40}, {127, 37, 5},   {127, 58, 3},  {126, 13, 11},
+    {kSheetBlocks, 0, 64}, {kSheetBlocks, 1, 37}, {kSheetBlocks, 2, 12}, {kSheetBlocks, 16, 120},
+    {kSheetBlocks, 8, 9}, {kSheetBlocks, 6, 3}, {kSheetBlocks, 7, 2}, {kSheetBlocks, 41, 1}, {kSheetItems, 9, 2500},
+    {kSheetItems, 23, 6}, {kSheetItems, 22, 14}, {kSheetItems, 34, 1}, {kSheetItems, 1, 18}, {kSheetItems, 2, 7},
+    {kSheetItems, 0, 33}, {kSheetItems, 29, 1}, {kSheetWeapons, 2, 1}, {kSheetWeapons, 13, 1}, {kSheetWeapons, 25, 1},
+    {kSheetWeapons, 28, 1}, {kSheetArrows, 9, 150}, {kSheetArrows, 0, 64}, {kSheetArmor, 8, 1}, {kSheetArmor, 14, 1},
+    {kSheetArmor, 23, 1}, {kSheetArmorLite, 5, 2}, {kSheetItems, 54, 1}, {kSheetItems, 66, 1}, {kSheetItems, 36, 40},
+    {kSheetItems, 37, 5}, {kSheetItems, 58, 3}, {kSheetBlocks, 13, 11},
 };
 constexpr Stack kHotbar[kHotbarUsed] = {
-    {113, 22, 1}, {113, 7, 1}, {126, 16, 64}, {126, 10, 250}, {127, 25, 4}, {113, 27, 1},
+    {kSheetWeapons, 22, 1}, {kSheetWeapons, 7, 1}, {kSheetBlocks, 16, 64}, {kSheetBlocks, 10, 250},
+    {kSheetItems, 25, 4}, {kSheetWeapons, 27, 1},
 };
 
 class InventoryDemo : public GameObject, public InventoryOwner {
