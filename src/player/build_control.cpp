@@ -9,8 +9,8 @@
 #include "engine/mathx.h"
 #include "engine/random.h"
 #include "global.h"
-#include "items/world_item_art.h"
 #include "items/item_ref.h"
+#include "items/world_item_art.h"
 #include "items/world_items.h"
 #include "player/obj_player.h"
 #include "world/block_kinds.h"
@@ -45,8 +45,8 @@ struct FurnitureRule {
   int object;  // made at the cell; the grid does not change
 };
 constexpr FurnitureRule kFurniture[] = {
-    {block::Chest, o_chest},     {block::Fence, o_fence},   {block::Trap, o_trap},       {block::WoodTable, o_table},
-    {block::WoodChair, o_chair}, {block::Bed, o_bed_part},  {block::Door, o_door},
+    {block::Chest, o_chest},     {block::Fence, o_fence}, {block::Trap, o_trap}, {block::WoodTable, o_table},
+    {block::WoodChair, o_chair}, {block::Bed, o_bed_part}, {block::Door, o_door},
 };
 
 struct EggRule {

@@ -196,7 +196,7 @@ void paint_stone(Tile& t, const FaceLook& f, Ctx& c) {
 }
 
 void paint_ore(Tile& t, const FaceLook& f, Ctx& c) {
-  FaceLook stone = block_kind(block::Stone).look.top;  // ore is stone with a crack less
+  FaceLook stone = block_kind(block::Stone).look.top;  // the flecks sit on stone with one crack
   stone.k2 = 1;
   paint_stone(t, stone, c);
   std::vector<uint8_t> m(S * S, 0);
@@ -888,7 +888,7 @@ void paint_door(Tile& t, const FaceLook& f, Ctx& c) {
 }
 
 void paint_craft(Tile& t, const FaceLook& f, Ctx& c) {
-  FaceLook planks = block_kind(block::Planks).look.top;  // the planks block in the table's own wood
+  FaceLook planks = block_kind(block::Planks).look.top;  // the Planks block's boards, in this look's wood
   planks.c0 = f.c0;
   paint_planks(t, planks, c);
   const Px dark = hex(f.c1), metal = hex(f.c2), handle = hex(f.c3);
