@@ -45,7 +45,8 @@ class InventoryDemo : public GameObject, public InventoryOwner {
       uSpr[i] = kHotbar[i].spr, uImg[i] = kHotbar[i].img, uCnt[i] = kHotbar[i].cnt;
     }
     uell = kHotbarUsed;
-    const Stack armour[] = {{116, 5, 1}, {116, 16, 1}, {0, 0, 0}, {117, 28, 1}};  // pants left empty
+    // Pants left empty.
+    const Stack armour[] = {{kSheetArmor, 5, 1}, {kSheetArmor, 16, 1}, {0, 0, 0}, {kSheetArmorLite, 28, 1}};
     for (int i = 0; i < kArmorUsed; ++i) hSpr[i] = armour[i].spr, hImg[i] = armour[i].img, hCnt[i] = armour[i].cnt;
     aSpr[0] = kSheetArrows, aImg[0] = 2, aCnt[0] = 48;
     cCell = 9;
