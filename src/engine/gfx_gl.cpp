@@ -66,6 +66,8 @@ void main() {
 // gl_VertexID / 4 under the shared quad index buffer) into its quad corner, from the corner table
 // of the model's layout. The tile is a layer of the atlas's array texture. The alpha-tested variant
 // is a program of its own, so that the plain one holds no discard (early depth rejection).
+constexpr GLfloat kFaceAnisotropy = 4;  // samples along a slanted face's long axis, at most
+
 const char* kFaceVertexShader = R"(
 uniform usamplerBuffer u_faces;
 uniform vec4 u_corners[32];  // corner set * 4 + corner: offset in steps (xyz), place in the tile (w unused)
@@ -345,6 +347,13 @@ class GlBackend final : public GfxBackend {
     glSamplerParameteri(tiled_sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(tiled_sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glSamplerParameteri(tiled_sampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    // Faces seen at a slant keep their detail along the short axis.
+    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+        epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")) {
+      GLfloat most = 1;
+      glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+      glSamplerParameterf(tiled_sampler_, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::min(kFaceAnisotropy, most));
+    }
 
     glGenSamplers(4, samplers_);
     for (int i = 0; i < 4; ++i) {
