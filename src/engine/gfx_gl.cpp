@@ -342,17 +342,23 @@ class GlBackend final : public GfxBackend {
     glBindVertexArray(face_vao_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quad_ebo_);
     glBindVertexArray(vao_);
-    glGenSamplers(1, &tiled_sampler_);
-    glSamplerParameteri(tiled_sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(tiled_sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(tiled_sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glSamplerParameteri(tiled_sampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    // Faces seen at a slant keep their detail along the short axis.
+    // Opaque faces filter between mip levels and, where the driver has it, along a slanted face's
+    // long axis; cut-out faces take the nearest texel of the nearest level, so that what passes the
+    // alpha test is the coverage each level was made to keep (blending texels or levels would pull
+    // the alpha of thin leaves under the reference from afar).
+    glGenSamplers(2, tiled_samplers_);
+    for (int i = 0; i < 2; ++i) {
+      const GLuint smp = tiled_samplers_[i];
+      glSamplerParameteri(smp, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glSamplerParameteri(smp, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      glSamplerParameteri(smp, GL_TEXTURE_MIN_FILTER, i == 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST);
+      glSamplerParameteri(smp, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
     if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
         epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")) {
       GLfloat most = 1;
       glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
-      glSamplerParameterf(tiled_sampler_, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::min(kFaceAnisotropy, most));
+      glSamplerParameterf(tiled_samplers_[0], GL_TEXTURE_MAX_ANISOTROPY_EXT, std::min(kFaceAnisotropy, most));
     }
 
     glGenSamplers(4, samplers_);
@@ -390,7 +396,7 @@ class GlBackend final : public GfxBackend {
     free_fb(frame_);
     free_fb(held_);
     glDeleteSamplers(4, samplers_);
-    glDeleteSamplers(1, &tiled_sampler_);
+    glDeleteSamplers(2, tiled_samplers_);
     glDeleteBuffers(1, &quad_ebo_);
     glDeleteVertexArrays(1, &face_vao_);
     glDeleteProgram(face_plain_.prog);
@@ -683,7 +689,7 @@ class GlBackend final : public GfxBackend {
     }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D_ARRAY, fd.tiled_tex);
-    glBindSampler(1, tiled_sampler_);
+    glBindSampler(1, tiled_samplers_[dc.alpha_test ? 1 : 0]);
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_BUFFER, it->second.faces);
     glActiveTexture(GL_TEXTURE0);
@@ -748,7 +754,7 @@ class GlBackend final : public GfxBackend {
   GLuint prog_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0;
   GLuint samplers_[4] = {};
   FaceProgram face_plain_, face_cutout_;  // face models without and with the alpha test
-  GLuint face_vao_ = 0, quad_ebo_ = 0, tiled_sampler_ = 0;
+  GLuint face_vao_ = 0, quad_ebo_ = 0, tiled_samplers_[2] = {};  // tiled atlas: opaque, cut-out
   size_t quad_faces_ = 0;  // quads the shared index buffer holds
   GLint u_mvp_ = -1, u_mv_ = -1, u_colour_ = -1, u_alpha_ref_ = -1, u_fog_ = -1, u_fog_colour_ = -1,
         u_fog_start_ = -1, u_fog_end_ = -1;

@@ -133,12 +133,16 @@ double coverage(const Image& t, int ref, double scale) {
 }
 
 // Scales the tile's alpha so that the share of texels at or above `ref` comes as near `want` as it can.
+// The texels lifted over the reference are lifted a little past it, so that filtering between
+// texels and levels does not drop them back under it.
 void keep_coverage(Image& t, int ref, double want) {
   if (coverage(t, ref, 1) >= want) return;  // never thinner than the plain average
+  constexpr int kMargin = 16;
+  const int lift = std::min(ref + kMargin, 255);
   double lo = 1, hi = 64;
   for (int step = 0; step < 24; ++step) {
     const double mid = (lo + hi) / 2;
-    (coverage(t, ref, mid) < want ? lo : hi) = mid;
+    (coverage(t, lift, mid) < want ? lo : hi) = mid;
   }
   for (size_t i = 3; i < t.rgba.size(); i += 4)
     t.rgba[i] = static_cast<uint8_t>(std::lround(std::min(255.0, t.rgba[i] * hi)));
