@@ -135,13 +135,11 @@ GLuint compile(GLenum kind, const char* src, std::string* err) {
   return s;
 }
 
-// A program from the face shaders, with `defines` put after the version line of each.
-GLuint link_face_program(const char* defines, std::string* err) {
-  const std::string head = std::string("#version 330 core\n") + defines;
-  const std::string vs_src = head + kFaceVertexShader, fs_src = head + kFaceFragmentShader;
-  GLuint vs = compile(GL_VERTEX_SHADER, vs_src.c_str(), err);
+// A linked program of the two shaders; 0 with `err` filled when either fails.
+GLuint link_program(const char* vs_src, const char* fs_src, std::string* err) {
+  GLuint vs = compile(GL_VERTEX_SHADER, vs_src, err);
   if (!vs) return 0;
-  GLuint fs = compile(GL_FRAGMENT_SHADER, fs_src.c_str(), err);
+  GLuint fs = compile(GL_FRAGMENT_SHADER, fs_src, err);
   if (!fs) {
     glDeleteShader(vs);
     return 0;
@@ -155,11 +153,17 @@ GLuint link_face_program(const char* defines, std::string* err) {
   GLint ok = 0;
   glGetProgramiv(prog, GL_LINK_STATUS, &ok);
   if (!ok) {
-    if (err) *err = "face shader link failed";
+    if (err) *err = "shader link failed";
     glDeleteProgram(prog);
     return 0;
   }
   return prog;
+}
+
+// A program from the face shaders, with `defines` put after the version line of each.
+GLuint link_face_program(const char* defines, std::string* err) {
+  const std::string head = std::string("#version 330 core\n") + defines;
+  return link_program((head + kFaceVertexShader).c_str(), (head + kFaceFragmentShader).c_str(), err);
 }
 
 // A face program and where its uniforms live.
@@ -297,25 +301,8 @@ class GlBackend final : public GfxBackend {
  public:
   bool init(int w, int h, std::string* err) {
     DriverScope driver;
-    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, err);
-    if (!vs) return false;
-    GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader, err);
-    if (!fs) {
-      glDeleteShader(vs);
-      return false;
-    }
-    prog_ = glCreateProgram();
-    glAttachShader(prog_, vs);
-    glAttachShader(prog_, fs);
-    glLinkProgram(prog_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(prog_, GL_LINK_STATUS, &ok);
-    if (!ok) {
-      if (err) *err = "shader link failed";
-      return false;
-    }
+    prog_ = link_program(kVertexShader, kFragmentShader, err);
+    if (!prog_) return false;
     glUseProgram(prog_);
     u_mvp_ = glGetUniformLocation(prog_, "u_mvp");
     u_mv_ = glGetUniformLocation(prog_, "u_mv");

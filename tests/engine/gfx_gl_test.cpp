@@ -14,6 +14,7 @@
 #include "engine/gfx_renderer.h"
 #include "engine/gfx_screenshot.h"
 #include "engine/window.h"
+#include "tile_atlas.h"
 
 using namespace eng;
 
@@ -230,14 +231,13 @@ TEST_F(GfxGl, AlphaTestDiscardsTexelsBelowTheReference) {
   EXPECT_GT(px(img, W / 8, H / 2).r, 150);
 }
 
-// A 2 x 2 atlas of 8-px tiles: red, green, blue and a translucent red (alpha 100), as background 5.
+// A 2 x 2 atlas of 8-px tiles as background 5: red, green, blue and `last`.
 constexpr int kAtlasBg = 5;
-void add_tile_atlas() {
-  Image atlas(16, 16);
-  const Rgba tiles[4] = {rgba(255, 0, 0), rgba(0, 255, 0), rgba(0, 0, 255), rgba(255, 0, 0, 100)};
-  for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x) atlas.set(x, y, tiles[(y / 8) * 2 + x / 8]);
-  background_add(kAtlasBg, "tiles", atlas);
+void add_tile_atlas(const std::function<Rgba(int x, int y)>& last) {
+  background_add(kAtlasBg, "tiles", test::tile_atlas(8, [&](int tile, int x, int y) {
+                   const Rgba c[3] = {rgba(255, 0, 0), rgba(0, 255, 0), rgba(0, 0, 255)};
+                   return tile < 3 ? c[tile] : last(x, y);
+                 }));
 }
 
 // One corner set: a square in the plane x = 0 that faces -x, anchors in steps of 20 units.
@@ -256,7 +256,7 @@ FaceLayout wall_layout() {
 // A face model draws exactly the pixels of its expanded triangles drawn as a plain model, with the
 // state in force: fog, and the alpha test on or off (faces of alpha 100 are blended or dropped).
 TEST_F(GfxGl, FaceModelDrawsTheSamePixelsAsItsTriangles) {
-  add_tile_atlas();
+  add_tile_atlas([](int, int) { return rgba(255, 0, 0, 100); });  // a translucent red
   Gfx& g = gfx();
   const FaceRecord faces[] = {{0, 0, 0, 0, 0, 0, 255, 0}, {0, 1, 0, 0, 1, 0, 128, 0}, {0, 0, 1, 0, 0, 1, 200, 0},
                               {0, 1, 1, 0, 1, 1, 255, 0}};
@@ -295,15 +295,7 @@ TEST_F(GfxGl, FaceModelDrawsTheSamePixelsAsItsTriangles) {
 // alpha would fall under the reference.
 TEST_F(GfxGl, FaceTilesShowNoNeighbouringTileUpCloseOrFromAfar) {
   Gfx& g = gfx();
-  Image atlas(16, 16);
-  for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x) {
-      const int tile = (y / 8) * 2 + x / 8;
-      const Rgba c[4] = {rgba(255, 0, 0), rgba(0, 255, 0), rgba(0, 0, 255),
-                         rgba(255, 255, 255, (x / 4 + y / 4) % 2 ? 255 : 0)};
-      atlas.set(x, y, c[tile]);
-    }
-  background_add(kAtlasBg, "tiles", atlas);
+  add_tile_atlas([](int x, int y) { return rgba(255, 255, 255, (x / 4 + y / 4) % 2 ? 255 : 0); });  // a cut-out
   g.set_interpolation(true);  // what the game draws with; face models filter on their own
   // A wall of n x n faces of one tile, centred on the origin, seen from `distance` along -x.
   auto wall = [&](double distance, int n, int col, int row, bool cutout, int* foreign) {

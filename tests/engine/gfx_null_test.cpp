@@ -8,6 +8,7 @@
 
 #include "engine/assets.h"
 #include "engine/gfx_renderer.h"
+#include "tile_atlas.h"
 
 using namespace eng;
 
@@ -484,13 +485,11 @@ int layer_alpha_at_or_above(const Image& level, int layer, int ref) {
 
 TEST_F(GfxNull, TiledMipLevelsKeepEachTileApartAndCutOutsCovered) {
   // 2 x 2 tiles of 8 px: red, green, a blue cut-out with a checker of 2 px squares clear, and white.
-  Image atlas(16, 16);
-  for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x) {
-      const int tile = (y / 8) * 2 + x / 8;
-      const Rgba c[4] = {rgba(255, 0, 0), rgba(0, 255, 0), rgba(0, 0, 255, (x / 2 + y / 2) % 2 ? 255 : 0), rgba(255, 255, 255)};
-      atlas.set(x, y, c[tile]);
-    }
+  const Image atlas = test::tile_atlas(8, [](int tile, int x, int y) {
+    const Rgba c[4] = {rgba(255, 0, 0), rgba(0, 255, 0), rgba(0, 0, 255, (x / 2 + y / 2) % 2 ? 255 : 0),
+                       rgba(255, 255, 255)};
+    return c[tile];
+  });
   const std::vector<Image> levels = tiled_mip_levels(atlas, 2, 210);
   ASSERT_EQ(levels.size(), 4u);  // 8, 4, 2, 1
   for (size_t l = 0; l < levels.size(); ++l) {
