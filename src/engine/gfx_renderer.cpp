@@ -279,6 +279,7 @@ GfxStats Gfx::stats() const {
   GfxStats s;
   s.draw_calls = frame_calls_;
   s.vertices = frame_verts_;
+  s.faces = frame_faces_;
   s.textures = textures_alive_;
   s.models = static_cast<int>(models_.size());
   s.targets = static_cast<int>(targets_.size());
@@ -318,6 +319,7 @@ void Gfx::frame_begin() {
   proj_this_frame_ = false;
   frame_calls_ = 0;
   frame_verts_ = 0;
+  frame_faces_ = 0;
   log_.clear();
   key_dirty_ = true;
 }
@@ -874,6 +876,7 @@ void Gfx::draw_faces(const Model& md, size_t first, size_t count, double x, doub
   backend_->model_draw_faces(md.id, dc, fd);
   ++frame_calls_;
   frame_verts_ += count * 6;
+  frame_faces_ += count;
 }
 
 void Gfx::model_draw_part(int m, int part, double x, double y, double z, Tex tex) {

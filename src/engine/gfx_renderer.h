@@ -56,7 +56,8 @@ struct FanVertex {
 
 struct GfxStats {
   int draw_calls = 0;  // this frame, stream batches + models
-  size_t vertices = 0;  // this frame, handed to the back end
+  size_t vertices = 0;  // this frame, handed to the back end (a face of a face model counts 6)
+  size_t faces = 0;     // this frame, faces of face models drawn
   int textures = 0;     // alive
   int models = 0;       // alive
   int targets = 0;      // alive
@@ -299,6 +300,7 @@ class Gfx {
   bool log_on_ = false;
   int frame_calls_ = 0;
   size_t frame_verts_ = 0;
+  size_t frame_faces_ = 0;
   std::vector<GlyphQuad> glyph_tmp_;
 };
 

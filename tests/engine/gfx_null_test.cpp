@@ -465,6 +465,7 @@ TEST_F(GfxNull, FaceModelsDrawByPartAndCountSixVerticesAFace) {
     expect_vec(log[0].corners[0], {1, 2, 3}, "drawn at its origin");
     EXPECT_EQ(g.stats().draw_calls, c.calls);
     EXPECT_EQ(g.stats().vertices, c.vertices);
+    EXPECT_EQ(g.stats().faces, c.vertices / 6);
   }
   // Any other upload turns it back into a plain model.
   std::vector<GfxVertex> full(6, Gfx::make_vertex(0, 0, 0, 0, 0, kWhite, 1));

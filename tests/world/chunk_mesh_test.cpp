@@ -409,7 +409,7 @@ TEST_F(ChunkMesh, PartsDrawApartAndTheFirstDrawRebuilds) {
     draw_chunk(0, 0, c.k, c.part);
     EXPECT_EQ(global.model_update[c.k].get(0, 0), 0);
     EXPECT_EQ(g.stats().draw_calls, c.faces > 0 ? 1 : 0);
-    EXPECT_EQ(g.stats().vertices, c.faces * 6);
+    EXPECT_EQ(g.stats().faces, c.faces);
     ASSERT_EQ(g.draw_log().size(), 1u);
     EXPECT_EQ(g.draw_log()[0].corners[0], glm::vec3(0, 0, 128 * c.k));
     EXPECT_EQ(g.draw_log()[0].tex, eng::Tex::background(global.texture));
