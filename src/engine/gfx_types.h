@@ -73,7 +73,11 @@ uint16_t pack_unit(double t);
 // every model). The texture is drawn as a tiled atlas of `tiles` x `tiles` tiles, each tile on its
 // own (no texel of a neighbouring tile is ever sampled) with mipmaps that keep the coverage of an
 // alpha test at `cutout_ref`; a corner's (u, v) is its place inside the tile (0..1, 0 at the tile's
-// left and top edges). The vertex colour is the record's grey, alpha 1 (it ignores the draw colour).
+// left and top edges). Face models filter on their own, whatever set_interpolation and
+// set_texture_repeat say: nearest texels up close, mipmaps from afar (with the alpha test on, the
+// nearest texel of the nearest level, which keeps the coverage). The vertex colour is the record's
+// grey, alpha 1 (it ignores the draw colour and alpha); depth, culling, blending, fog and the alpha
+// test are the renderer's state, as for any model.
 inline constexpr int kFaceCornerSets = 8;
 
 struct FaceRecord {
