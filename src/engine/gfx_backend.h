@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -30,6 +32,22 @@ struct DrawCall {
   bool operator==(const DrawCall&) const = default;
 };
 
+// What a face-model draw needs beyond the DrawCall (whose `tex` is then unused).
+struct FaceDraw {
+  uint32_t tiled_tex = 0;             // from texture_create_tiled
+  const FaceLayout* layout = nullptr;
+  uint32_t layout_id = 0;             // the same id always comes with the same layout
+  size_t first = 0, count = 0;        // faces of the model to draw
+};
+
+// The mip chain of a tiled atlas of tiles x tiles tiles: level l holds every tile at edge
+// max(tile / 2^l, 1), stacked top to bottom in the order row * tiles + column (one layer a tile).
+// Each tile is filtered on its own. Colours are averaged by alpha, so clear texels lend them no
+// colour; with cutout_ref 0..255 each level's alpha is scaled so that the share of its texels at or
+// above the reference stays that of the tile itself (cut-out leaves keep their look from afar).
+// An image whose sides are not a whole number of tiles is cropped; an empty one gives magenta tiles.
+std::vector<Image> tiled_mip_levels(const Image& atlas, int tiles, int cutout_ref);
+
 class GfxBackend {
  public:
   virtual ~GfxBackend() = default;
@@ -46,6 +64,8 @@ class GfxBackend {
 
   virtual uint32_t texture_create(const Image& img) = 0;
   virtual void texture_destroy(uint32_t tex) = 0;
+  // The same image as a tiled atlas for face models (see tiled_mip_levels); freed by texture_destroy.
+  virtual uint32_t texture_create_tiled(const Image& img, int tiles, int cutout_ref) = 0;
 
   virtual void draw_stream(const DrawCall& dc, const GfxVertex* v, size_t nv, const uint32_t* idx, size_t ni) = 0;
 
@@ -54,6 +74,9 @@ class GfxBackend {
   virtual void model_upload(uint32_t model, const GfxVertex* v, size_t n) = 0;
   virtual void model_upload_packed(uint32_t model, const PackedVertex* v, size_t n) = 0;
   virtual void model_draw(uint32_t model, const DrawCall& dc, size_t n) = 0;
+  // Face records, the parts one after another; the model then draws only through model_draw_faces.
+  virtual void model_upload_faces(uint32_t model, std::span<const std::span<const FaceRecord>> parts) = 0;
+  virtual void model_draw_faces(uint32_t model, const DrawCall& dc, const FaceDraw& fd) = 0;
   virtual void model_destroy(uint32_t model) = 0;
 
   // Off-screen colour targets, drawn to in their own pixel space.

@@ -1,11 +1,15 @@
 // The OpenGL 3.3 core back end: one shader (texture x colour, linear fog in eye distance, alpha test),
-// one streamed vertex buffer, a VAO per model (in either vertex layout), colour targets, and the engine
-// frame with its held copy.
+// one streamed vertex buffer, a VAO per model (in either vertex layout), face models drawn by their own
+// two programs from a buffer texture of records and a texture array of tiles, colour targets, and the
+// engine frame with its held copy.
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -58,6 +62,63 @@ void main() {
 }
 )";
 
+// Face models: the vertex shader expands each 8-byte record (read from a buffer texture by
+// gl_VertexID / 4 under the shared quad index buffer) into its quad corner, from the corner table
+// of the model's layout. The tile is a layer of the atlas's array texture. The alpha-tested variant
+// is a program of its own, so that the plain one holds no discard (early depth rejection).
+constexpr GLfloat kFaceAnisotropy = 4;  // samples along a slanted face's long axis, at most
+
+const char* kFaceVertexShader = R"(
+uniform usamplerBuffer u_faces;
+uniform vec4 u_corners[32];  // corner set * 4 + corner: offset in steps (xyz), place in the tile (w unused)
+uniform vec2 u_corner_uv[32];
+uniform float u_step;
+uniform int u_tiles;
+uniform mat4 u_mvp;
+uniform mat4 u_mv;
+out vec2 v_uv;
+flat out int v_layer;
+flat out float v_grey;
+out vec3 v_eye;
+void main() {
+  uvec2 r = texelFetch(u_faces, gl_VertexID >> 2).xy;
+  int c = int((r.x >> 24) & 7u) * 4 + (gl_VertexID & 3);
+  vec3 at = vec3(float(r.x & 255u), float((r.x >> 8) & 255u), float((r.x >> 16) & 255u));
+  vec3 p = (at + u_corners[c].xyz) * u_step;
+  gl_Position = u_mvp * vec4(p, 1.0);
+  v_uv = u_corner_uv[c];
+  v_layer = min(int((r.y >> 8) & 255u), u_tiles - 1) * u_tiles + min(int(r.y & 255u), u_tiles - 1);
+  v_grey = float((r.y >> 16) & 255u) / 255.0;
+  v_eye = (u_mv * vec4(p, 1.0)).xyz;
+}
+)";
+
+const char* kFaceFragmentShader = R"(
+in vec2 v_uv;
+flat in int v_layer;
+flat in float v_grey;
+in vec3 v_eye;
+uniform sampler2DArray u_atlas;
+uniform float u_alpha_ref;  // 0..255
+uniform int u_fog;
+uniform vec3 u_fog_colour;
+uniform float u_fog_start;
+uniform float u_fog_end;
+out vec4 o_colour;
+void main() {
+  vec4 t = texture(u_atlas, vec3(v_uv, float(v_layer)));
+#ifdef ALPHA_TEST
+  if (floor(t.a * 255.0 + 0.5) < u_alpha_ref) discard;
+#endif
+  vec4 c = vec4(t.rgb * v_grey, t.a);
+  if (u_fog != 0) {
+    float f = clamp((u_fog_end - length(v_eye)) / (u_fog_end - u_fog_start), 0.0, 1.0);
+    c.rgb = mix(u_fog_colour, c.rgb, f);
+  }
+  o_colour = c;
+}
+)";
+
 GLuint compile(GLenum kind, const char* src, std::string* err) {
   GLuint s = glCreateShader(kind);
   glShaderSource(s, 1, &src, nullptr);
@@ -73,6 +134,86 @@ GLuint compile(GLenum kind, const char* src, std::string* err) {
   }
   return s;
 }
+
+// A linked program of the two shaders; 0 with `err` filled when either fails.
+GLuint link_program(const char* vs_src, const char* fs_src, std::string* err) {
+  GLuint vs = compile(GL_VERTEX_SHADER, vs_src, err);
+  if (!vs) return 0;
+  GLuint fs = compile(GL_FRAGMENT_SHADER, fs_src, err);
+  if (!fs) {
+    glDeleteShader(vs);
+    return 0;
+  }
+  GLuint prog = glCreateProgram();
+  glAttachShader(prog, vs);
+  glAttachShader(prog, fs);
+  glLinkProgram(prog);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(prog, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    if (err) *err = "shader link failed";
+    glDeleteProgram(prog);
+    return 0;
+  }
+  return prog;
+}
+
+// A program from the face shaders, with `defines` put after the version line of each.
+GLuint link_face_program(const char* defines, std::string* err) {
+  const std::string head = std::string("#version 330 core\n") + defines;
+  return link_program((head + kFaceVertexShader).c_str(), (head + kFaceFragmentShader).c_str(), err);
+}
+
+// A face program and where its uniforms live.
+struct FaceProgram {
+  GLuint prog = 0;
+  GLint mvp = -1, mv = -1, alpha_ref = -1, fog = -1, fog_colour = -1, fog_start = -1, fog_end = -1, corners = -1,
+        corner_uv = -1, step = -1, tiles = -1;
+  uint32_t layout_id = 0;  // the layout whose table its uniforms hold
+
+  bool init(const char* defines, std::string* err) {
+    prog = link_face_program(defines, err);
+    if (!prog) return false;
+    glUseProgram(prog);
+    auto at = [&](const char* name) { return glGetUniformLocation(prog, name); };
+    mvp = at("u_mvp");
+    mv = at("u_mv");
+    alpha_ref = at("u_alpha_ref");
+    fog = at("u_fog");
+    fog_colour = at("u_fog_colour");
+    fog_start = at("u_fog_start");
+    fog_end = at("u_fog_end");
+    corners = at("u_corners");
+    corner_uv = at("u_corner_uv");
+    step = at("u_step");
+    tiles = at("u_tiles");
+    glUniform1i(at("u_atlas"), 1);
+    glUniform1i(at("u_faces"), 2);
+    return true;
+  }
+
+  void use_layout(uint32_t id, const FaceLayout& l) {
+    if (layout_id == id) return;
+    layout_id = id;
+    GLfloat pos[kFaceCornerSets * 4][4] = {}, uv[kFaceCornerSets * 4][2] = {};
+    for (int s = 0; s < kFaceCornerSets; ++s)
+      for (int c = 0; c < 4; ++c) {
+        const QuadCorner& q = l.sets[s][c];
+        GLfloat* p = pos[s * 4 + c];
+        p[0] = q.x;
+        p[1] = q.y;
+        p[2] = q.z;
+        uv[s * 4 + c][0] = q.u;
+        uv[s * 4 + c][1] = q.v;
+      }
+    glUniform4fv(corners, kFaceCornerSets * 4, &pos[0][0]);
+    glUniform2fv(corner_uv, kFaceCornerSets * 4, &uv[0][0]);
+    glUniform1f(step, l.step);
+    glUniform1i(tiles, std::max(l.tiles, 1));
+  }
+};
 
 void vertex_layout() {
   const GLsizei stride = sizeof(GfxVertex);
@@ -154,30 +295,14 @@ class GlBackend final : public GfxBackend {
   struct Mdl {
     GLuint vao = 0, vbo = 0;
     bool packed = false;  // which layout its vertex array reads
+    GLuint faces = 0;     // face models: the buffer texture over vbo
   };
 
  public:
   bool init(int w, int h, std::string* err) {
     DriverScope driver;
-    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, err);
-    if (!vs) return false;
-    GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader, err);
-    if (!fs) {
-      glDeleteShader(vs);
-      return false;
-    }
-    prog_ = glCreateProgram();
-    glAttachShader(prog_, vs);
-    glAttachShader(prog_, fs);
-    glLinkProgram(prog_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(prog_, GL_LINK_STATUS, &ok);
-    if (!ok) {
-      if (err) *err = "shader link failed";
-      return false;
-    }
+    prog_ = link_program(kVertexShader, kFragmentShader, err);
+    if (!prog_) return false;
     glUseProgram(prog_);
     u_mvp_ = glGetUniformLocation(prog_, "u_mvp");
     u_mv_ = glGetUniformLocation(prog_, "u_mv");
@@ -196,6 +321,32 @@ class GlBackend final : public GfxBackend {
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
     vertex_layout();
+
+    if (!face_plain_.init("", err) || !face_cutout_.init("#define ALPHA_TEST\n", err)) return false;
+    glUseProgram(prog_);
+    glGenVertexArrays(1, &face_vao_);
+    glGenBuffers(1, &quad_ebo_);
+    glBindVertexArray(face_vao_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quad_ebo_);
+    glBindVertexArray(vao_);
+    // Opaque faces filter between mip levels and, where the driver has it, along a slanted face's
+    // long axis; cut-out faces take the nearest texel of the nearest level, so that what passes the
+    // alpha test is the coverage each level was made to keep (blending texels or levels would pull
+    // the alpha of thin leaves under the reference from afar).
+    glGenSamplers(2, tiled_samplers_);
+    for (int i = 0; i < 2; ++i) {
+      const GLuint smp = tiled_samplers_[i];
+      glSamplerParameteri(smp, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glSamplerParameteri(smp, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      glSamplerParameteri(smp, GL_TEXTURE_MIN_FILTER, i == 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST);
+      glSamplerParameteri(smp, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+        epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")) {
+      GLfloat most = 1;
+      glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+      glSamplerParameterf(tiled_samplers_[0], GL_TEXTURE_MAX_ANISOTROPY_EXT, std::min(kFaceAnisotropy, most));
+    }
 
     glGenSamplers(4, samplers_);
     for (int i = 0; i < 4; ++i) {
@@ -225,12 +376,18 @@ class GlBackend final : public GfxBackend {
     for (auto& [id, m] : models_) {
       glDeleteVertexArrays(1, &m.vao);
       glDeleteBuffers(1, &m.vbo);
+      if (m.faces) glDeleteTextures(1, &m.faces);
     }
     for (auto& [id, t] : targets_) free_fb(t);
     for (auto& [id, t] : textures_) glDeleteTextures(1, &id);
     free_fb(frame_);
     free_fb(held_);
     glDeleteSamplers(4, samplers_);
+    glDeleteSamplers(2, tiled_samplers_);
+    glDeleteBuffers(1, &quad_ebo_);
+    glDeleteVertexArrays(1, &face_vao_);
+    glDeleteProgram(face_plain_.prog);
+    glDeleteProgram(face_cutout_.prog);
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ebo_);
     glDeleteVertexArrays(1, &vao_);
@@ -337,7 +494,48 @@ class GlBackend final : public GfxBackend {
     if (bound_tex_ == t) bound_tex_ = 0;
   }
 
+  uint32_t texture_create_tiled(const Image& img, int tiles, int cutout_ref) override {
+    const std::vector<Image> levels = tiled_mip_levels(img, tiles, cutout_ref);
+    const int layers = std::max(tiles, 1) * std::max(tiles, 1);
+    GLuint t = 0;
+    {
+      DriverScope driver;
+      glActiveTexture(GL_TEXTURE1);
+      glGenTextures(1, &t);
+      glBindTexture(GL_TEXTURE_2D_ARRAY, t);
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      for (size_t l = 0; l < levels.size(); ++l)
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, static_cast<GLint>(l), GL_RGBA8, levels[l].w, levels[l].w, layers, 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, levels[l].rgba.data());
+      glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
+      glActiveTexture(GL_TEXTURE0);
+    }
+    textures_[t] = true;
+    return t;
+  }
+
   void apply(const DrawCall& dc) {
+    apply_fixed(dc);
+    if (bound_tex_ != dc.tex) {
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, dc.tex);
+      bound_tex_ = dc.tex;
+    }
+    glBindSampler(0, samplers_[(dc.repeat ? 2 : 0) + (dc.linear ? 1 : 0)]);
+    glUniformMatrix4fv(u_mvp_, 1, GL_FALSE, glm::value_ptr(dc.mvp));
+    glUniformMatrix4fv(u_mv_, 1, GL_FALSE, glm::value_ptr(dc.mv));
+    glUniform4fv(u_colour_, 1, glm::value_ptr(dc.colour));
+    glUniform1f(u_alpha_ref_, dc.alpha_test ? dc.alpha_ref : -1.0f);
+    glUniform1i(u_fog_, dc.fog ? 1 : 0);
+    if (dc.fog) {
+      glUniform3fv(u_fog_colour_, 1, glm::value_ptr(dc.fog_colour));
+      glUniform1f(u_fog_start_, dc.fog_start);
+      glUniform1f(u_fog_end_, dc.fog_end);
+    }
+  }
+
+  // Depth, culling and blending: the state every program shares.
+  void apply_fixed(const DrawCall& dc) {
     if (dc.depth) {
       glEnable(GL_DEPTH_TEST);
     } else {
@@ -355,22 +553,6 @@ class GlBackend final : public GfxBackend {
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     else
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    if (bound_tex_ != dc.tex) {
-      glActiveTexture(GL_TEXTURE0);
-      glBindTexture(GL_TEXTURE_2D, dc.tex);
-      bound_tex_ = dc.tex;
-    }
-    glBindSampler(0, samplers_[(dc.repeat ? 2 : 0) + (dc.linear ? 1 : 0)]);
-    glUniformMatrix4fv(u_mvp_, 1, GL_FALSE, glm::value_ptr(dc.mvp));
-    glUniformMatrix4fv(u_mv_, 1, GL_FALSE, glm::value_ptr(dc.mv));
-    glUniform4fv(u_colour_, 1, glm::value_ptr(dc.colour));
-    glUniform1f(u_alpha_ref_, dc.alpha_test ? dc.alpha_ref : -1.0f);
-    glUniform1i(u_fog_, dc.fog ? 1 : 0);
-    if (dc.fog) {
-      glUniform3fv(u_fog_colour_, 1, glm::value_ptr(dc.fog_colour));
-      glUniform1f(u_fog_start_, dc.fog_start);
-      glUniform1f(u_fog_end_, dc.fog_end);
-    }
   }
 
   void draw_stream(const DrawCall& dc, const GfxVertex* v, size_t nv, const uint32_t* idx, size_t ni) override {
@@ -436,11 +618,83 @@ class GlBackend final : public GfxBackend {
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(n));
   }
 
+  void model_upload_faces(uint32_t model, std::span<const std::span<const FaceRecord>> parts) override {
+    DriverScope driver;
+    auto it = models_.find(model);
+    if (it == models_.end()) return;
+    Mdl& m = it->second;
+    size_t total = 0;
+    for (std::span<const FaceRecord> p : parts) total += p.size();
+    glBindBuffer(GL_TEXTURE_BUFFER, m.vbo);
+    glBufferData(GL_TEXTURE_BUFFER, static_cast<GLsizeiptr>(std::max<size_t>(total, 1) * sizeof(FaceRecord)), nullptr,
+                 GL_STATIC_DRAW);
+    size_t at = 0;
+    for (std::span<const FaceRecord> p : parts) {
+      if (!p.empty())
+        glBufferSubData(GL_TEXTURE_BUFFER, static_cast<GLintptr>(at * sizeof(FaceRecord)),
+                        static_cast<GLsizeiptr>(p.size() * sizeof(FaceRecord)), p.data());
+      at += p.size();
+    }
+    glActiveTexture(GL_TEXTURE2);
+    if (!m.faces) glGenTextures(1, &m.faces);
+    glBindTexture(GL_TEXTURE_BUFFER, m.faces);
+    glTexBuffer(GL_TEXTURE_BUFFER, GL_RG32UI, m.vbo);  // one record a texel
+    glActiveTexture(GL_TEXTURE0);
+  }
+
+  // Grows the shared quad index buffer to `faces` quads: corners 0, 1, 2 and 1, 3, 2 of each.
+  void quad_indices(size_t faces) {
+    if (faces <= quad_faces_) return;
+    size_t n = std::max<size_t>(quad_faces_ * 2, 4096);
+    while (n < faces) n *= 2;
+    std::vector<uint32_t> idx(n * 6);
+    static constexpr uint32_t kQuad[6] = {0, 1, 2, 1, 3, 2};
+    for (size_t q = 0; q < n; ++q)
+      for (int c = 0; c < 6; ++c) idx[q * 6 + static_cast<size_t>(c)] = static_cast<uint32_t>(q * 4) + kQuad[c];
+    glBindVertexArray(face_vao_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(),
+                 GL_STATIC_DRAW);
+    quad_faces_ = n;
+  }
+
+  void model_draw_faces(uint32_t model, const DrawCall& dc, const FaceDraw& fd) override {
+    DriverScope driver;
+    auto it = models_.find(model);
+    if (it == models_.end() || !it->second.faces || fd.count == 0 || !fd.layout) return;
+    apply_fixed(dc);
+    GLint was = 0;  // the program of the other draws, put back afterwards
+    glGetIntegerv(GL_CURRENT_PROGRAM, &was);
+    FaceProgram& fp = dc.alpha_test ? face_cutout_ : face_plain_;
+    glUseProgram(fp.prog);
+    fp.use_layout(fd.layout_id, *fd.layout);
+    glUniformMatrix4fv(fp.mvp, 1, GL_FALSE, glm::value_ptr(dc.mvp));
+    glUniformMatrix4fv(fp.mv, 1, GL_FALSE, glm::value_ptr(dc.mv));
+    glUniform1f(fp.alpha_ref, dc.alpha_ref);
+    glUniform1i(fp.fog, dc.fog ? 1 : 0);
+    if (dc.fog) {
+      glUniform3fv(fp.fog_colour, 1, glm::value_ptr(dc.fog_colour));
+      glUniform1f(fp.fog_start, dc.fog_start);
+      glUniform1f(fp.fog_end, dc.fog_end);
+    }
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, fd.tiled_tex);
+    glBindSampler(1, tiled_samplers_[dc.alpha_test ? 1 : 0]);
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_BUFFER, it->second.faces);
+    glActiveTexture(GL_TEXTURE0);
+    quad_indices(fd.first + fd.count);
+    glBindVertexArray(face_vao_);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(fd.count * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(fd.first * 6 * sizeof(uint32_t)));
+    glUseProgram(static_cast<GLuint>(was));
+  }
+
   void model_destroy(uint32_t model) override {
     auto it = models_.find(model);
     if (it == models_.end()) return;
     glDeleteVertexArrays(1, &it->second.vao);
     glDeleteBuffers(1, &it->second.vbo);
+    if (it->second.faces) glDeleteTextures(1, &it->second.faces);
     models_.erase(it);
   }
 
@@ -488,6 +742,9 @@ class GlBackend final : public GfxBackend {
  private:
   GLuint prog_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0;
   GLuint samplers_[4] = {};
+  FaceProgram face_plain_, face_cutout_;  // face models without and with the alpha test
+  GLuint face_vao_ = 0, quad_ebo_ = 0, tiled_samplers_[2] = {};  // tiled atlas: opaque, cut-out
+  size_t quad_faces_ = 0;  // quads the shared index buffer holds
   GLint u_mvp_ = -1, u_mv_ = -1, u_colour_ = -1, u_alpha_ref_ = -1, u_fog_ = -1, u_fog_colour_ = -1,
         u_fog_start_ = -1, u_fog_end_ = -1;
   Fb frame_, held_;

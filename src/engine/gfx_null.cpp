@@ -25,6 +25,7 @@ class NullBackend final : public GfxBackend {
 
   uint32_t texture_create(const Image&) override { return next_++; }
   void texture_destroy(uint32_t) override {}
+  uint32_t texture_create_tiled(const Image&, int, int) override { return next_++; }
 
   void draw_stream(const DrawCall&, const GfxVertex*, size_t, const uint32_t*, size_t) override {}
 
@@ -32,6 +33,8 @@ class NullBackend final : public GfxBackend {
   void model_upload(uint32_t, const GfxVertex*, size_t) override {}
   void model_upload_packed(uint32_t, const PackedVertex*, size_t) override {}
   void model_draw(uint32_t, const DrawCall&, size_t) override {}
+  void model_upload_faces(uint32_t, std::span<const std::span<const FaceRecord>>) override {}
+  void model_draw_faces(uint32_t, const DrawCall&, const FaceDraw&) override {}
   void model_destroy(uint32_t) override {}
 
   uint32_t target_create(int w, int h) override {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -73,6 +74,115 @@ GfxVertex unpack_vertex(const PackedVertex& p) {
   return v;
 }
 
+void expand_faces(std::span<const FaceRecord> faces, const FaceLayout& layout, std::vector<GfxVertex>& out) {
+  static constexpr int kQuadOrder[6] = {0, 1, 2, 1, 3, 2};
+  const float inv = 1.0f / static_cast<float>(std::max(layout.tiles, 1));
+  out.reserve(out.size() + faces.size() * 6);
+  for (const FaceRecord& f : faces) {
+    const QuadCorner(&set)[4] = layout.sets[f.set % kFaceCornerSets];
+    for (int n : kQuadOrder) {
+      const QuadCorner& c = set[n];
+      GfxVertex v{};
+      v.x = (f.x + c.x) * layout.step;
+      v.y = (f.y + c.y) * layout.step;
+      v.z = (f.z + c.z) * layout.step;
+      v.u = (f.col + c.u) * inv;
+      v.v = (f.row + c.v) * inv;
+      v.r = v.g = v.b = f.grey;
+      v.a = 255;
+      v.own = 1;
+      out.push_back(v);
+    }
+  }
+}
+
+namespace {
+
+// One tile halved: colours averaged by alpha, alpha averaged.
+Image halve_tile(const Image& t) {
+  const int w = std::max(t.w / 2, 1), h = std::max(t.h / 2, 1);
+  Image out(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      int sum[4] = {0, 0, 0, 0}, n = 0;
+      for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx) {
+          const Rgba c = t.get(std::min(2 * x + dx, t.w - 1), std::min(2 * y + dy, t.h - 1));
+          sum[0] += c.r * c.a;
+          sum[1] += c.g * c.a;
+          sum[2] += c.b * c.a;
+          sum[3] += c.a;
+          ++n;
+        }
+      Rgba c{};
+      if (sum[3] > 0) {
+        c.r = static_cast<uint8_t>((sum[0] + sum[3] / 2) / sum[3]);
+        c.g = static_cast<uint8_t>((sum[1] + sum[3] / 2) / sum[3]);
+        c.b = static_cast<uint8_t>((sum[2] + sum[3] / 2) / sum[3]);
+      }
+      c.a = static_cast<uint8_t>((sum[3] + n / 2) / n);
+      out.set(x, y, c);
+    }
+  return out;
+}
+
+double coverage(const Image& t, int ref, double scale) {
+  int n = 0;
+  for (size_t i = 3; i < t.rgba.size(); i += 4) n += std::min(255.0, t.rgba[i] * scale) >= ref ? 1 : 0;
+  return t.w * t.h > 0 ? static_cast<double>(n) / (t.w * t.h) : 0;
+}
+
+// Scales the tile's alpha so that the share of texels at or above `ref` comes as near `want` as it can.
+// The texels lifted over the reference are lifted a little past it, so that filtering between
+// texels and levels does not drop them back under it.
+void keep_coverage(Image& t, int ref, double want) {
+  if (coverage(t, ref, 1) >= want) return;  // never thinner than the plain average
+  constexpr int kMargin = 16;
+  const int lift = std::min(ref + kMargin, 255);
+  double lo = 1, hi = 64;
+  for (int step = 0; step < 24; ++step) {
+    const double mid = (lo + hi) / 2;
+    (coverage(t, lift, mid) < want ? lo : hi) = mid;
+  }
+  for (size_t i = 3; i < t.rgba.size(); i += 4)
+    t.rgba[i] = static_cast<uint8_t>(std::lround(std::min(255.0, t.rgba[i] * hi)));
+}
+
+}  // namespace
+
+std::vector<Image> tiled_mip_levels(const Image& atlas, int tiles, int cutout_ref) {
+  tiles = std::max(tiles, 1);
+  const int edge = std::max(std::min(atlas.w, atlas.h) / tiles, 1);
+  const int layers = tiles * tiles;
+  std::vector<Image> levels;
+  for (int e = edge;; e = std::max(e / 2, 1)) {
+    levels.emplace_back(e, e * layers);
+    if (e == 1) break;
+  }
+  for (int layer = 0; layer < layers; ++layer) {
+    Image tile(edge, edge, Rgba{255, 0, 255, 255});
+    if (!atlas.empty())
+      for (int y = 0; y < edge; ++y)
+        for (int x = 0; x < edge; ++x) {
+          const int ax = (layer % tiles) * edge + x, ay = (layer / tiles) * edge + y;
+          if (ax < atlas.w && ay < atlas.h) tile.set(x, y, atlas.get(ax, ay));
+        }
+    const double want = cutout_ref >= 0 ? coverage(tile, cutout_ref, 1) : 0;
+    for (size_t l = 0; l < levels.size(); ++l) {
+      if (l > 0) {
+        tile = halve_tile(tile);
+        if (cutout_ref >= 0) keep_coverage(tile, cutout_ref, want);
+      }
+      Image& out = levels[l];
+      const size_t row = static_cast<size_t>(tile.w) * 4;
+      for (int y = 0; y < tile.h; ++y)
+        std::copy_n(tile.rgba.data() + static_cast<size_t>(y) * row, row,
+                    out.rgba.data() + (static_cast<size_t>(layer) * tile.h + static_cast<size_t>(y)) * row);
+    }
+  }
+  return levels;
+}
+
 Letterbox letterbox_fit(int gui_w, int gui_h, int win_w, int win_h) {
   Letterbox lb;
   if (gui_w <= 0 || gui_h <= 0 || win_w <= 0 || win_h <= 0) return lb;
@@ -111,6 +221,10 @@ Gfx::Gfx() {
     if (s.id == 0 || s.gen != gen_ || !backend_) return;
     flush();
     backend_->texture_destroy(s.id);
+    if (auto t = tiled_.find(s.id); t != tiled_.end()) {
+      backend_->texture_destroy(t->second.id);
+      tiled_.erase(t);
+    }
     --textures_alive_;
     last_tex_ = Tex{Tex::Kind::Internal, -99, 0};
   });
@@ -127,6 +241,8 @@ void Gfx::use_backend(std::unique_ptr<GfxBackend> backend, int gui_w, int gui_h)
   textures_alive_ = 0;
   white_slot_ = TexSlot{};
   models_.clear();
+  tiled_.clear();
+  face_layouts_.clear();
   targets_.clear();
   cur_target_ = 0;
   last_tex_ = Tex{Tex::Kind::Internal, -99, 0};
@@ -163,6 +279,7 @@ GfxStats Gfx::stats() const {
   GfxStats s;
   s.draw_calls = frame_calls_;
   s.vertices = frame_verts_;
+  s.faces = frame_faces_;
   s.textures = textures_alive_;
   s.models = static_cast<int>(models_.size());
   s.targets = static_cast<int>(targets_.size());
@@ -202,6 +319,7 @@ void Gfx::frame_begin() {
   proj_this_frame_ = false;
   frame_calls_ = 0;
   frame_verts_ = 0;
+  frame_faces_ = 0;
   log_.clear();
   key_dirty_ = true;
 }
@@ -623,6 +741,8 @@ void Gfx::model_end(int m) {
   backend_->model_upload(md.id, md.pending.data(), md.pending.size());
   md.count = md.pending.size();
   md.packed = false;
+  md.faces = -1;
+  md.part_ends.clear();
 }
 
 void Gfx::model_clear(int m) {
@@ -633,6 +753,7 @@ void Gfx::model_clear(int m) {
   if (md.pending.capacity() > (1u << 16)) md.pending.shrink_to_fit();
   md.count = 0;
   md.building = false;
+  md.part_ends.clear();
 }
 
 void Gfx::model_destroy(int m) {
@@ -649,6 +770,8 @@ Gfx::Model* Gfx::begin_upload(int m) {
   Model& md = it->second;
   md.pending.clear();
   md.building = false;
+  md.faces = -1;
+  md.part_ends.clear();
   flush();
   return &md;
 }
@@ -679,10 +802,99 @@ size_t Gfx::model_vertex_count(int m) const {
   return it == models_.end() ? 0 : it->second.count;
 }
 
+void Gfx::model_upload_faces(int m, std::span<const std::span<const FaceRecord>> parts, const FaceLayout& layout) {
+  auto it = models_.find(m);
+  const bool was_empty = it != models_.end() && it->second.faces >= 0 && it->second.count == 0;
+  Model* md = begin_upload(m);
+  if (!md) return;
+  // Layouts are plain numbers without padding: compared byte for byte, the newest first.
+  static_assert(sizeof(FaceLayout) == sizeof(float) * (1 + kFaceCornerSets * 4 * 5) + 2 * sizeof(int));
+  int known = static_cast<int>(face_layouts_.size()) - 1;
+  while (known >= 0 && std::memcmp(&face_layouts_[static_cast<size_t>(known)], &layout, sizeof layout) != 0) --known;
+  if (known < 0) {
+    known = static_cast<int>(face_layouts_.size());
+    face_layouts_.push_back(layout);
+  }
+  md->faces = known;
+  size_t total = 0;
+  for (std::span<const FaceRecord> part : parts) md->part_ends.push_back(total += part.size());
+  md->count = total * 6;
+  md->packed = false;
+  if (total > 0 || !was_empty) backend_->model_upload_faces(md->id, parts);  // an empty model stays empty
+}
+
+size_t Gfx::model_face_count(int m, int part) const {
+  auto it = models_.find(m);
+  if (it == models_.end() || it->second.faces < 0) return 0;
+  const std::vector<size_t>& ends = it->second.part_ends;
+  if (part < 0) return ends.empty() ? 0 : ends.back();
+  if (static_cast<size_t>(part) >= ends.size()) return 0;
+  return ends[static_cast<size_t>(part)] - (part == 0 ? 0 : ends[static_cast<size_t>(part) - 1]);
+}
+
+const Image* Gfx::image_of(const Tex& t) const {
+  switch (t.kind) {
+    case Tex::Kind::Sprite: {
+      const Sprite* s = sprite_get(t.index);
+      return s && !s->frames.empty() ? &s->frames[static_cast<size_t>(sub_wrap(t.index, t.sub))] : nullptr;
+    }
+    case Tex::Kind::Background: {
+      const Background* b = background_get(t.index);
+      return b ? &b->image : nullptr;
+    }
+    case Tex::Kind::Internal: return &font0().atlas();
+    case Tex::Kind::None: break;
+  }
+  return nullptr;
+}
+
+// The tiled form lives as long as the plain texture it was made from: the release hook frees both.
+uint32_t Gfx::resolve_tiled(const Tex& t, const FaceLayout& layout) {
+  const uint32_t plain = resolve(t);
+  TiledTex& tt = tiled_[plain];
+  if (tt.id != 0 && tt.tiles == layout.tiles && tt.cutout_ref == layout.cutout_ref) return tt.id;
+  if (tt.id != 0) backend_->texture_destroy(tt.id);
+  const Image* img = image_of(t);
+  static const Image kNone;
+  tt = TiledTex{backend_->texture_create_tiled(img ? *img : kNone, layout.tiles, layout.cutout_ref), layout.tiles,
+                layout.cutout_ref};
+  return tt.id;
+}
+
+void Gfx::draw_faces(const Model& md, size_t first, size_t count, double x, double y, double z, const Tex& tex,
+                     int m) {
+  glm::mat4 model = world_ * glm::translate(glm::mat4(1.0f), glm::vec3(x, y, z));
+  if (log_on_) log_draw("model", tex, {glm::vec3(model * glm::vec4(0, 0, 0, 1))}, {}, m);
+  if (count == 0) return;
+  const FaceLayout& layout = face_layouts_[static_cast<size_t>(md.faces)];
+  FaceDraw fd{resolve_tiled(tex, layout), &layout, static_cast<uint32_t>(md.faces) + 1, first, count};
+  bool three_d = space3d();
+  flush();
+  DrawCall dc = make_call(0, three_d, false);
+  dc.mvp = dc.mvp * model;
+  if (three_d) dc.mv = dc.mv * model;
+  backend_->model_draw_faces(md.id, dc, fd);
+  ++frame_calls_;
+  frame_verts_ += count * 6;
+  frame_faces_ += count;
+}
+
+void Gfx::model_draw_part(int m, int part, double x, double y, double z, Tex tex) {
+  auto it = models_.find(m);
+  if (it == models_.end() || it->second.faces < 0) return;
+  const Model& md = it->second;
+  const size_t n = model_face_count(m, part);
+  const size_t first = part <= 0 ? 0 : (static_cast<size_t>(part) <= md.part_ends.size()
+                                            ? md.part_ends[static_cast<size_t>(part) - 1]
+                                            : 0);
+  draw_faces(md, first, n, x, y, z, tex, m);
+}
+
 void Gfx::model_draw(int m, double x, double y, double z, Tex tex) {
   auto it = models_.find(m);
   if (it == models_.end()) return;
   const Model& md = it->second;
+  if (md.faces >= 0) return draw_faces(md, 0, md.count / 6, x, y, z, tex, m);
   glm::mat4 model = world_ * glm::translate(glm::mat4(1.0f), glm::vec3(x, y, z));
   if (log_on_) log_draw("model", tex, {glm::vec3(model * glm::vec4(0, 0, 0, 1))}, {}, m);
   if (md.count == 0) return;

@@ -20,6 +20,7 @@
 //   Models:     model_create  model_begin  model_vertex*  model_end  model_clear  model_destroy
 //               model_upload (bulk, prebuilt vertices)  model_upload_packed (bulk, 16-byte vertices)
 //               model_is_packed  model_draw(m, x, y, z, tex)   UniqueModel (owning)
+//               model_upload_faces (quad records in parts, see FaceLayout)  model_face_count  model_draw_part
 //   2D:         draw_sprite  draw_sprite_ext  draw_background  draw_background_ext  draw_rect  draw_rect_colour
 //               draw_roundrect  draw_line  draw_arrow  draw_healthbar  draw_text  draw_text_colour
 //   Targets:    target_create(w, h)  target_clear  target_set  target_reset  target_copy_frame
@@ -55,7 +56,8 @@ struct FanVertex {
 
 struct GfxStats {
   int draw_calls = 0;  // this frame, stream batches + models
-  size_t vertices = 0;  // this frame, handed to the back end
+  size_t vertices = 0;  // this frame, handed to the back end (a face of a face model counts 6)
+  size_t faces = 0;     // this frame, faces of face models drawn
   int textures = 0;     // alive
   int models = 0;       // alive
   int targets = 0;      // alive
@@ -154,6 +156,12 @@ class Gfx {
   // The same with 16-byte vertices; the model draws from that layout until its next upload or build.
   void model_upload_packed(int m, std::span<const PackedVertex> verts);
   bool model_is_packed(int m) const;
+  // Replaces the model's contents with face records in consecutive parts, laid out by `layout`.
+  // The model then draws them with `tex` as a tiled atlas (FaceLayout): model_draw draws every part
+  // in one call, model_draw_part one part. Counts: a face is 6 vertices in model_vertex_count and stats.
+  void model_upload_faces(int m, std::span<const std::span<const FaceRecord>> parts, const FaceLayout& layout);
+  size_t model_face_count(int m, int part = -1) const;  // one part, or every part (-1)
+  void model_draw_part(int m, int part, double x, double y, double z, Tex tex);
   void model_draw(int m, double x, double y, double z, Tex tex);
   size_t model_vertex_count(int m) const;
   static GfxVertex make_vertex(double x, double y, double z, double u, double v, Colour c, double alpha,
@@ -203,6 +211,13 @@ class Gfx {
     size_t count = 0;
     bool building = false;
     bool packed = false;  // layout of the uploaded vertices
+    int faces = -1;       // face models: index of their layout in face_layouts_; -1 otherwise
+    std::vector<size_t> part_ends;  // face models: where each part ends, in faces
+  };
+  // The tiled form of a plain texture, made on the first face draw with it.
+  struct TiledTex {
+    uint32_t id = 0;
+    int tiles = 0, cutout_ref = 0;
   };
   struct Target {
     uint32_t id = 0;
@@ -231,6 +246,9 @@ class Gfx {
   void cuboid_faces(double x1, double y1, double z1, double x2, double y2, double z2, const Tex* faces,
                     const Tex& single, double hrep, double vrep);
   void model_add(int m, const GfxVertex& v);
+  const Image* image_of(const Tex& t) const;
+  uint32_t resolve_tiled(const Tex& t, const FaceLayout& layout);
+  void draw_faces(const Model& md, size_t first, size_t count, double x, double y, double z, const Tex& tex, int m);
 
   std::unique_ptr<GfxBackend> backend_;
   uint32_t gen_ = 0;  // which back end made a TexSlot's texture
@@ -269,6 +287,8 @@ class Gfx {
 
   std::unordered_map<int, Model> models_;
   int next_model_ = 1;
+  std::vector<FaceLayout> face_layouts_;  // every layout a face model was uploaded with
+  std::unordered_map<uint32_t, TiledTex> tiled_;  // by the plain texture's id
   std::unordered_map<int, Target> targets_;
   int next_target_ = 1;
   int cur_target_ = 0;
@@ -280,6 +300,7 @@ class Gfx {
   bool log_on_ = false;
   int frame_calls_ = 0;
   size_t frame_verts_ = 0;
+  size_t frame_faces_ = 0;
   std::vector<GlyphQuad> glyph_tmp_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Plain types shared by the renderer front end, its two back ends and their callers.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,47 @@ PackedVertex pack_vertex(const GfxVertex& v);
 GfxVertex unpack_vertex(const PackedVertex& p);
 // Texture coordinate 0..1 as a packed step, rounded and clamped.
 uint16_t pack_unit(double t);
+
+// Face models: large static meshes of textured quads, one 8-byte record a quad, expanded on the GPU.
+// The caller declares a FaceLayout: up to kFaceCornerSets corner sets of four corners each, the size
+// of a position step and the texture's tiling. A record names its anchor, a corner set and a tile;
+// corner n of the quad lies at (anchor + corner offset) x step, and the quad is the two triangles of
+// corners (0, 1, 2) and (1, 3, 2) in that order (counter-clockwise corners face the viewer, as in
+// every model). The texture is drawn as a tiled atlas of `tiles` x `tiles` tiles, each tile on its
+// own (no texel of a neighbouring tile is ever sampled) with mipmaps that keep the coverage of an
+// alpha test at `cutout_ref`; a corner's (u, v) is its place inside the tile (0..1, 0 at the tile's
+// left and top edges). Face models filter on their own, whatever set_interpolation and
+// set_texture_repeat say: nearest texels up close, mipmaps from afar (with the alpha test on, the
+// nearest texel of the nearest level, which keeps the coverage). The vertex colour is the record's
+// grey, alpha 1 (it ignores the draw colour and alpha); depth, culling, blending, fog and the alpha
+// test are the renderer's state, as for any model.
+inline constexpr int kFaceCornerSets = 8;
+
+struct FaceRecord {
+  uint8_t x, y, z;   // anchor, in position steps
+  uint8_t set;       // corner set, 0..kFaceCornerSets - 1 (higher values wrap)
+  uint8_t col, row;  // tile of the texture
+  uint8_t grey;      // vertex colour
+  uint8_t spare;
+};
+static_assert(sizeof(FaceRecord) == 8, "face record layout");
+
+struct QuadCorner {
+  float x, y, z;  // offset from the anchor, in position steps
+  float u, v;     // place inside the tile
+  bool operator==(const QuadCorner&) const = default;
+};
+
+struct FaceLayout {
+  float step = 1;       // model units per position step
+  int tiles = 1;        // tiles per side of the texture
+  int cutout_ref = -1;  // 0..255: mip levels keep the share of texels at or above it; < 0: plain averages
+  QuadCorner sets[kFaceCornerSets][4] = {};
+  bool operator==(const FaceLayout&) const = default;
+};
+
+// The two triangles of each face as full vertices (6 a face), exactly as the GPU expands them.
+void expand_faces(std::span<const FaceRecord> faces, const FaceLayout& layout, std::vector<GfxVertex>& out);
 
 // Everything the state setters control. Every setting persists until changed.
 struct RenderState {

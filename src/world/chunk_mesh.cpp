@@ -9,6 +9,7 @@
 
 #include "engine/gfx_renderer.h"
 #include "global.h"
+#include "world/block_kinds.h"
 #include "world/block_store.h"
 
 namespace {
@@ -75,6 +76,20 @@ static_assert([] {
   return true;
 }());
 
+// The four corners of a face as a quad: triangle corners 0, 1, 2 and the second triangle's middle
+// one; the second triangle is then corners 1, 3, 2 of the quad, as the engine's face models draw it.
+constexpr int kQuadCorner[4] = {0, 1, 2, 4};
+static_assert([] {
+  for (const FaceSpec& f : kFaces) {
+    auto same = [&](int a, int b) {
+      const FaceCorner &p = f.corners[static_cast<std::size_t>(a)], &q = f.corners[static_cast<std::size_t>(b)];
+      return p.a == q.a && p.b == q.b && p.c == q.c && p.u == q.u && p.v == q.v;
+    };
+    if (!same(3, 1) || !same(5, 2)) return false;
+  }
+  return true;
+}());
+
 // Vertex greys of every face under every combination of the five shading flags.
 const std::array<std::array<std::uint8_t, 32>, kCubeFaceCount> kGreys = [] {
   std::array<std::array<std::uint8_t, 32>, kCubeFaceCount> out{};
@@ -113,106 +128,113 @@ eng::GfxVertex* put_face_full(eng::GfxVertex* out, CubeFace f, float x0, float y
   return out;
 }
 
-// ---- chunk meshes: packed vertices, each one vector add away from its face's corner templates
+// ---- chunk meshes: one face record a face, in two parts
 
-// A packed vertex as eight 16-bit lanes in memory order: x, y, z, own+spare, u, v, r+g, b+a.
-typedef std::uint16_t Lanes __attribute__((vector_size(16)));
-static_assert(sizeof(Lanes) == sizeof(eng::PackedVertex));
+static_assert(std::endian::native == std::endian::little, "face records are put together as 64-bit words");
 
-Lanes lanes_of(const eng::PackedVertex& p) {
-  Lanes l;
-  std::memcpy(&l, &p, sizeof l);
-  return l;
-}
+// A record as a 64-bit word in memory order: x, y, z, corner set, tile column, tile row, grey, spare.
+constexpr std::uint64_t record_at(unsigned x, unsigned y, unsigned z) { return x | y << 8 | z << 16; }
 
-// A vertex is base + corner + (step & reach): `base` holds the cell's position, the tile's low u and v
-// and the face colour; `corner` the corner's offset from the cell's low corner; `step` the tile's size
-// in u and v, and `reach` keeps it in the lanes where the corner lies at the tile's far edge. The far
-// edge is packed on its own (not low + size) so that neighbouring tiles meet exactly.
-struct PackedTemplates {
-  int edge = -1;
+// What a record takes from the cell's kind and from its shading, per face, ready to be or-ed
+// together with the cell's place.
+struct FaceBits {
   int tiles = -1;
-  Lanes corner[kCubeFaceCount][6];
-  Lanes reach[kCubeFaceCount][6];
-  Lanes tile_low[256][3];   // per cell value and tile column (top, side, bottom): u and v lanes
-  Lanes tile_step[256][3];
-  Lanes colour[kCubeFaceCount][32];  // per face and shading flags: own colour, grey, alpha 255
+  std::uint64_t kind[256][kCubeFaceCount];  // corner set and tile, per cell value
+  std::uint64_t grey[kCubeFaceCount][32];   // grey, per shading flags
+  bool see_through[256];
 
-  void prepare(int e, int t) {
-    if (edge == e && tiles == t) return;
-    edge = e;
+  void prepare(int t) {
+    if (tiles == t) return;
     tiles = t;
-    const int ts = std::max(t, 1);
-    for (int f = 0; f < kCubeFaceCount; ++f) {
-      for (int n = 0; n < 6; ++n) {
-        const FaceCorner& c = kFaces[static_cast<std::size_t>(f)].corners[static_cast<std::size_t>(n)];
-        eng::PackedVertex p{};
-        p.x = static_cast<std::int16_t>(c.a * e);
-        p.y = static_cast<std::int16_t>(c.b * e);
-        p.z = static_cast<std::int16_t>(c.c * e);
-        corner[f][n] = lanes_of(p);
-        eng::PackedVertex r{};
-        r.u = c.u > 0.5f ? 0xFFFF : 0;
-        r.v = c.v > 0.5f ? 0xFFFF : 0;
-        reach[f][n] = lanes_of(r);
-      }
-      for (unsigned flags = 0; flags < 32; ++flags) {
-        const std::uint8_t grey = kGreys[static_cast<std::size_t>(f)][flags];
-        eng::PackedVertex p{};
-        p.own = 1;
-        p.r = p.g = p.b = grey;
-        p.a = 255;
-        colour[f][flags] = lanes_of(p);
-      }
-    }
-    for (int kind = 0; kind < 256; ++kind) {
-      const BlockTiles bt = block_tiles(kind, ts);
+    const int ts = std::clamp(t, 1, 256);
+    for (int f = 0; f < kCubeFaceCount; ++f)
+      for (unsigned flags = 0; flags < 32; ++flags)
+        grey[f][flags] = std::uint64_t{kGreys[static_cast<std::size_t>(f)][flags]} << 48;
+    for (int v = 0; v < 256; ++v) {
+      const BlockTiles bt = block_tiles(v, ts);
       const int columns[3] = {bt.top, bt.side, bt.bottom};
-      for (int c = 0; c < 3; ++c) {
-        eng::PackedVertex low{}, step{};
-        low.u = eng::pack_unit(static_cast<double>(columns[c]) / ts);
-        low.v = eng::pack_unit(static_cast<double>(bt.row) / ts);
-        step.u = static_cast<std::uint16_t>(eng::pack_unit(static_cast<double>(columns[c] + 1) / ts) - low.u);
-        step.v = static_cast<std::uint16_t>(eng::pack_unit(static_cast<double>(bt.row + 1) / ts) - low.v);
-        tile_low[kind][c] = lanes_of(low);
-        tile_step[kind][c] = lanes_of(step);
+      for (int f = 0; f < kCubeFaceCount; ++f) {
+        // A value past the atlas's last column keeps to the last column.
+        const int col = std::min(columns[kFaces[static_cast<std::size_t>(f)].tile], ts - 1);
+        kind[v][f] = std::uint64_t(f) << 24 | std::uint64_t(col) << 32 | std::uint64_t(bt.row) << 40;
       }
+      see_through[v] = block_see_through(v);
     }
   }
 };
 
-PackedTemplates& packed_templates(int edge, int tiles) {
-  static PackedTemplates t;
-  t.prepare(edge, tiles);
-  return t;
+const FaceBits& face_bits(int tiles) {
+  static FaceBits b;
+  b.prepare(tiles);
+  return b;
 }
 
-// Face f of a cell of value `kind` whose low corner sits at `cell` (position lanes only), shaded by `flags`.
-inline eng::PackedVertex* put_face(eng::PackedVertex* out, const PackedTemplates& t, int f, int kind, Lanes cell,
-                                   unsigned flags) {
-  const int tile = kFaces[static_cast<std::size_t>(f)].tile;
-  const Lanes base = cell + t.tile_low[kind][tile] + t.colour[f][flags];
-  const Lanes step = t.tile_step[kind][tile];
-  unsigned char* p = reinterpret_cast<unsigned char*>(out);
-  for (int n = 0; n < 6; ++n, p += sizeof(eng::PackedVertex)) {
-    const Lanes v = base + t.corner[f][n] + (step & t.reach[f][n]);
-    std::memcpy(p, &v, sizeof v);
+// Levels a chunk may have.
+constexpr int kMaxChunkEdge = 64;
+constexpr int kWindow = kMaxChunkEdge + 2;
+
+// ---- the block store, as the mesher sees it: every read and write of the store is here
+
+// The cells of one chunk inside the world and the grids they live in.
+struct ChunkView {
+  int x0, y0, z0;           // the chunk's low cell
+  int cols, rows, levels;   // its cells inside the world
+  int width, depth;         // of the world, in cells
+  int tiles;                // atlas tiles a side
+  const std::uint8_t* masks[kMaxChunkEdge];  // level n of the chunk: face masks of the whole level
+  const std::uint8_t* kinds[kMaxChunkEdge];
+  const std::uint8_t* tops;  // column tops of the whole world; null before they are made
+};
+
+bool view_chunk(int i, int j, int k, ChunkView& v) {
+  const int ms = std::min(global.model_size, kMaxChunkEdge);
+  v.x0 = i * ms;
+  v.y0 = j * ms;
+  v.z0 = k * ms;
+  v.width = global.cx;
+  v.depth = global.cy;
+  v.cols = std::min(v.x0 + ms, global.cx) - v.x0;
+  v.rows = std::min(v.y0 + ms, global.cy) - v.y0;
+  v.levels = std::min(v.z0 + ms, global.cz) - v.z0;
+  if (ms <= 0 || v.x0 < 0 || v.y0 < 0 || v.z0 < 0 || v.cols <= 0 || v.rows <= 0 || v.levels <= 0) return false;
+  v.tiles = global.tex_height;
+  for (int n = 0; n < v.levels; ++n) {
+    const CellGrid& m = global.sides[v.z0 + n];
+    const CellGrid& c = global.layer[v.z0 + n];
+    if (m.width() != v.width || m.height() != v.depth || c.width() != v.width || c.height() != v.depth) return false;
+    v.masks[n] = m.data();
+    v.kinds[n] = c.data();
   }
-  return out + 6;
-}
-
-// The one build buffer, big enough for a chunk whose every cell shows six faces.
-std::vector<eng::PackedVertex>& build_buffer(int chunk_edge) {
-  static std::vector<eng::PackedVertex> buf;
-  const std::size_t need = static_cast<std::size_t>(chunk_edge) * chunk_edge * chunk_edge * 36;
-  if (buf.size() < need) buf.resize(need);
-  return buf;
+  const CellGrid& top = global.shadow;
+  v.tops = top.width() == v.width && top.height() == v.depth ? top.data() : nullptr;
+  return true;
 }
 
 ChunkMesh* chunk_at(int i, int j, int k) { return global.model[k].ptr(i, j); }
+void clear_dirty(int i, int j, int k) { global.model_update[k].set(i, j, 0); }
+bool is_dirty(int i, int j, int k) { return global.model_update[k].get(i, j) != 0; }
 
-// Levels a chunk may have (chunks are 8 cells high).
-constexpr int kMaxChunkEdge = 64;
+// ---- the scan
+
+// Up to eight mask bytes of a row, one a byte from the lowest, as a word.
+inline std::uint64_t mask_word(const std::uint8_t* p, int n) {
+  std::uint64_t w = 0;
+  if (n == 8) {
+    std::memcpy(&w, p, 8);
+  } else {
+    for (int b = 0; b < n; ++b) w |= std::uint64_t{p[b]} << (8 * b);
+  }
+  return w & 0x3F3F3F3F3F3F3F3Full;
+}
+
+// The one pair of build buffers, each big enough for a chunk whose every cell shows six faces.
+std::vector<eng::FaceRecord>& build_buffer(int part, int cells) {
+  static std::vector<eng::FaceRecord> buf[2];
+  std::vector<eng::FaceRecord>& b = buf[part];
+  const std::size_t need = static_cast<std::size_t>(cells) * kCubeFaceCount;
+  if (b.size() < need) b.resize(need);
+  return b;
+}
 
 }  // namespace
 
@@ -231,83 +253,112 @@ eng::GfxVertex* emit_face(eng::GfxVertex* out, CubeFace f, float x0, float y0, f
                        static_cast<std::uint8_t>(std::clamp(grey, 0, 255)), own_colour);
 }
 
-std::span<const eng::PackedVertex> build_chunk_vertices(int i, int j, int k) {
-  const int ms = global.model_size;
-  std::vector<eng::PackedVertex>& buf = build_buffer(ms);
-  const int x0 = i * ms, y0 = j * ms, z0 = k * ms;
-  const int x1 = std::min(x0 + ms, global.cx), y1 = std::min(y0 + ms, global.cy), z1 = std::min(z0 + ms, global.cz);
-  if (x0 < 0 || y0 < 0 || z0 < 0 || x0 >= x1 || y0 >= y1 || z0 >= z1) return {};
+const eng::FaceLayout& chunk_face_layout() {
+  static eng::FaceLayout layout;
+  static bool made = false;
+  const float step = static_cast<float>(global.size);
+  const int tiles = std::max(global.tex_height, 1);
+  if (made && layout.step == step && layout.tiles == tiles) return layout;
+  made = true;
+  layout = eng::FaceLayout{};
+  layout.step = step;
+  layout.tiles = tiles;
+  layout.cutout_ref = kSeeThroughAlphaRef;
+  for (int f = 0; f < kCubeFaceCount; ++f)
+    for (int n = 0; n < 4; ++n) {
+      const FaceCorner& c = kFaces[static_cast<std::size_t>(f)].corners[static_cast<std::size_t>(kQuadCorner[n])];
+      layout.sets[f][n] = {static_cast<float>(c.a), static_cast<float>(c.b), static_cast<float>(c.c), c.u, c.v};
+    }
+  return layout;
+}
 
-  const int edge = global.size;
-  const PackedTemplates& faces = packed_templates(edge, global.tex_height);
-  const CellGrid& top = global.shadow;
-  const int w = global.cx;
+ChunkFaces build_chunk_faces(int i, int j, int k) {
+  ChunkView v;
+  if (!view_chunk(i, j, k, v)) return {};
 
-  // The levels of this chunk, looked up once.
-  const std::uint8_t* masks[kMaxChunkEdge];
-  const std::uint8_t* kinds[kMaxChunkEdge];
-  const int levels = std::min(z1 - z0, kMaxChunkEdge);
-  for (int n = 0; n < levels; ++n) {
-    masks[n] = global.sides[z0 + n].data();
-    kinds[n] = global.layer[z0 + n].data();
+  // The tops of the chunk's footprint and of the ring around it (0 outside the world), and the
+  // highest level that may hold a solid cell. Nothing lies above a column's top, so a chunk wholly
+  // above its footprint's tops shows nothing and its ring is never read.
+  int tops[kWindow * kWindow];
+  int highest = v.levels - 1;
+  const int stride = v.cols + 2;
+  auto top_at = [&](int lx, int ly) -> int& { return tops[(ly + 1) * stride + lx + 1]; };
+  if (v.tops) {
+    int top_max = 0;
+    for (int ly = 0; ly < v.rows; ++ly) {
+      const std::uint8_t* row = v.tops + static_cast<std::size_t>(v.y0 + ly) * v.width + v.x0;
+      for (int lx = 0; lx < v.cols; ++lx) top_max = std::max(top_max, top_at(lx, ly) = row[lx]);
+    }
+    if (top_max < v.z0) return {};
+    highest = std::min(top_max - v.z0, v.levels - 1);
+    auto ring = [&](int lx, int ly) {
+      const int x = v.x0 + lx, y = v.y0 + ly;
+      top_at(lx, ly) = x >= 0 && y >= 0 && x < v.width && y < v.depth
+                           ? v.tops[static_cast<std::size_t>(y) * v.width + x]
+                           : 0;
+    };
+    for (int lx = -1; lx <= v.cols; ++lx) {
+      ring(lx, -1);
+      ring(lx, v.rows);
+    }
+    for (int ly = 0; ly < v.rows; ++ly) {
+      ring(-1, ly);
+      ring(v.cols, ly);
+    }
+  } else {
+    std::fill(tops, tops + stride * (v.rows + 2), 0);
   }
-  const int cols = x1 - x0, rows = y1 - y0;
 
-  // First the columns: the five column tops that shade each one's cells, and the last level to
-  // visit. Nothing above a column's own top is solid, so the walk up a column stops there.
-  struct Column {
-    int last;
-    int tops[5];
-    Lanes at;  // the column's low corner
-  };
-  static std::vector<Column> columns;
-  columns.resize(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows));
-  const bool have_tops = !top.empty();
-  int highest = -1;
-  for (int ly = 0; ly < rows; ++ly)
-    for (int lx = 0; lx < cols; ++lx) {
-      const int x = x0 + lx, y = y0 + ly;
-      Column& c = columns[static_cast<std::size_t>(ly * cols + lx)];
-      const int t1 = top.get(x, y);
-      c.last = have_tops ? std::min(t1 - z0, levels - 1) : levels - 1;
-      c.tops[0] = t1;
-      c.tops[1] = top.get(x - 1, y);
-      c.tops[2] = top.get(x + 1, y);
-      c.tops[3] = top.get(x, y - 1);
-      c.tops[4] = top.get(x, y + 1);
-      c.at = Lanes{static_cast<std::uint16_t>(lx * edge), static_cast<std::uint16_t>(ly * edge), 0, 0, 0, 0, 0, 0};
-      highest = std::max(highest, c.last);
+  // Ask for every row the scan will read at once, so that the rows arrive together rather than one
+  // after another as the scan reaches them.
+  for (int n = 0; n <= highest; ++n)
+    for (int ly = 0; ly < v.rows; ++ly) {
+      const std::size_t row = static_cast<std::size_t>(v.y0 + ly) * v.width + v.x0;
+      __builtin_prefetch(v.masks[n] + row);
+      __builtin_prefetch(v.kinds[n] + row);
     }
 
-  // Then the cells level by level and row by row, so that the mask and kind reads run along memory.
-  eng::PackedVertex* out = buf.data();
+  const FaceBits& bits = face_bits(v.tiles);
+  const int cells = std::max({v.cols, v.rows, v.levels});
+  eng::FaceRecord* const opaque = build_buffer(0, cells * cells * cells).data();
+  eng::FaceRecord* const clear = build_buffer(1, cells * cells * cells).data();
+  eng::FaceRecord* out[2] = {opaque, clear};
+
+  // Level by level and row by row, so that the mask and kind reads run along memory; a row's masks
+  // are read eight at a time and only the cells with a face are visited, from the lowest x.
   for (int n = 0; n <= highest; ++n) {
-    const int z = z0 + n;
-    const Lanes level = {0, 0, static_cast<std::uint16_t>(n * edge), 0, 0, 0, 0, 0};
-    for (int ly = 0; ly < rows; ++ly) {
-      const std::size_t row =
-          static_cast<std::size_t>(y0 + ly) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x0);
-      const std::uint8_t* mask_row = masks[n] + row;
-      const std::uint8_t* kind_row = kinds[n] + row;
-      const Column* col = &columns[static_cast<std::size_t>(ly * cols)];
-      for (int lx = 0; lx < cols; ++lx) {
-        const unsigned mask = mask_row[lx] & 63u;
-        const Column& c = col[lx];
-        if (mask == 0 || n > c.last) continue;
-        const unsigned flags = (c.tops[0] > z ? 1u : 0u) | (c.tops[1] > z ? 2u : 0u) | (c.tops[2] > z ? 4u : 0u) |
-                               (c.tops[3] > z ? 8u : 0u) | (c.tops[4] > z ? 16u : 0u);
-        const int kind = kind_row[lx];
-        const Lanes at = c.at + level;
-        // The faces in table order are the mask bits from the highest (top, 32) down to -x (1).
-        for (unsigned left = mask; left != 0;) {
-          const int bit = std::bit_width(left) - 1;
-          left &= ~(1u << bit);
-          out = put_face(out, faces, 5 - bit, kind, at, flags);
+    const unsigned z = static_cast<unsigned>(v.z0 + n);
+    for (int ly = 0; ly < v.rows; ++ly) {
+      const std::size_t row = static_cast<std::size_t>(v.y0 + ly) * v.width + v.x0;
+      const int* top_row = &top_at(0, ly);
+      for (int bx = 0; bx < v.cols; bx += 8) {
+        std::uint64_t word = mask_word(v.masks[n] + row + bx, std::min(8, v.cols - bx));
+        while (word != 0) {
+          const int b = std::countr_zero(word) >> 3;
+          unsigned mask = static_cast<unsigned>(word >> (8 * b)) & 63u;
+          word &= ~(std::uint64_t{0xFF} << (8 * b));
+          const int lx = bx + b;
+          const int kind = v.kinds[n][row + static_cast<std::size_t>(lx)];
+          const int* t = top_row + lx;
+          const unsigned flags = (unsigned(t[0]) > z ? 1u : 0u) | (unsigned(t[-1]) > z ? 2u : 0u) |
+                                 (unsigned(t[1]) > z ? 4u : 0u) | (unsigned(t[-stride]) > z ? 8u : 0u) |
+                                 (unsigned(t[stride]) > z ? 16u : 0u);
+          const std::uint64_t at =
+              record_at(static_cast<unsigned>(lx), static_cast<unsigned>(ly), static_cast<unsigned>(n));
+          const std::uint64_t* kind_bits = bits.kind[kind];
+          eng::FaceRecord*& o = out[bits.see_through[kind] ? 1 : 0];
+          // The faces in table order are the mask bits from the highest (top, 32) down to -x (1).
+          do {
+            const int f = 5 - (std::bit_width(mask) - 1);
+            mask &= ~(32u >> f);
+            const std::uint64_t rec = at | kind_bits[f] | bits.grey[f][flags];
+            std::memcpy(o++, &rec, sizeof rec);
+          } while (mask != 0);
         }
       }
     }
   }
-  return {buf.data(), static_cast<std::size_t>(out - buf.data())};
+  return {{opaque, static_cast<std::size_t>(out[0] - opaque)}, {clear, static_cast<std::size_t>(out[1] - clear)}};
 }
 
 int rebuild_chunk(int i, int j, int k) {
@@ -315,15 +366,25 @@ int rebuild_chunk(int i, int j, int k) {
   if (!mesh) return 0;
   eng::Gfx& g = eng::gfx();
   if (mesh->model <= 0 || !g.model_exists(mesh->model)) mesh->model = g.model_create();
-  const std::span<const eng::PackedVertex> verts = build_chunk_vertices(i, j, k);
-  g.model_upload_packed(mesh->model, verts);
-  mesh->face_count = static_cast<int>(verts.size() / 6);
-  global.model_update[k].set(i, j, 0);
+  const ChunkFaces faces = build_chunk_faces(i, j, k);
+  const std::span<const eng::FaceRecord> parts[2] = {faces.opaque, faces.see_through};
+  g.model_upload_faces(mesh->model, parts, chunk_face_layout());
+  mesh->face_count = static_cast<int>(faces.opaque.size() + faces.see_through.size());
+  clear_dirty(i, j, k);
   return mesh->face_count;
 }
 
 void update_model(int i, int j, int k) {
-  if (global.model_update[k].get(i, j) != 0) rebuild_chunk(i, j, k);
+  if (is_dirty(i, j, k)) rebuild_chunk(i, j, k);
+}
+
+void draw_chunk(int i, int j, int k, ChunkPart part) {
+  update_model(i, j, k);
+  const ChunkMesh* mesh = chunk_at(i, j, k);
+  if (!mesh || mesh->model <= 0) return;
+  const double span = static_cast<double>(global.size) * global.model_size;
+  eng::gfx().model_draw_part(mesh->model, part == ChunkPart::Opaque ? 0 : 1, span * i, span * j, span * k,
+                             eng::Tex::background(global.texture));
 }
 
 void release_chunk_meshes() {

@@ -1,12 +1,14 @@
 #pragma once
-// Chunk meshing: the triangles of one chunk of cells, built from the face masks, the block kinds and
+// Chunk meshing: the faces of one chunk of cells, built from the face masks, the block kinds and
 // the column tops, textured from the block atlas and shaded by the columns around each cell.
 //
-// Every visible face is two triangles (six vertices) placed, textured and shaded by one face table;
-// the same table gives the held-block and debris cubes (cube_models.h). A rebuild writes 16-byte
-// packed vertices (eng::PackedVertex: whole model units, texture steps over the atlas) into one
-// reusable buffer and hands it to the chunk's engine model in one upload. A chunk spans
-// cell edge x chunk edge units (128 by default), well inside the packed range.
+// Every visible face is placed, textured and shaded by one face table; the same table gives the
+// held-block and debris cubes (cube_models.h). A chunk mesh is an engine face model
+// (eng::FaceRecord: the cell inside the chunk, the face as its corner set, the atlas tile and the
+// grey), laid out by chunk_face_layout(), in two parts: the faces of kinds whose tiles have holes
+// (block_see_through) and all others, each in the order of the cells (level, then row, then x)
+// and of the faces within a cell (top, bottom, +y, -y, +x, -x). A rebuild writes both parts into
+// two reusable buffers and hands them to the chunk's model in one upload.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -47,19 +49,34 @@ const FaceSpec& face_spec(CubeFace f);
 eng::GfxVertex* emit_face(eng::GfxVertex* out, CubeFace f, float x0, float y0, float z0, float edge, int kind,
                           int tiles_per_side, int grey, bool own_colour = true);
 
-// The triangles of chunk (i, j, k) as packed vertices, positions relative to the chunk's corner, own
-// colour on every vertex. Tile edges are packed on their own, so neighbouring tiles meet exactly; a
-// cell value past the atlas's last column is held at its right edge. The span points into
-// the one shared build buffer and stays valid until the next build. Reads each cell's mask and kind
-// and the five column tops around it; the walk up a column stops at its top, which the block store
-// keeps exact.
-std::span<const eng::PackedVertex> build_chunk_vertices(int i, int j, int k);
+// The alpha reference the see-through part is drawn with; the atlas's mip levels keep its coverage.
+inline constexpr int kSeeThroughAlphaRef = 210;
 
-// Rebuilds chunk (i, j, k): its mesh gets the chunk's triangles (made on first use) and its dirty
-// flag is cleared. Returns the number of faces.
+// The face layout of chunk meshes for the loaded world's cell edge and atlas: corner set f is face f
+// of the table (CubeFace order), positions in cells.
+const eng::FaceLayout& chunk_face_layout();
+
+// The faces of chunk (i, j, k), anchors relative to the chunk's corner. The spans point into the
+// shared build buffers and stay valid until the next build. Reads each cell's mask and kind and the
+// tops of its own and the four neighbouring columns (a column outside the world counts 0); the walk
+// stops at the highest top of the chunk's columns, which the block store keeps exact, and a chunk
+// that lies wholly above them reads nothing else.
+struct ChunkFaces {
+  std::span<const eng::FaceRecord> opaque, see_through;
+};
+ChunkFaces build_chunk_faces(int i, int j, int k);
+
+// Rebuilds chunk (i, j, k): its mesh gets the chunk's faces (the model made on first use) and its
+// dirty flag is cleared. Returns the number of faces.
 int rebuild_chunk(int i, int j, int k);
 // Rebuilds the chunk only when it is dirty; nothing otherwise.
 void update_model(int i, int j, int k);
+
+enum class ChunkPart { Opaque, SeeThrough };
+// Rebuilds the chunk first when it is dirty, then draws the part at the chunk's corner with the block atlas.
+// The draw takes the renderer's state as it is (alpha test, fog, culling, transform); the faces
+// carry their own grey and ignore the draw colour, as every own-coloured vertex does.
+void draw_chunk(int i, int j, int k, ChunkPart part);
 
 // Frees the engine model of every chunk mesh (the block store calls it when the world goes).
 void release_chunk_meshes();

@@ -14,6 +14,7 @@
 #include "engine/gfx_renderer.h"
 #include "engine/gfx_screenshot.h"
 #include "engine/window.h"
+#include "tile_atlas.h"
 
 using namespace eng;
 
@@ -228,6 +229,112 @@ TEST_F(GfxGl, AlphaTestDiscardsTexelsBelowTheReference) {
   g.frame_end();
   img = g.read_pixels();
   EXPECT_GT(px(img, W / 8, H / 2).r, 150);
+}
+
+// A 2 x 2 atlas of 8-px tiles as background 5: red, green, blue and `last`.
+constexpr int kAtlasBg = 5;
+void add_tile_atlas(const std::function<Rgba(int x, int y)>& last) {
+  background_add(kAtlasBg, "tiles", test::tile_atlas(8, [&](int tile, int x, int y) {
+                   const Rgba c[3] = {rgba(255, 0, 0), rgba(0, 255, 0), rgba(0, 0, 255)};
+                   return tile < 3 ? c[tile] : last(x, y);
+                 }));
+}
+
+// One corner set: a square in the plane x = 0 that faces -x, anchors in steps of 20 units.
+FaceLayout wall_layout() {
+  FaceLayout l;
+  l.step = 20;
+  l.tiles = 2;
+  l.cutout_ref = 210;
+  l.sets[0][0] = {0, 1, 0, 0, 1};
+  l.sets[0][1] = {0, 0, 0, 1, 1};
+  l.sets[0][2] = {0, 1, 1, 0, 0};
+  l.sets[0][3] = {0, 0, 1, 1, 0};
+  return l;
+}
+
+// A face model draws exactly the pixels of its expanded triangles drawn as a plain model, with the
+// state in force: fog, and the alpha test on or off (faces of alpha 100 are blended or dropped).
+TEST_F(GfxGl, FaceModelDrawsTheSamePixelsAsItsTriangles) {
+  add_tile_atlas([](int, int) { return rgba(255, 0, 0, 100); });  // a translucent red
+  Gfx& g = gfx();
+  const FaceRecord faces[] = {{0, 0, 0, 0, 0, 0, 255, 0}, {0, 1, 0, 0, 1, 0, 128, 0}, {0, 0, 1, 0, 0, 1, 200, 0},
+                              {0, 1, 1, 0, 1, 1, 255, 0}};
+  std::vector<GfxVertex> tris;
+  expand_faces(faces, wall_layout(), tris);
+  UniqueModel face = UniqueModel::create(), plain = UniqueModel::create();
+  const std::span<const FaceRecord> parts[] = {faces};
+  g.model_upload_faces(face.get(), parts, wall_layout());
+  g.model_upload(plain.get(), tris);
+  for (const bool alpha_test : {false, true}) {
+    SCOPED_TRACE(alpha_test);
+    auto shot = [&](int m) {
+      return frame({-60, 0, 0}, {0, 0, 0}, [&] {
+        g.set_fog(true, 0x0000FF, 40, 200);
+        g.set_alpha_test(alpha_test, 210);
+        g.set_colour(0x00FF00);  // faces keep their own grey
+        g.model_draw(m, 0, -20, -20, Tex::background(kAtlasBg));
+        g.set_colour(kWhite);
+        g.set_alpha_test(false);
+        g.set_fog_enabled(false);
+      });
+    };
+    const Image a = shot(plain.get()), b = shot(face.get());
+    int differ = 0;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) differ += near(px(a, x, y), px(b, x, y), 2) ? 0 : 1;
+    EXPECT_EQ(differ, 0);
+    // The translucent tile (top right of the wall, seen from -x) is blended, or dropped by the test.
+    const glm::dvec2 p = pixel_of({-60, 0, 0}, {0, 0, 0}, {0, 10, 10});
+    EXPECT_EQ(px(b, int(p.x), int(p.y)).r > 40, !alpha_test);
+  }
+}
+
+// Up close a face's tile edge shows its own texels only, and from afar its mip levels show its own
+// colour; a wall of cut-out faces keeps its texels under the alpha test from afar, where averaged
+// alpha would fall under the reference.
+TEST_F(GfxGl, FaceTilesShowNoNeighbouringTileUpCloseOrFromAfar) {
+  Gfx& g = gfx();
+  add_tile_atlas([](int x, int y) { return rgba(255, 255, 255, (x / 4 + y / 4) % 2 ? 255 : 0); });  // a cut-out
+  g.set_interpolation(true);  // what the game draws with; face models filter on their own
+  // A wall of n x n faces of one tile, centred on the origin, seen from `distance` along -x.
+  auto wall = [&](double distance, int n, int col, int row, bool cutout, int* foreign) {
+    std::vector<FaceRecord> faces;
+    for (int y = 0; y < n; ++y)
+      for (int z = 0; z < n; ++z)
+        faces.push_back({0, static_cast<uint8_t>(y), static_cast<uint8_t>(z), 0, static_cast<uint8_t>(col),
+                         static_cast<uint8_t>(row), 255, 0});
+    UniqueModel m = UniqueModel::create();
+    const std::span<const FaceRecord> parts[] = {faces};
+    g.model_upload_faces(m.get(), parts, wall_layout());
+    const Image img = frame({-distance, 0, 0}, {0, 0, 0}, [&] {
+      g.set_alpha_test(cutout, 210);
+      g.model_draw(m.get(), 0, -10.0 * n, -10.0 * n, Tex::background(kAtlasBg));
+      g.set_alpha_test(false);
+    });
+    int lit = 0;
+    *foreign = 0;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        const Rgba p = px(img, x, y);
+        if (p.r == 0 && p.g == 0 && p.b == 0) continue;
+        ++lit;
+        if (cutout ? !(p.r == p.g && p.g == p.b) : (p.g > 0 || p.b > 0)) ++*foreign;
+      }
+    return lit;
+  };
+  int foreign = 0;
+  EXPECT_GT(wall(25, 1, 0, 0, false, &foreign), W * H / 4) << "up close";
+  EXPECT_EQ(foreign, 0) << "up close";
+  for (const double d : {400.0, 1500.0, 4000.0}) {
+    SCOPED_TRACE(d);
+    const int area = wall(d, 8, 0, 0, false, &foreign);
+    EXPECT_GT(area, 0);
+    EXPECT_EQ(foreign, 0) << "red from afar";
+    const int kept = wall(d, 8, 1, 1, true, &foreign);
+    EXPECT_GE(kept * 5, area * 2) << "the cut-out's half stays near half";
+    EXPECT_EQ(foreign, 0) << "cut-out from afar";
+  }
 }
 
 TEST_F(GfxGl, AdditiveBlendAddsAndNormalBlendMixes) {

@@ -8,6 +8,7 @@
 
 #include "engine/assets.h"
 #include "engine/gfx_renderer.h"
+#include "tile_atlas.h"
 
 using namespace eng;
 
@@ -393,6 +394,136 @@ TEST(GfxLetterbox, FrameIsScaledToFitAndCentred) {
     EXPECT_EQ(lb.h, c.want.h) << c.ww << "x" << c.wh;
     EXPECT_DOUBLE_EQ(lb.scale, c.want.scale);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A layout of one corner set: the unit square in z = 0 facing +z, u along x, v along y.
+FaceLayout square_layout(float step, int tiles) {
+  FaceLayout l;
+  l.step = step;
+  l.tiles = tiles;
+  l.sets[0][0] = {0, 0, 0, 0, 0};
+  l.sets[0][1] = {1, 0, 0, 1, 0};
+  l.sets[0][2] = {0, 1, 0, 0, 1};
+  l.sets[0][3] = {1, 1, 0, 1, 1};
+  return l;
+}
+
+TEST_F(GfxNull, FacesExpandToTwoTrianglesOfTheirCornerSet) {
+  const FaceLayout l = square_layout(16, 4);
+  const FaceRecord f[] = {{2, 3, 1, 0, 1, 2, 200, 0}, {0, 0, 0, 8, 0, 0, 9, 0}};  // set 8 wraps to 0
+  std::vector<GfxVertex> v;
+  expand_faces(f, l, v);
+  ASSERT_EQ(v.size(), 12u);
+  // Corners 0, 1, 2 then 1, 3, 2, at (anchor + offset) x step; u, v over the tile of column 1, row 2.
+  const glm::vec2 corner[6] = {{0, 0}, {1, 0}, {0, 1}, {1, 0}, {1, 1}, {0, 1}};
+  for (int n = 0; n < 6; ++n) {
+    EXPECT_EQ(v[n].x, (2 + corner[n].x) * 16);
+    EXPECT_EQ(v[n].y, (3 + corner[n].y) * 16);
+    EXPECT_EQ(v[n].z, 16.0f);
+    EXPECT_EQ(v[n].u, (1 + corner[n].x) / 4);
+    EXPECT_EQ(v[n].v, (2 + corner[n].y) / 4);
+    EXPECT_EQ(v[n].r, 200);
+    EXPECT_EQ(v[n].a, 255);
+    EXPECT_EQ(v[n].own, 1);
+  }
+  EXPECT_EQ(v[7].x, 16.0f);
+  EXPECT_EQ(v[7].r, 9);
+}
+
+TEST_F(GfxNull, FaceModelsDrawByPartAndCountSixVerticesAFace) {
+  Gfx& g = gfx();
+  UniqueModel m = UniqueModel::create();
+  const std::vector<FaceRecord> a(5, FaceRecord{}), b(2, FaceRecord{});
+  const std::span<const FaceRecord> parts[] = {a, {}, b};
+  g.model_upload_faces(m.get(), parts, square_layout(1, 1));
+  EXPECT_EQ(g.model_face_count(m.get()), 7u);
+  EXPECT_EQ(g.model_face_count(m.get(), 0), 5u);
+  EXPECT_EQ(g.model_face_count(m.get(), 1), 0u);
+  EXPECT_EQ(g.model_face_count(m.get(), 2), 2u);
+  EXPECT_EQ(g.model_face_count(m.get(), 3), 0u);
+  EXPECT_EQ(g.model_vertex_count(m.get()), 42u);
+  struct Case {
+    int part;  // -1: the whole model through model_draw
+    int calls;
+    size_t vertices;
+  };
+  const Case cases[] = {{-1, 1, 42}, {0, 1, 30}, {1, 0, 0}, {2, 1, 12}, {7, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.part);
+    auto log = in_3d([&] {
+      if (c.part < 0)
+        g.model_draw(m.get(), 1, 2, 3, Tex::background(4));
+      else
+        g.model_draw_part(m.get(), c.part, 1, 2, 3, Tex::background(4));
+    });
+    ASSERT_EQ(log.size(), 1u);  // an empty part is still logged where it was asked for
+    EXPECT_EQ(log[0].prim, "model");
+    expect_vec(log[0].corners[0], {1, 2, 3}, "drawn at its origin");
+    EXPECT_EQ(g.stats().draw_calls, c.calls);
+    EXPECT_EQ(g.stats().vertices, c.vertices);
+    EXPECT_EQ(g.stats().faces, c.vertices / 6);
+  }
+  // Any other upload turns it back into a plain model.
+  std::vector<GfxVertex> full(6, Gfx::make_vertex(0, 0, 0, 0, 0, kWhite, 1));
+  g.model_upload(m.get(), full);
+  EXPECT_EQ(g.model_face_count(m.get()), 0u);
+  EXPECT_EQ(g.model_vertex_count(m.get()), 6u);
+  g.model_upload_faces(12345, parts, square_layout(1, 1));  // a stale id is ignored
+  EXPECT_EQ(g.model_face_count(12345), 0u);
+}
+
+// Alpha of a level's tile, by the tile's place in the atlas.
+int layer_alpha_at_or_above(const Image& level, int layer, int ref) {
+  int n = 0;
+  for (int y = 0; y < level.w; ++y)
+    for (int x = 0; x < level.w; ++x) n += level.get(x, layer * level.w + y).a >= ref ? 1 : 0;
+  return n;
+}
+
+TEST_F(GfxNull, TiledMipLevelsKeepEachTileApartAndCutOutsCovered) {
+  // 2 x 2 tiles of 8 px: red, green, a blue cut-out with a checker of 2 px squares clear, and white.
+  const Image atlas = test::tile_atlas(8, [](int tile, int x, int y) {
+    const Rgba c[4] = {rgba(255, 0, 0), rgba(0, 255, 0), rgba(0, 0, 255, (x / 2 + y / 2) % 2 ? 255 : 0),
+                       rgba(255, 255, 255)};
+    return c[tile];
+  });
+  const std::vector<Image> levels = tiled_mip_levels(atlas, 2, 210);
+  ASSERT_EQ(levels.size(), 4u);  // 8, 4, 2, 1
+  for (size_t l = 0; l < levels.size(); ++l) {
+    SCOPED_TRACE(l);
+    const Image& lv = levels[l];
+    const int e = 8 >> l;
+    ASSERT_EQ(lv.w, e);
+    ASSERT_EQ(lv.h, e * 4);
+    // Every texel of the red and green tiles keeps its own colour, edges included.
+    for (int y = 0; y < e; ++y)
+      for (int x = 0; x < e; ++x) {
+        EXPECT_EQ(lv.get(x, y), rgba(255, 0, 0));
+        EXPECT_EQ(lv.get(x, e + y), rgba(0, 255, 0));
+        EXPECT_EQ(lv.get(x, 3 * e + y), rgba(255, 255, 255));
+        // The clear texels lend the cut-out no colour.
+        const Rgba c = lv.get(x, 2 * e + y);
+        if (c.a > 0) EXPECT_EQ(c.b, 255);
+        EXPECT_EQ(c.r, 0);
+      }
+    // Half the cut-out passes the alpha test while the checker can still be told apart, and never
+    // less than half once its squares have merged; plain averages pass none of it there.
+    const int passing = layer_alpha_at_or_above(lv, 2, 210);
+    if (l <= 1)
+      EXPECT_EQ(passing * 2, e * e);
+    else
+      EXPECT_GE(passing * 2, e * e);
+  }
+  EXPECT_EQ(layer_alpha_at_or_above(tiled_mip_levels(atlas, 2, -1)[2], 2, 210), 0);
+  // An empty image gives magenta tiles of one texel.
+  const std::vector<Image> none = tiled_mip_levels(Image{}, 3, 210);
+  ASSERT_EQ(none.size(), 1u);
+  EXPECT_EQ(none[0].h, 9);
+  EXPECT_EQ(none[0].get(0, 4), rgba(255, 0, 255));
 }
 
 }  // namespace
