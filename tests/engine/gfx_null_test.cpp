@@ -507,7 +507,9 @@ TEST_F(GfxNull, TiledMipLevelsKeepEachTileApartAndCutOutsCovered) {
         EXPECT_EQ(lv.get(x, 3 * e + y), rgba(255, 255, 255));
         // The clear texels lend the cut-out no colour.
         const Rgba c = lv.get(x, 2 * e + y);
-        if (c.a > 0) EXPECT_EQ(c.b, 255);
+        if (c.a > 0) {
+          EXPECT_EQ(c.b, 255);
+        }
         EXPECT_EQ(c.r, 0);
       }
     // Half the cut-out passes the alpha test while the checker can still be told apart, and never
