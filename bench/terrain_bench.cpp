@@ -55,14 +55,10 @@ void BM_ApplyHeavenCaves(benchmark::State& state) {
   global.reset();
   world_init(256, 256, 32, 16, 8, 0, 512, 32);
   generate_ground(Ground::Heaven);
-  const auto layer = global.layer;
-  const auto sides = global.sides;
-  const auto shadow = global.shadow;
+  const BlockStore ground = global.blocks;
   for (auto _ : state) {
     state.PauseTiming();
-    global.layer = layer;
-    global.sides = sides;
-    global.shadow = shadow;
+    global.blocks = ground;
     state.ResumeTiming();
     HeavenCaves();
     benchmark::ClobberMemory();

@@ -27,10 +27,10 @@ void BuildHills() {
                        3 * std::sin(x * 0.13 + y * 0.09 + phase[2]) + 1.5 * std::sin(y * 0.21 + phase[3]);
       const int top = std::clamp(static_cast<int>(h), 1, 28);
       for (int z = 0; z <= top; ++z)
-        global.layer[z].at_unchecked(x, y) = static_cast<std::uint8_t>(z == top ? 1 : (z > top - 3 ? 3 : 2));
+        global.blocks.set_cell(x, y, z, z == top ? block::Grass : (z > top - 3 ? block::Iron : block::Stone));
       // Ledges: a slab a few levels above the ground here and there.
       if (std::sin(x * 0.31 + phase[4]) * std::sin(y * 0.27 + phase[5]) > 0.8)
-        global.layer[std::min(top + 4, 31)].at_unchecked(x, y) = 2;
+        global.blocks.set_cell(x, y, std::min(top + 4, 31), block::Stone);
     }
   update_sides();
   init_shadow();

@@ -1,6 +1,5 @@
 #include "world/block_store.h"
 
-#include <bit>
 #include <cmath>
 
 #include "engine/random.h"
@@ -27,15 +26,6 @@ const std::array<double, kBlockKindCount> kMiningSpeeds = [] {
   return a;
 }();
 
-bool inside(int x, int y, int z) {
-  return x >= 0 && y >= 0 && z >= 0 && x < global.cx && y < global.cy && z < global.cz;
-}
-
-bool solid(int x, int y, int z) {
-  const auto& layers = global.layer;
-  return inside(x, y, z) && layers[z].at_unchecked(x, y) != 0;
-}
-
 int floor_div(int a, int b) {
   const int q = a / b;
   return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
@@ -52,107 +42,401 @@ int chunk_face(int c, int n, int ms) {
   return 0;
 }
 
-void mark_chunk(int i, int j, int k) { global.model_update[k].set(i, j, 1); }
+std::size_t at(int n) { return static_cast<std::size_t>(n); }
 
-// Column top as the store keeps it. The edits read the grid itself rather than get_max_z, which
-// answers 0 for the border columns: going through it would leave the tops of those columns wrong.
-int column_top(int x, int y) { return global.shadow.get(x, y); }
-
-// Whether all six neighbours of a cell lie inside the world, so they can be reached without checks.
-bool interior(int x, int y, int z) {
-  return x > 0 && y > 0 && z > 0 && x < global.cx - 1 && y < global.cy - 1 && z < global.cz - 1;
-}
-
-// The cells of an interior cell and of its six neighbours, in the order of kSides.
-struct Neighbourhood {
-  std::uint8_t* kind[6];
-  std::uint8_t* mask[6];
+// Offsets of a sphere of radius r: whole numbers from -n to n on each axis, n = floor(r - 0.5).
+struct SphereReach {
+  long long n = -1;
+  double r2 = 0;
+  explicit SphereReach(double r) {
+    if (!(r >= 0.5)) return;  // also refuses NaN
+    n = static_cast<long long>(std::floor(std::min(r, double(1 << 20)) - 0.5));
+    r2 = r * r;
+  }
+  // The largest d from 0 to n with d * d + q < r2, or -1 when there is none.
+  long long along(double q) const {
+    if (n < 0 || !(q < r2)) return -1;
+    long long d = std::min(static_cast<long long>(std::sqrt(r2 - q)), n);
+    while (d > 0 && static_cast<double>(d * d) + q >= r2) --d;
+    while (d < n && static_cast<double>((d + 1) * (d + 1)) + q < r2) ++d;
+    return d;
+  }
 };
 
-Neighbourhood neighbourhood(int x, int y, int z) {
-  Neighbourhood n;  // every entry is set below
-  const int w = global.cx;
-  const int at = y * w + x;
-  std::uint8_t* kinds[3] = {global.layer[z - 1].data(), global.layer[z].data(), global.layer[z + 1].data()};
-  std::uint8_t* masks[3] = {global.sides[z - 1].data(), global.sides[z].data(), global.sides[z + 1].data()};
-  const int offset[6] = {at - 1, at + 1, at - w, at + w, at, at};
-  constexpr int level[6] = {1, 1, 1, 1, 0, 2};
-  for (int i = 0; i < 6; ++i) {
-    n.kind[i] = kinds[level[i]] + offset[i];
-    n.mask[i] = masks[level[i]] + offset[i];
-  }
-  return n;
-}
-
-int place(int x, int y, int z, int kind, bool only_into_air) {
-  if (!inside(x, y, z)) return 0;
-  // A damaged journal record may carry any number; only block kinds go into the grid.
-  if (kind < 1 || kind > kMaxBlockKind) return 0;
-  std::uint8_t& cell = global.layer[z].at_unchecked(x, y);
-  if (cell == 0) {
-    const int top = column_top(x, y);
-    if (z > top) {
-      which_model(x, y, top);
-      global.shadow.set(x, y, z);
-    }
-    std::uint8_t mask = 0;
-    if (interior(x, y, z)) {
-      const Neighbourhood n = neighbourhood(x, y, z);
-      for (int i = 0; i < 6; ++i) {
-        if (*n.kind[i] != 0)
-          *n.mask[i] &= static_cast<std::uint8_t>(~kSides[i].facing);
-        else
-          mask |= kSides[i].own;
-      }
-    } else {
-      for (const Side& s : kSides) {
-        const int nx = x + s.dx, ny = y + s.dy, nz = z + s.dz;
-        if (solid(nx, ny, nz))
-          global.sides[nz].at_unchecked(nx, ny) &= static_cast<std::uint8_t>(~s.facing);
-        else
-          mask |= s.own;
-      }
-    }
-    global.sides[z].at_unchecked(x, y) = mask;
-  } else if (only_into_air) {
-    return 0;
-  }
-  cell = static_cast<std::uint8_t>(kind);
-  which_model(x, y, z);
-  return 1;
-}
-
-// Calls f(x, y, z) for every cell of the sphere of radius r around (x, y, z): whole offsets from -n
-// to n (n = r - 0.5 rounded down) on each axis, x outermost, z innermost, shorter than r. Offsets
-// that land more than `margin` cells outside the world are left out.
+// Calls f(x, y, z) for every cell of the sphere of radius r around (x, y, z), x outermost, z
+// innermost. Offsets that land more than `margin` cells outside a world of cx x cy x cz are left out.
 template <class F>
-void for_each_in_sphere(int x, int y, int z, double r, int margin, F&& f) {
-  if (!(r >= 0.5)) return;  // also refuses NaN
-  const double big = 1 << 20;
-  const long long n = static_cast<long long>(std::floor(std::min(r, big) - 0.5));
-  const double r2 = r * r;
+void for_each_in_sphere(int cx, int cy, int cz, int x, int y, int z, double r, int margin, F&& f) {
+  const SphereReach sphere(r);
+  const long long n = sphere.n;
+  if (n < 0) return;
   auto range = [&](long long c, int count, long long& lo, long long& hi) {
     lo = std::max(c - n, static_cast<long long>(-margin));
     hi = std::min(c + n, static_cast<long long>(count - 1 + margin));
   };
   long long x0, x1, y0, y1, z0, z1;
-  range(x, global.cx, x0, x1);
-  range(y, global.cy, y0, y1);
-  range(z, global.cz, z0, z1);
+  range(x, cx, x0, x1);
+  range(y, cy, y0, y1);
+  range(z, cz, z0, z1);
   for (long long px = x0; px <= x1; ++px) {
     const double dx = static_cast<double>(px - x);
     for (long long py = y0; py <= y1; ++py) {
       const double dy = static_cast<double>(py - y);
       for (long long pz = z0; pz <= z1; ++pz) {
         const double dz = static_cast<double>(pz - z);
-        if (dx * dx + dy * dy + dz * dz < r2)
+        if (dx * dx + dy * dy + dz * dz < sphere.r2)
           f(static_cast<int>(px), static_cast<int>(py), static_cast<int>(pz));
       }
     }
   }
 }
 
+// The masks of cells x0..x1 of one row from the kinds of the row (`here`), of the rows beside it
+// (y - 1, y + 1) and of the rows below and above; a neighbour row outside the world is all air. With
+// `add` the bits join the stored mask, else they replace it.
+template <bool add>
+void mask_row(const std::uint8_t* here, const std::uint8_t* north, const std::uint8_t* south,
+              const std::uint8_t* below, const std::uint8_t* above, std::uint8_t* out, int x0, int x1, int w) {
+  const auto put = [&](int x, std::uint8_t left, std::uint8_t right) {
+    const std::uint8_t m = static_cast<std::uint8_t>(
+        (left == 0 ? kFaceNegX : 0) | (right == 0 ? kFacePosX : 0) | (north[x] == 0 ? kFaceNegY : 0) |
+        (south[x] == 0 ? kFacePosY : 0) | (below[x] == 0 ? kFaceBottom : 0) | (above[x] == 0 ? kFaceTop : 0));
+    const std::uint8_t v = here[x] != 0 ? m : 0;
+    out[x] = add ? static_cast<std::uint8_t>(out[x] | v) : v;
+  };
+  if (x0 == 0 && x0 <= x1) {
+    put(0, 0, w > 1 ? here[1] : 0);
+    x0 = 1;
+  }
+  if (x1 == w - 1 && x1 >= x0) {
+    put(x1, here[x1 - 1], 0);
+    --x1;
+  }
+  for (int x = x0; x <= x1; ++x) put(x, here[x - 1], here[x + 1]);
+}
+
 }  // namespace
+
+void CellBox::add(int xa, int xb, int y, int z) {
+  if (empty()) {
+    *this = {xa, y, z, xb, y, z};
+    return;
+  }
+  x0 = std::min(x0, xa), x1 = std::max(x1, xb);
+  y0 = std::min(y0, y), y1 = std::max(y1, y);
+  z0 = std::min(z0, z), z1 = std::max(z1, z);
+}
+
+// ---- BlockStore ------------------------------------------------------------------------------
+
+void BlockStore::init(int width, int depth, int height, int chunk_edge) {
+  cx_ = std::max(width, 0);
+  cy_ = std::max(depth, 0);
+  cz_ = std::max(height, 0);
+  chunk_edge_ = std::max(chunk_edge, 1);
+  kinds_.assign(at(cz_), CellGrid(cx_, cy_, 0));
+  masks_.assign(at(cz_), CellGrid(cx_, cy_, 0));
+  tops_ = CellGrid{};
+
+  const int ms = chunk_edge_;
+  const int counts[3] = {cx_, cy_, cz_};
+  for (int a = 0; a < 3; ++a) {
+    Axis& axis = axes_[at(a)];
+    axis.chunk.resize(at(counts[a]));
+    axis.face.resize(at(counts[a]));
+    for (int c = 0; c < counts[a]; ++c) {
+      axis.chunk[at(c)] = static_cast<std::int16_t>(c / ms);
+      axis.face[at(c)] = static_cast<std::int8_t>(chunk_face(c, counts[a], ms));
+    }
+  }
+  const int c1 = (cx_ + ms - 1) / ms, c2 = (cy_ + ms - 1) / ms, c3 = (cz_ + ms - 1) / ms;
+  meshes_.assign(at(c3), eng::Grid2D<ChunkMesh>(c1, c2));
+  dirty_.assign(at(c3), CellGrid(c1, c2, 1));
+}
+
+void BlockStore::clear() { *this = BlockStore{}; }
+
+void BlockStore::fill_level(int z, int kind) {
+  if (generating() && z >= 0 && z < cz_) kinds_[at(z)].fill(static_cast<std::uint8_t>(kind));
+}
+
+void BlockStore::update_sides() {
+  CellBox all{0, 0, 0, cx_ - 1, cy_ - 1, cz_ - 1};
+  if (all.empty()) return;
+  const std::vector<std::uint8_t> air(at(cx_), 0);
+  for (int z = 0; z < cz_; ++z) {
+    const std::uint8_t* below = z > 0 ? kinds_[at(z - 1)].data() : nullptr;
+    const std::uint8_t* above = z < cz_ - 1 ? kinds_[at(z + 1)].data() : nullptr;
+    const std::uint8_t* here = kinds_[at(z)].data();
+    std::uint8_t* out = masks_[at(z)].data();
+    for (int y = 0; y < cy_; ++y) {
+      const std::size_t row = at(y) * at(cx_);
+      mask_row<true>(here + row, y > 0 ? here + row - at(cx_) : air.data(), y < cy_ - 1 ? here + row + at(cx_) : air.data(),
+                     below ? below + row : air.data(), above ? above + row : air.data(), out + row, 0, cx_ - 1, cx_);
+    }
+  }
+}
+
+void BlockStore::recompute_box(CellBox box) {
+  box.x0 = std::max(box.x0, 0), box.x1 = std::min(box.x1, cx_ - 1);
+  box.y0 = std::max(box.y0, 0), box.y1 = std::min(box.y1, cy_ - 1);
+  box.z0 = std::max(box.z0, 0), box.z1 = std::min(box.z1, cz_ - 1);
+  if (box.empty()) return;
+  const std::vector<std::uint8_t> air(at(cx_), 0);
+  for (int z = box.z0; z <= box.z1; ++z) {
+    const std::uint8_t* below = z > 0 ? kinds_[at(z - 1)].data() : nullptr;
+    const std::uint8_t* above = z < cz_ - 1 ? kinds_[at(z + 1)].data() : nullptr;
+    const std::uint8_t* here = kinds_[at(z)].data();
+    std::uint8_t* out = masks_[at(z)].data();
+    for (int y = box.y0; y <= box.y1; ++y) {
+      const std::size_t row = at(y) * at(cx_);
+      mask_row<false>(here + row, y > 0 ? here + row - at(cx_) : air.data(),
+                      y < cy_ - 1 ? here + row + at(cx_) : air.data(), below ? below + row : air.data(),
+                      above ? above + row : air.data(), out + row, box.x0, box.x1, cx_);
+    }
+  }
+}
+
+void BlockStore::init_shadow() {
+  tops_ = CellGrid(cx_, cy_, 0);
+  std::uint8_t* top = tops_.data();
+  const std::size_t n = tops_.size();
+  // Level by level upward: the last level that holds a solid cell wins.
+  for (int z = 1; z < cz_; ++z) {
+    const std::uint8_t* k = kinds_[at(z)].data();
+    const std::uint8_t level = static_cast<std::uint8_t>(z);
+    for (std::size_t i = 0; i < n; ++i) top[i] = k[i] != 0 ? level : top[i];
+  }
+}
+
+int BlockStore::solid_below(int x, int y, int z) const {
+  while (z > 0 && kinds_[at(z)].at_unchecked(x, y) == 0) --z;
+  return std::max(z, 0);
+}
+
+void BlockStore::mark_cell(int x, int y, int z) {
+  const int i = axes_[0].chunk[at(x)], j = axes_[1].chunk[at(y)], k = axes_[2].chunk[at(z)];
+  mark(i, j, k);
+  if (const int d = axes_[0].face[at(x)]) mark(i + d, j, k);
+  if (const int d = axes_[1].face[at(y)]) mark(i, j + d, k);
+  if (const int d = axes_[2].face[at(z)]) mark(i, j, k + d);
+}
+
+void BlockStore::which_model(int x, int y, int z) {
+  if (inside(x, y, z)) {
+    mark_cell(x, y, z);
+    return;
+  }
+  // A cell outside the world still marks whatever chunks of the world its rule names.
+  const int ms = chunk_edge_;
+  const auto mark_if = [this](int i, int j, int k) {
+    if (k >= 0 && k < chunk_levels()) dirty_[at(k)].set(i, j, 1);
+  };
+  const int i = floor_div(x, ms), j = floor_div(y, ms), k = floor_div(z, ms);
+  mark_if(i, j, k);
+  if (const int d = chunk_face(x, cx_, ms)) mark_if(i + d, j, k);
+  if (const int d = chunk_face(y, cy_, ms)) mark_if(i, j + d, k);
+  if (const int d = chunk_face(z, cz_, ms)) mark_if(i, j, k + d);
+}
+
+int BlockStore::place(int x, int y, int z, int kind, bool only_into_air) {
+  if (!inside(x, y, z)) return 0;
+  // A damaged journal record may carry any number; only block kinds go into the grid.
+  if (kind < 1 || kind > kMaxBlockKind) return 0;
+  std::uint8_t& cell = kinds_[at(z)].at_unchecked(x, y);
+  if (cell == 0) {
+    // The edits keep the stored top of every column, the border columns included (get_max_z answers
+    // 0 for those, so the edits never go through it).
+    const int top = tops_.get(x, y);
+    if (z > top) {
+      mark_cell(x, y, top);
+      tops_.set(x, y, static_cast<std::uint8_t>(z));
+    }
+    std::uint8_t mask = 0;
+    if (interior(x, y, z)) {
+      const std::size_t c = at(y) * at(cx_) + at(x), w = at(cx_);
+      std::uint8_t* const k[3] = {kinds_[at(z - 1)].data() + c, kinds_[at(z)].data() + c, kinds_[at(z + 1)].data() + c};
+      std::uint8_t* const m[3] = {masks_[at(z - 1)].data() + c, masks_[at(z)].data() + c, masks_[at(z + 1)].data() + c};
+      const std::ptrdiff_t offset[6] = {-1, 1, -std::ptrdiff_t(w), std::ptrdiff_t(w), 0, 0};
+      constexpr int level[6] = {1, 1, 1, 1, 0, 2};
+      for (int s = 0; s < 6; ++s) {
+        if (k[level[s]][offset[s]] != 0)
+          m[level[s]][offset[s]] &= static_cast<std::uint8_t>(~kSides[s].facing);
+        else
+          mask |= kSides[s].own;
+      }
+    } else {
+      for (const Side& s : kSides) {
+        const int nx = x + s.dx, ny = y + s.dy, nz = z + s.dz;
+        if (solid_at(nx, ny, nz))
+          masks_[at(nz)].at_unchecked(nx, ny) &= static_cast<std::uint8_t>(~s.facing);
+        else
+          mask |= s.own;
+      }
+    }
+    masks_[at(z)].at_unchecked(x, y) = mask;
+  } else if (only_into_air) {
+    return 0;
+  }
+  cell = static_cast<std::uint8_t>(kind);
+  mark_cell(x, y, z);
+  return 1;
+}
+
+int BlockStore::remove_block(int x, int y, int z) {
+  if (!inside(x, y, z)) return 0;
+  std::uint8_t& cell = kinds_[at(z)].at_unchecked(x, y);
+  const int kind = cell;
+  if (kind == 0) return 0;
+  cell = 0;
+  masks_[at(z)].at_unchecked(x, y) = 0;
+
+  if (tops_.get(x, y) == z) {
+    const int top = solid_below(x, y, z - 1);
+    tops_.set(x, y, static_cast<std::uint8_t>(top));
+    mark_cell(x, y, top);
+  }
+
+  if (interior(x, y, z)) {
+    const std::size_t c = at(y) * at(cx_) + at(x), w = at(cx_);
+    const std::uint8_t* const k[3] = {kinds_[at(z - 1)].data() + c, kinds_[at(z)].data() + c,
+                                      kinds_[at(z + 1)].data() + c};
+    std::uint8_t* const m[3] = {masks_[at(z - 1)].data() + c, masks_[at(z)].data() + c, masks_[at(z + 1)].data() + c};
+    const std::ptrdiff_t offset[6] = {-1, 1, -std::ptrdiff_t(w), std::ptrdiff_t(w), 0, 0};
+    constexpr int level[6] = {1, 1, 1, 1, 0, 2};
+    for (int s = 0; s < 6; ++s)
+      if (k[level[s]][offset[s]] != 0) m[level[s]][offset[s]] |= kSides[s].facing;
+  } else {
+    for (const Side& s : kSides) {
+      const int nx = x + s.dx, ny = y + s.dy, nz = z + s.dz;
+      if (solid_at(nx, ny, nz)) masks_[at(nz)].at_unchecked(nx, ny) |= s.facing;
+    }
+  }
+  mark_cell(x, y, z);
+  return kind;
+}
+
+void BlockStore::add_ball(int x, int y, int z, double r, int kind) {
+  for_each_in_sphere(cx_, cy_, cz_, x, y, z, r, 0, [&](int px, int py, int pz) { add_block(px, py, pz, kind); });
+}
+
+void BlockStore::add_ball_solid(int x, int y, int z, double r, int kind) {
+  for_each_in_sphere(cx_, cy_, cz_, x, y, z, r, 0,
+                     [&](int px, int py, int pz) { add_block_solid(px, py, pz, kind); });
+}
+
+void BlockStore::remove_ball(int x, int y, int z, double r) {
+  for_each_in_sphere(cx_, cy_, cz_, x, y, z, r, 0, [&](int px, int py, int pz) { remove_block(px, py, pz); });
+}
+
+void BlockStore::add_ball_solid_balls(int x, int y, int z, double r, int kind) {
+  // A small ball of radius 1.5 centred one cell outside the world still reaches into it.
+  for_each_in_sphere(cx_, cy_, cz_, x, y, z, r, 1, [&](int px, int py, int pz) {
+    add_ball_solid(px, py, pz, eng::choose(0.5, 1.5), kind);
+  });
+}
+
+// ---- BulkRemoval ------------------------------------------------------------------------------
+
+void BulkRemoval::remove_ball(int x, int y, int z, double r) {
+  BlockStore& s = s_;
+  if (s.tops_.empty()) {  // no column tops to keep: the plain brush
+    s.remove_ball(x, y, z, r);
+    return;
+  }
+  const SphereReach sphere(r);
+  const long long n = sphere.n;
+  if (n < 0) return;
+  const int cx = s.cx_, cy = s.cy_;
+  const long long ylo = std::max<long long>(y - n, 0), yhi = std::min<long long>(y + n, cy - 1);
+  const long long zlo = std::max<long long>(z - n, 0), zhi = std::min<long long>(z + n, s.cz_ - 1);
+  if (ylo > yhi || zlo > zhi) return;
+  const auto sq = [](long long d) { return static_cast<double>(d * d); };
+
+  // The columns whose top cell the sphere removes: their new tops are found once the cells are gone.
+  column_tops_.clear();
+  for (long long py = ylo; py <= yhi; ++py) {
+    const long long w = sphere.along(sq(py - y));
+    if (w < 0) continue;
+    const long long xa = std::max<long long>(x - w, 0), xb = std::min<long long>(x + w, cx - 1);
+    for (long long px = xa; px <= xb; ++px) {
+      const int t = s.tops_.at_unchecked(int(px), int(py));
+      const long long dz = t - z;
+      if (dz < -n || dz > n || !(sq(px - x) + sq(py - y) + sq(dz) < sphere.r2)) continue;
+      if (s.kinds_[at(t)].at_unchecked(int(px), int(py)) != 0) column_tops_.push_back(int(py) * cx + int(px));
+    }
+  }
+
+  // The cells, row by row, marking the chunks of every removed cell as remove_block does.
+  for (long long pz = zlo; pz <= zhi; ++pz) {
+    const double qz = sq(pz - z);
+    std::uint8_t* level = s.kinds_[at(int(pz))].data();
+    const int k = s.axes_[2].chunk[at(int(pz))], dk = s.axes_[2].face[at(int(pz))];
+    for (long long py = ylo; py <= yhi; ++py) {
+      const long long w = sphere.along(qz + sq(py - y));
+      if (w < 0) continue;
+      const int xa = int(std::max<long long>(x - w, 0)), xb = int(std::min<long long>(x + w, cx - 1));
+      if (xa > xb) continue;
+      std::uint8_t* row = level + at(int(py)) * at(cx);
+      std::uint8_t any = 0;
+      for (int px = xa; px <= xb; ++px) any |= row[px];
+      if (any == 0) continue;
+      const int j = s.axes_[1].chunk[at(int(py))], dj = s.axes_[1].face[at(int(py))];
+      int last_i = -1;
+      for (int px = xa; px <= xb; ++px) {
+        if (row[px] == 0) continue;
+        row[px] = 0;
+        const int i = s.axes_[0].chunk[at(px)];
+        if (i != last_i) {
+          s.mark(i, j, k);
+          if (dj) s.mark(i, j + dj, k);
+          if (dk) s.mark(i, j, k + dk);
+          last_i = i;
+        }
+        if (const int di = s.axes_[0].face[at(px)]) s.mark(i + di, j, k);
+      }
+      removed_.add(xa, xb, int(py), int(pz));
+    }
+  }
+
+  for (const int c : column_tops_) {
+    const int px = c % cx, py = c / cx;
+    const int top = s.solid_below(px, py, s.tops_.at_unchecked(px, py) - 1);
+    s.tops_.at_unchecked(px, py) = static_cast<std::uint8_t>(top);
+    s.mark_cell(px, py, top);
+  }
+}
+
+void BulkRemoval::finish() {
+  if (removed_.empty()) return;
+  // A solid cell beside a removed one shows a new face: the box grows by one cell on every side.
+  CellBox box = removed_;
+  box.x0 -= 1, box.y0 -= 1, box.z0 -= 1;
+  box.x1 += 1, box.y1 += 1, box.z1 += 1;
+  s_.recompute_box(box);
+  removed_ = CellBox{};
+}
+
+// ---- the game's store ------------------------------------------------------------------------
+
+const CellGrid& StoreLevels::operator[](int z) const {
+  switch (grid_) {
+    case Grid::Kinds: return global.blocks.kinds(z);
+    case Grid::Masks: return global.blocks.masks(z);
+    case Grid::Dirty: break;
+  }
+  return global.blocks.dirty_flags(z);
+}
+
+int StoreLevels::count() const {
+  return grid_ == Grid::Dirty ? global.blocks.chunk_levels() : global.blocks.levels();
+}
+
+const CellGrid& StoreTops::grid() const { return global.blocks.tops(); }
+
+const eng::Grid2D<ChunkMesh>& StoreMeshes::operator[](int k) const { return global.blocks.meshes(k); }
+
+int StoreMeshes::count() const { return global.blocks.chunk_levels(); }
 
 void world_init(int width, int depth, int height, int cell_edge, int chunk_edge, int atlas_texture,
                 int atlas_height_px, int tile_edge_px) {
@@ -161,152 +445,31 @@ void world_init(int width, int depth, int height, int cell_edge, int chunk_edge,
   global.cz = std::max(height, 0);
   global.size = cell_edge;
   global.model_size = std::max(chunk_edge, 1);
-
   release_chunk_meshes();
-  global.layer.assign(global.cz, CellGrid(global.cx, global.cy, 0));
-  global.sides.assign(global.cz, CellGrid(global.cx, global.cy, 0));
-  global.shadow = CellGrid{};
-
-  const int ms = global.model_size;
-  const int c1 = (global.cx + ms - 1) / ms;
-  const int c2 = (global.cy + ms - 1) / ms;
-  const int c3 = (global.cz + ms - 1) / ms;
-  global.model.assign(c3, eng::Grid2D<ChunkMesh>(c1, c2));
-  global.model_update.assign(c3, CellGrid(c1, c2, 1));
-
+  global.blocks.init(global.cx, global.cy, global.cz, global.model_size);
   global.texture = atlas_texture;
   global.tex_height = tile_edge_px > 0 ? atlas_height_px / tile_edge_px : 0;
 }
 
 void destroy_world() {
   release_chunk_meshes();
-  global.shadow = CellGrid{};
-  global.layer.clear();
-  global.sides.clear();
-  global.model.clear();
-  global.model_update.clear();
+  global.blocks.clear();
 }
 
-int add_block(int x, int y, int z, int kind) { return place(x, y, z, kind, false); }
-
-int add_block_solid(int x, int y, int z, int kind) { return place(x, y, z, kind, true); }
-
-int remove_block(int x, int y, int z) {
-  if (!inside(x, y, z)) return 0;
-  std::uint8_t& cell = global.layer[z].at_unchecked(x, y);
-  const int kind = cell;
-  if (kind == 0) return 0;
-  cell = 0;
-  global.sides[z].at_unchecked(x, y) = 0;
-
-  if (column_top(x, y) == z) {
-    int top = z - 1;
-    while (top > 0 && global.layer[top].at_unchecked(x, y) == 0) --top;
-    top = std::max(top, 0);
-    global.shadow.set(x, y, top);
-    which_model(x, y, top);
-  }
-
-  if (interior(x, y, z)) {
-    const Neighbourhood n = neighbourhood(x, y, z);
-    for (int i = 0; i < 6; ++i)
-      if (*n.kind[i] != 0) *n.mask[i] |= kSides[i].facing;
-  } else {
-    for (const Side& s : kSides) {
-      const int nx = x + s.dx, ny = y + s.dy, nz = z + s.dz;
-      if (solid(nx, ny, nz)) global.sides[nz].at_unchecked(nx, ny) |= s.facing;
-    }
-  }
-  which_model(x, y, z);
-  return kind;
-}
-
-void add_ball(int x, int y, int z, double r, int kind) {
-  for_each_in_sphere(x, y, z, r, 0, [kind](int px, int py, int pz) { add_block(px, py, pz, kind); });
-}
-
-void add_ball_solid(int x, int y, int z, double r, int kind) {
-  for_each_in_sphere(x, y, z, r, 0,
-                     [kind](int px, int py, int pz) { add_block_solid(px, py, pz, kind); });
-}
-
-void remove_ball(int x, int y, int z, double r) {
-  for_each_in_sphere(x, y, z, r, 0, [](int px, int py, int pz) { remove_block(px, py, pz); });
-}
-
+int add_block(int x, int y, int z, int kind) { return global.blocks.add_block(x, y, z, kind); }
+int add_block_solid(int x, int y, int z, int kind) { return global.blocks.add_block_solid(x, y, z, kind); }
+int remove_block(int x, int y, int z) { return global.blocks.remove_block(x, y, z); }
+void add_ball(int x, int y, int z, double r, int kind) { global.blocks.add_ball(x, y, z, r, kind); }
+void add_ball_solid(int x, int y, int z, double r, int kind) { global.blocks.add_ball_solid(x, y, z, r, kind); }
+void remove_ball(int x, int y, int z, double r) { global.blocks.remove_ball(x, y, z, r); }
 void add_ball_solid_balls(int x, int y, int z, double r, int kind) {
-  // A small ball of radius 1.5 centred one cell outside the world still reaches into it.
-  for_each_in_sphere(x, y, z, r, 1, [kind](int px, int py, int pz) {
-    add_ball_solid(px, py, pz, eng::choose(0.5, 1.5), kind);
-  });
+  global.blocks.add_ball_solid_balls(x, y, z, r, kind);
 }
+void update_sides() { global.blocks.update_sides(); }
+void init_shadow() { global.blocks.init_shadow(); }
+void which_model(int x, int y, int z) { global.blocks.which_model(x, y, z); }
 
-void update_sides() {
-  const int cx = global.cx, cy = global.cy, cz = global.cz;
-  const LevelStack<CellGrid>& layers = global.layer;
-  for (int z = 0; z < cz; ++z) {
-    const CellGrid& here = layers[z];
-    const CellGrid& below = layers[z - 1];
-    const CellGrid& above = layers[z + 1];
-    CellGrid& mask = global.sides[z];
-    for (int y = 0; y < cy; ++y) {
-      for (int x = 0; x < cx; ++x) {
-        if (here.at_unchecked(x, y) == 0) continue;
-        std::uint8_t m = 0;
-        if (here.get(x - 1, y) == 0) m |= kFaceNegX;
-        if (here.get(x + 1, y) == 0) m |= kFacePosX;
-        if (here.get(x, y - 1) == 0) m |= kFaceNegY;
-        if (here.get(x, y + 1) == 0) m |= kFacePosY;
-        if (below.get(x, y) == 0) m |= kFaceBottom;  // level -1 reads as air
-        if (above.get(x, y) == 0) m |= kFaceTop;     // level cz reads as air
-        // The bits join whatever the mask holds (nothing, on a freshly generated world).
-        mask.at_unchecked(x, y) |= m;
-      }
-    }
-  }
-}
-
-void init_shadow() {
-  const int cx = global.cx, cy = global.cy, cz = global.cz;
-  global.shadow = CellGrid(cx, cy, 0);
-  for (int y = 0; y < cy; ++y) {
-    for (int x = 0; x < cx; ++x) {
-      int z = cz - 1;
-      while (z > 0 && global.layer[z].at_unchecked(x, y) == 0) --z;
-      global.shadow.at_unchecked(x, y) = static_cast<std::uint8_t>(std::max(z, 0));
-    }
-  }
-}
-
-void which_model(int x, int y, int z) {
-  const int ms = global.model_size;
-  if (ms < 1) return;
-  if ((ms & (ms - 1)) == 0 && x >= 0 && y >= 0 && z >= 0) {
-    // Chunks of a power-of-two edge, as every world has: shifts and masks instead of divisions,
-    // since every edit lands here once or twice.
-    const int sh = std::countr_zero(static_cast<unsigned>(ms)), last = ms - 1;
-    const int i = x >> sh, j = y >> sh, k = z >> sh;
-    mark_chunk(i, j, k);
-    const auto face = [last](int c, int n) {
-      const int m = c & last;
-      if (c >= 1 && m == 0) return -1;
-      if (c <= n - 2 && m == last) return 1;
-      return 0;
-    };
-    if (const int d = face(x, global.cx)) mark_chunk(i + d, j, k);
-    if (const int d = face(y, global.cy)) mark_chunk(i, j + d, k);
-    if (const int d = face(z, global.cz)) mark_chunk(i, j, k + d);
-    return;
-  }
-  const int i = floor_div(x, ms), j = floor_div(y, ms), k = floor_div(z, ms);
-  mark_chunk(i, j, k);
-  if (const int d = chunk_face(x, global.cx, ms)) mark_chunk(i + d, j, k);
-  if (const int d = chunk_face(y, global.cy, ms)) mark_chunk(i, j + d, k);
-  if (const int d = chunk_face(z, global.cz, ms)) mark_chunk(i, j, k + d);
-}
-
-int cell_kind(int x, int y, int z) { return global.layer[z].get(x, y); }
-
-int cell_sides(int x, int y, int z) { return global.sides[z].get(x, y); }
+int cell_kind(int x, int y, int z) { return global.blocks.kind(x, y, z); }
+int cell_sides(int x, int y, int z) { return global.blocks.sides(x, y, z); }
 
 const std::array<double, kBlockKindCount>& block_mining_speeds() { return kMiningSpeeds; }

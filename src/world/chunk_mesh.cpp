@@ -209,7 +209,7 @@ std::vector<eng::PackedVertex>& build_buffer(int chunk_edge) {
   return buf;
 }
 
-ChunkMesh* chunk_at(int i, int j, int k) { return global.model[k].ptr(i, j); }
+ChunkMesh* chunk_at(int i, int j, int k) { return global.blocks.mesh(i, j, k); }
 
 // Levels a chunk may have (chunks are 8 cells high).
 constexpr int kMaxChunkEdge = 64;
@@ -240,7 +240,7 @@ std::span<const eng::PackedVertex> build_chunk_vertices(int i, int j, int k) {
 
   const int edge = global.size;
   const PackedTemplates& faces = packed_templates(edge, global.tex_height);
-  const CellGrid& top = global.shadow;
+  const CellGrid& top = global.blocks.tops();
   const int w = global.cx;
 
   // The levels of this chunk, looked up once.
@@ -248,8 +248,8 @@ std::span<const eng::PackedVertex> build_chunk_vertices(int i, int j, int k) {
   const std::uint8_t* kinds[kMaxChunkEdge];
   const int levels = std::min(z1 - z0, kMaxChunkEdge);
   for (int n = 0; n < levels; ++n) {
-    masks[n] = global.sides[z0 + n].data();
-    kinds[n] = global.layer[z0 + n].data();
+    masks[n] = global.blocks.masks(z0 + n).data();
+    kinds[n] = global.blocks.kinds(z0 + n).data();
   }
   const int cols = x1 - x0, rows = y1 - y0;
 
@@ -318,19 +318,18 @@ int rebuild_chunk(int i, int j, int k) {
   const std::span<const eng::PackedVertex> verts = build_chunk_vertices(i, j, k);
   g.model_upload_packed(mesh->model, verts);
   mesh->face_count = static_cast<int>(verts.size() / 6);
-  global.model_update[k].set(i, j, 0);
+  global.blocks.clear_dirty(i, j, k);
   return mesh->face_count;
 }
 
 void update_model(int i, int j, int k) {
-  if (global.model_update[k].get(i, j) != 0) rebuild_chunk(i, j, k);
+  if (global.blocks.dirty(i, j, k)) rebuild_chunk(i, j, k);
 }
 
 void release_chunk_meshes() {
   eng::Gfx& g = eng::gfx();
-  for (int k = 0; k < global.model.count(); ++k)
-    for (ChunkMesh& mesh : global.model[k].raw()) {
-      if (mesh.model > 0) g.model_destroy(mesh.model);
-      mesh = ChunkMesh{};
-    }
+  global.blocks.for_each_mesh([&g](ChunkMesh& mesh) {
+    if (mesh.model > 0) g.model_destroy(mesh.model);
+    mesh = ChunkMesh{};
+  });
 }

@@ -225,7 +225,7 @@ TEST_F(ChunkMesh, ChunksTogetherEmitEveryVisibleFaceOnce) {
     for (int y = 0; y < 13; ++y) {
       const int top = (x * 5 + y * 3) % 11;
       for (int z = 0; z <= top; ++z)
-        if ((x + y + z) % 7 != 0) global.layer[z].at_unchecked(x, y) = static_cast<std::uint8_t>(1 + (x + z) % 64);
+        if ((x + y + z) % 7 != 0) global.blocks.set_cell(x, y, z, 1 + (x + z) % 64);
     }
   update_sides();
   init_shadow();
@@ -263,10 +263,9 @@ TEST_F(ChunkMesh, RebuildUploadsAndClearsTheDirtyFlagOnlyWhenDirty) {
   EXPECT_EQ(eng::gfx().model_vertex_count(mesh->model), 36u);
   EXPECT_TRUE(eng::gfx().model_is_packed(mesh->model));
 
-  // A change that bypasses the edits leaves the clean chunk alone.
-  global.layer[1].at_unchecked(5, 5) = 1;
-  global.sides[1].at_unchecked(5, 5) = 63;
-  global.shadow.at_unchecked(5, 5) = 1;
+  // A change whose chunk is marked clean again is left alone.
+  add_block(5, 5, 1, 1);
+  global.blocks.clear_dirty(0, 0, 0);
   update_model(0, 0, 0);
   EXPECT_EQ(mesh->face_count, 6);
   // An edit marks it again, and the next update rebuilds it with the same model.
