@@ -1,6 +1,7 @@
 #include "world/block_store.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/random.h"
 #include "global.h"
@@ -54,9 +55,9 @@ struct SphereReach {
     r2 = r * r;
   }
   // The largest d from 0 to n with d * d + q < r2, or -1 when there is none.
-  long long along(double q) const {
+  static long long along(long long n, double r2, double q) {
     if (n < 0 || !(q < r2)) return -1;
-    long long d = std::min(static_cast<long long>(std::sqrt(r2 - q)), n);
+    long long d = static_cast<long long>(std::min(std::sqrt(r2 - q), static_cast<double>(n)));
     while (d > 0 && static_cast<double>(d * d) + q >= r2) --d;
     while (d < n && static_cast<double>((d + 1) * (d + 1)) + q < r2) ++d;
     return d;
@@ -89,6 +90,19 @@ void for_each_in_sphere(int cx, int cy, int cz, int x, int y, int z, double r, i
       }
     }
   }
+}
+
+// Whether any of the n cells from p on is solid, eight at a time.
+bool any_solid(const std::uint8_t* p, int n) {
+  std::uint64_t acc = 0;
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t v;
+    std::memcpy(&v, p + i, sizeof v);
+    acc |= v;
+  }
+  for (; i < n; ++i) acc |= p[i];
+  return acc != 0;
 }
 
 // The masks of cells x0..x1 of one row from the kinds of the row (`here`), of the rows beside it
@@ -338,72 +352,98 @@ void BlockStore::add_ball_solid_balls(int x, int y, int z, double r, int kind) {
 
 // ---- BulkRemoval ------------------------------------------------------------------------------
 
-void BulkRemoval::remove_ball(int x, int y, int z, double r) {
+void BulkRemoval::row_widths(const Sphere& sp, long long pz) {
+  const auto sq = [](long long d) { return static_cast<double>(d * d); };
+  const double qz = sq(pz - sp.z);
+  widths_.resize(static_cast<std::size_t>(sp.dmax - sp.dmin + 1));
+  long long w = SphereReach::along(sp.n, sp.r2, qz + sq(sp.dmin));
+  for (long long d = sp.dmin; d <= sp.dmax; ++d) {
+    while (w >= 0 && sq(w) + sq(d) + qz >= sp.r2) --w;
+    widths_[static_cast<std::size_t>(d - sp.dmin)] = static_cast<int>(w);
+  }
+}
+
+void BulkRemoval::remove_balls(std::span<const Ball> balls) {
   BlockStore& s = s_;
   if (s.tops_.empty()) {  // no column tops to keep: the plain brush
-    s.remove_ball(x, y, z, r);
+    for (const Ball& b : balls) s.remove_ball(b.x, b.y, b.z, b.r);
     return;
   }
-  const SphereReach sphere(r);
-  const long long n = sphere.n;
-  if (n < 0) return;
-  const int cx = s.cx_, cy = s.cy_;
-  const long long ylo = std::max<long long>(y - n, 0), yhi = std::min<long long>(y + n, cy - 1);
-  const long long zlo = std::max<long long>(z - n, 0), zhi = std::min<long long>(z + n, s.cz_ - 1);
-  if (ylo > yhi || zlo > zhi) return;
-  const auto sq = [](long long d) { return static_cast<double>(d * d); };
+  spheres_.clear();
+  long long z_first = s.cz_, z_last = -1;
+  for (const Ball& b : balls) {
+    const SphereReach reach(b.r);
+    const long long n = reach.n;
+    if (n < 0) continue;
+    Sphere sp{b.x, b.y, b.z, n, reach.r2, 0, 0, 0, 0, 0, 0};
+    sp.ylo = std::max<long long>(b.y - n, 0), sp.yhi = std::min<long long>(b.y + n, s.cy_ - 1);
+    sp.zlo = std::max<long long>(b.z - n, 0), sp.zhi = std::min<long long>(b.z + n, s.cz_ - 1);
+    if (sp.ylo > sp.yhi || sp.zlo > sp.zhi || b.x + n < 0 || b.x - n >= s.cx_) continue;
+    sp.dmin = b.y < sp.ylo ? sp.ylo - b.y : (b.y > sp.yhi ? b.y - sp.yhi : 0);
+    sp.dmax = std::max(b.y - sp.ylo, sp.yhi - b.y);
+    z_first = std::min(z_first, sp.zlo), z_last = std::max(z_last, sp.zhi);
+    spheres_.push_back(sp);
+  }
+  // Level by level, so that the sweep stays within one level's grid at a time. Which cells go does
+  // not depend on the order of the spheres.
+  for (long long z = z_first; z <= z_last; ++z)
+    for (const Sphere& sp : spheres_)
+      if (z >= sp.zlo && z <= sp.zhi) sweep_level(sp, static_cast<int>(z));
+  for (const Sphere& sp : spheres_) settle_tops(sp);
+}
 
-  // The columns whose top cell the sphere removes: their new tops are found once the cells are gone.
-  column_tops_.clear();
-  for (long long py = ylo; py <= yhi; ++py) {
-    const long long w = sphere.along(sq(py - y));
+// The sphere's cells of level z, row by row and chunk by chunk along a row, marking the chunks as
+// remove_block does for each removed cell: its own chunk, the ones across the y and z faces its row
+// lies on, and the one across an x face for a removed cell at either end of its chunk.
+void BulkRemoval::sweep_level(const Sphere& sp, int z) {
+  BlockStore& s = s_;
+  const int cx = s.cx_, edge = s.chunk_edge_;
+  const auto& ax = s.axes_[0];
+  row_widths(sp, z);
+  std::uint8_t* level = s.kinds_[at(z)].data();
+  const int k = s.axes_[2].chunk[at(z)], dk = s.axes_[2].face[at(z)];
+  for (long long py = sp.ylo; py <= sp.yhi; ++py) {
+    const long long w = width_at(sp, py);
     if (w < 0) continue;
-    const long long xa = std::max<long long>(x - w, 0), xb = std::min<long long>(x + w, cx - 1);
-    for (long long px = xa; px <= xb; ++px) {
-      const int t = s.tops_.at_unchecked(int(px), int(py));
-      const long long dz = t - z;
-      if (dz < -n || dz > n || !(sq(px - x) + sq(py - y) + sq(dz) < sphere.r2)) continue;
-      if (s.kinds_[at(t)].at_unchecked(int(px), int(py)) != 0) column_tops_.push_back(int(py) * cx + int(px));
-    }
-  }
-
-  // The cells, row by row, marking the chunks of every removed cell as remove_block does.
-  for (long long pz = zlo; pz <= zhi; ++pz) {
-    const double qz = sq(pz - z);
-    std::uint8_t* level = s.kinds_[at(int(pz))].data();
-    const int k = s.axes_[2].chunk[at(int(pz))], dk = s.axes_[2].face[at(int(pz))];
-    for (long long py = ylo; py <= yhi; ++py) {
-      const long long w = sphere.along(qz + sq(py - y));
-      if (w < 0) continue;
-      const int xa = int(std::max<long long>(x - w, 0)), xb = int(std::min<long long>(x + w, cx - 1));
-      if (xa > xb) continue;
-      std::uint8_t* row = level + at(int(py)) * at(cx);
-      std::uint8_t any = 0;
-      for (int px = xa; px <= xb; ++px) any |= row[px];
-      if (any == 0) continue;
-      const int j = s.axes_[1].chunk[at(int(py))], dj = s.axes_[1].face[at(int(py))];
-      int last_i = -1;
-      for (int px = xa; px <= xb; ++px) {
-        if (row[px] == 0) continue;
-        row[px] = 0;
-        const int i = s.axes_[0].chunk[at(px)];
-        if (i != last_i) {
-          s.mark(i, j, k);
-          if (dj) s.mark(i, j + dj, k);
-          if (dk) s.mark(i, j, k + dk);
-          last_i = i;
-        }
-        if (const int di = s.axes_[0].face[at(px)]) s.mark(i + di, j, k);
+    const int xa = int(std::max<long long>(sp.x - w, 0)), xb = int(std::min<long long>(sp.x + w, cx - 1));
+    if (xa > xb) continue;
+    std::uint8_t* row = level + at(int(py)) * at(cx);
+    if (!any_solid(row + xa, xb - xa + 1)) continue;  // most rows of overlapping spheres are air
+    const int j = s.axes_[1].chunk[at(int(py))], dj = s.axes_[1].face[at(int(py))];
+    for (int a = xa; a <= xb;) {
+      const int i = ax.chunk[at(a)];
+      const int b = std::min(xb, (i + 1) * edge - 1);
+      if (any_solid(row + a, b - a + 1)) {
+        s.mark(i, j, k);
+        if (dj) s.mark(i, j + dj, k);
+        if (dk) s.mark(i, j, k + dk);
+        if (row[a] != 0 && ax.face[at(a)] != 0) s.mark(i + ax.face[at(a)], j, k);
+        if (row[b] != 0 && ax.face[at(b)] != 0) s.mark(i + ax.face[at(b)], j, k);
+        std::fill(row + a, row + b + 1, std::uint8_t{0});
       }
-      removed_.add(xa, xb, int(py), int(pz));
+      a = b + 1;
     }
+    removed_.add(xa, xb, int(py), z);
   }
+}
 
-  for (const int c : column_tops_) {
-    const int px = c % cx, py = c / cx;
-    const int top = s.solid_below(px, py, s.tops_.at_unchecked(px, py) - 1);
-    s.tops_.at_unchecked(px, py) = static_cast<std::uint8_t>(top);
-    s.mark_cell(px, py, top);
+// A column whose top cell is gone finds its new top below, and the chunk of that top is marked, as
+// remove_block does when it removes a column's top. (A top above level 0 always is a solid cell
+// until it is removed; a top at level 0 stays.)
+void BulkRemoval::settle_tops(const Sphere& sp) {
+  BlockStore& s = s_;
+  row_widths(sp, sp.z);
+  for (long long py = sp.ylo; py <= sp.yhi; ++py) {
+    const long long w = width_at(sp, py);
+    if (w < 0) continue;
+    const int xa = int(std::max<long long>(sp.x - w, 0)), xb = int(std::min<long long>(sp.x + w, s.cx_ - 1));
+    for (int px = xa; px <= xb; ++px) {
+      const int t = s.tops_.at_unchecked(px, int(py));
+      if (t == 0 || s.kinds_[at(t)].at_unchecked(px, int(py)) != 0) continue;
+      const int top = s.solid_below(px, int(py), t - 1);
+      s.tops_.at_unchecked(px, int(py)) = static_cast<std::uint8_t>(top);
+      s.mark_cell(px, int(py), top);
+    }
   }
 }
 

@@ -23,6 +23,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <tuple>
 #include <type_traits>
 #include <vector>
@@ -178,27 +179,57 @@ class BlockStore {
   std::array<Axis, 3> axes_;
 };
 
-// Removes many spheres of cells in one go. Each sphere's cells are cleared in one sweep along the
-// rows of its levels, marking the chunks as remove_block would, and the tops of its columns are set
-// right at once (so get_max_z already sees the carved ground when the next centre is picked); the
-// masks of the box of removed cells, grown by one cell, are recomputed once by `finish` (or the
-// destructor). The store then holds exactly the kinds, masks, column tops and dirty flags that
-// remove_ball on each sphere in turn would have left. Nothing else may change the store while a
-// batch is open. Needs the column tops (after generation).
+// Removes many spheres of cells in one go, leaving exactly the kinds, masks, column tops and dirty
+// flags that remove_ball on each sphere in turn leaves. The cells are cleared in sweeps along the
+// rows of each level, marking the chunks as remove_block would for every removed cell, and the tops
+// of the spheres' columns are set right when each call returns (so get_max_z already sees the
+// carved ground when the next centre is picked). The masks of the box of removed cells, grown by
+// one cell, are recomputed once, by `finish` (or the destructor); the batch may then be used again.
+// Nothing else may change the store while removed cells wait for `finish`. Needs the column tops
+// (after generation); without them the spheres go through the plain brush.
 class BulkRemoval {
  public:
+  struct Ball {
+    int x, y, z;
+    double r;
+  };
+
   explicit BulkRemoval(BlockStore& store) : s_(store) {}
   BulkRemoval(const BulkRemoval&) = delete;
   BulkRemoval& operator=(const BulkRemoval&) = delete;
   ~BulkRemoval() { finish(); }
 
-  void remove_ball(int x, int y, int z, double r);
+  void remove_ball(int x, int y, int z, double r) {
+    const Ball b{x, y, z, r};
+    remove_balls({&b, 1});
+  }
+  // Every sphere of the list; the sweep goes level by level over all of them.
+  void remove_balls(std::span<const Ball> balls);
   void finish();
 
  private:
+  // A sphere of one call, clipped to the world: offsets from -n to n, squared radius, the rows and
+  // levels it covers inside the world, and the distances of its nearest and farthest row from the
+  // centre row.
+  struct Sphere {
+    int x, y, z;
+    long long n;
+    double r2;
+    long long ylo, yhi, zlo, zhi;
+    long long dmin, dmax;
+  };
+  // Half-widths of the sphere's rows at level pz, by row distance from dmin (-1: no cells).
+  void row_widths(const Sphere& sp, long long pz);
+  int width_at(const Sphere& sp, long long py) const {
+    return widths_[static_cast<std::size_t>((py > sp.y ? py - sp.y : sp.y - py) - sp.dmin)];
+  }
+  void sweep_level(const Sphere& sp, int z);
+  void settle_tops(const Sphere& sp);
+
   BlockStore& s_;
-  CellBox removed_;                // every cell removed since the last finish
-  std::vector<int> column_tops_;   // scratch: columns whose top the current sphere removes
+  CellBox removed_;              // every cell removed since the last finish
+  std::vector<Sphere> spheres_;  // scratch: the spheres of one call, clipped to the world
+  std::vector<int> widths_;      // scratch: half-widths of the rows of one sphere at one level
 };
 
 // ---- the game's store (`global.blocks`), under the names the rest of the game uses

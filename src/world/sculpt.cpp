@@ -1,5 +1,7 @@
 #include "world/sculpt.h"
 
+#include <vector>
+
 #include "global.h"
 #include "world/block_store.h"
 
@@ -13,15 +15,22 @@ constexpr int kMaxHalf = 31;
 void apply_sculpt(std::span<const SculptStep> steps) {
   BlockStore& store = global.blocks;
   BulkRemoval removals(store);
+  std::vector<BulkRemoval::Ball> run;  // the removals since the last addition
+  const auto cut = [&] {
+    removals.remove_balls(run);
+    removals.finish();
+    run.clear();
+  };
   for (const SculptStep& s : steps) {
     if (s.half < 0 || s.half > kMaxHalf) continue;  // a negative radius covers nothing
     if (s.kind == 0) {
-      removals.remove_ball(s.x, s.y, s.z, s.radius());
+      run.push_back({s.x, s.y, s.z, s.radius()});
     } else {
-      removals.finish();  // an addition reads the masks and tops the removals before it left
+      cut();  // an addition reads the masks and tops the removals before it left
       store.add_ball(s.x, s.y, s.z, s.radius(), s.kind);
     }
   }
+  cut();
 }
 
 int sphere_cell_count(int half) {

@@ -188,6 +188,15 @@ int pick_in(const Span (&spans)[2]) {
   return static_cast<int>(eng::irandom_range(s.lo, s.hi));
 }
 
+// sin(i / period) for i from 0 to n - 1: the sine hills' terms, each worked out once per row or column.
+std::vector<double> sines(int n, double period) {
+  std::vector<double> out(static_cast<std::size_t>(std::max(n, 0)));
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = std::sin(static_cast<double>(i) / period);
+  return out;
+}
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
 }  // namespace
 
 void world_generator() {
@@ -196,7 +205,8 @@ void world_generator() {
 
 void world_generator_terragen() {
   const double mid = global.cz / 2.0 - 2;
-  generate([mid](int x, int y) { return mid - 5 * (std::sin(x / 10.0) + std::sin(y / 10.0)); },
+  const std::vector<double> sx = sines(global.cx, 10), sy = sines(global.cy, 10);
+  generate([&](int x, int y) { return mid - 5 * (sx[at(x)] + sy[at(y)]); },
            Zones{terragen_surface, block::Sand, block::Stone});
   terrain_caves();
 }
@@ -215,7 +225,8 @@ void world_generator_superflat() {
 }
 
 void world_generator_original() {
-  generate([](int x, int y) { return 2 + 10 * std::fabs(std::sin(x / 20.0) + std::sin(y / 26.0)); },
+  const std::vector<double> sx = sines(global.cx, 20), sy = sines(global.cy, 26);
+  generate([&](int x, int y) { return 2 + 10 * std::fabs(sx[at(x)] + sy[at(y)]); },
            Zones{island_surface, block::Sand, block::Stone});
 }
 

@@ -402,6 +402,7 @@ TEST_F(BlockStore, BulkRemovalLeavesExactlyWhatTheBrushLeaves) {
       {"from level 0 to the top level", 24, {{128, 128, 12, 12.5}, {40, 40, -1, 3.5}, {40, 200, 24, 2.5}}},
       {"small, odd and empty radii", 16, {{10, 10, 3, 0.5}, {20, 20, 3, 1.2}, {30, 30, 3, 0.4}, {40, 40, 3, -2}, {50, 50, 3, nan}}},
       {"the whole world", 16, {{128, 128, 8, 400.5}}},
+      {"an endless radius", 16, {{128, 128, 8, 1e300}}},
       {"dense caves", 32, [] {
          std::vector<Ball> v;
          eng::seed(99);
