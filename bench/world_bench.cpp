@@ -17,7 +17,7 @@ void FillGround() {
 // A whole 32-level world built from scratch: the cost of entering the game room, less the generator.
 void BM_WorldBuild(benchmark::State& state) {
   for (auto _ : state) {
-    world_init(256, 256, 32, 16, 8, 0, 512, 32);
+    world_init(256, 256, 32, kCellSize, kChunkCells, 0, 512, 32);
     FillGround();
     update_sides();
     init_shadow();
@@ -30,7 +30,7 @@ BENCHMARK(BM_WorldBuild)->Unit(benchmark::kMillisecond);
 // One block placed on the ground and mined again, raising and lowering the column top: the
 // player's typical edit. (A block floating high above the ground costs a scan down its column.)
 void BM_AddRemoveBlock(benchmark::State& state) {
-  world_init(256, 256, 32, 16, 8, 0, 512, 32);
+  world_init(256, 256, 32, kCellSize, kChunkCells, 0, 512, 32);
   FillGround();
   update_sides();
   init_shadow();

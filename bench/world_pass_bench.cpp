@@ -17,7 +17,7 @@ namespace {
 // A fixed hilly 256 x 256 x 32 world: rolling hills of grass over dirt over stone, with a few
 // overhanging ledges, always from the same seed.
 void BuildHills() {
-  world_init(256, 256, 32, 16, 8, 0, 512, 32);
+  world_init(256, 256, 32, kCellSize, kChunkCells, 0, 512, 32);
   eng::Rng rng(20240611);
   double phase[6];
   for (double& p : phase) p = rng.random(6.2831853);

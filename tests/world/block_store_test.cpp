@@ -25,7 +25,7 @@ class BlockStore : public ::testing::Test {
   // A 256 x 256 world of `levels` levels whose lowest `filled` levels are solid, generated the way
   // the terrain generators do it, with every chunk flag cleared afterwards.
   static void MakeWorld(int levels, int filled) {
-    world_init(256, 256, levels, 16, 8, 7, 512, 32);
+    world_init(256, 256, levels, kCellSize, kChunkCells, 7, 512, 32);
     for (int z = 0; z < filled; ++z) global.blocks.fill_level(z, kStone);
     update_sides();
     init_shadow();
@@ -64,7 +64,7 @@ TEST_F(BlockStore, WorldInitBuildsAnAirWorldWithEveryChunkDirty) {
   };
   for (const Case c : {Case{16, 2}, Case{24, 3}, Case{32, 4}}) {
     SCOPED_TRACE(c.levels);
-    world_init(256, 256, c.levels, 16, 8, 7, 512, 32);
+    world_init(256, 256, c.levels, kCellSize, kChunkCells, 7, 512, 32);
     EXPECT_EQ(global.cx, 256);
     EXPECT_EQ(global.cy, 256);
     EXPECT_EQ(global.cz, c.levels);
@@ -346,7 +346,7 @@ TEST_F(BlockStore, RandomEditsKeepMasksAndTopsExact) {
 }
 
 TEST_F(BlockStore, GenerationWritesEndWithTheColumnTops) {
-  world_init(16, 16, 8, kCellSize, kChunkCells, 0, 512, 32);
+  world_init(16, kCellSize, kChunkCells, kCellSize, kChunkCells, 0, 512, 32);
   global.blocks.set_cell(3, 3, 2, kStone);
   global.blocks.fill_level(0, kStone);
   global.blocks.set_cell(3, 3, 8, kStone);  // above the world: ignored

@@ -19,7 +19,7 @@ constexpr int kObsidian = block::Obsidian, kDustHell = block::DustHell;
 
 // A 256 x 256 x 32 world whose lowest `filled` levels hold `kind`, generated as the generators do.
 void MakeWorld(int filled, int kind = kObsidian, int levels = 32) {
-  world_init(256, 256, levels, 16, 8, 0, 512, 32);
+  world_init(256, 256, levels, kCellSize, kChunkCells, 0, 512, 32);
   for (int z = 0; z < filled; ++z) global.blocks.fill_level(z, kind);
   update_sides();
   init_shadow();
@@ -105,19 +105,7 @@ TEST_F(Sculpt, StepsMatchTheBrushesExactly) {
                               {200, 7, 12, 5, 0}, {255, 128, 7, 1, 9}, {70, 70, 8, 12, 0}};
   MakeWorld(10);
   store_checks::clear_dirty(global.blocks);
-  apply_sculpt(steps);
-  const BlockStore sculpted = global.blocks;
-  global.reset();
-
-  MakeWorld(10);
-  store_checks::clear_dirty(global.blocks);
-  for (const SculptStep& s : steps) {
-    if (s.kind == 0)
-      remove_ball(s.x, s.y, s.z, s.radius());
-    else
-      add_ball(s.x, s.y, s.z, s.radius(), s.kind);
-  }
-  store_checks::expect_same(sculpted, global.blocks);
+  store_checks::expect_sculpt_as_brushes(steps);
 }
 
 TEST_F(Sculpt, EdgeCasesOfOneStep) {

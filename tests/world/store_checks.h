@@ -2,7 +2,11 @@
 // Checks on block stores shared by the world tests.
 #include <gtest/gtest.h>
 
+#include <span>
+
+#include "global.h"
 #include "world/block_store.h"
+#include "world/sculpt.h"
 
 namespace store_checks {
 
@@ -24,6 +28,22 @@ inline void expect_same(const BlockStore& got, const BlockStore& want) {
   EXPECT_TRUE(got.tops() == want.tops()) << "column tops";
   for (int k = 0; k < want.chunk_levels(); ++k)
     EXPECT_TRUE(got.dirty_flags(k) == want.dirty_flags(k)) << "dirty flags of chunk level " << k;
+}
+
+// apply_sculpt on the game's store leaves exactly what the cell-by-cell brushes (remove_ball or
+// add_ball for each step) leave from the same start.
+inline void expect_sculpt_as_brushes(std::span<const SculptStep> steps) {
+  const BlockStore start = global.blocks;
+  apply_sculpt(steps);
+  const BlockStore sculpted = global.blocks;
+  global.blocks = start;
+  for (const SculptStep& s : steps) {
+    if (s.kind == 0)
+      remove_ball(s.x, s.y, s.z, s.radius());
+    else
+      add_ball(s.x, s.y, s.z, s.radius(), s.kind);
+  }
+  expect_same(sculpted, global.blocks);
 }
 
 // Every stored mask and column top equals what a fresh scan of the kinds gives; returns the number of

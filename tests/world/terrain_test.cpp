@@ -34,7 +34,7 @@ class TerrainTest : public eng::test::SaveRootTest {
     world_log_clear();
   }
 
-  static void Fresh(int levels) { world_init(256, 256, levels, 16, 8, 0, 512, 32); }
+  static void Fresh(int levels) { world_init(256, 256, levels, kCellSize, kChunkCells, 0, 512, 32); }
   static void FlatHeights(double h) { global.heights = eng::ListArray(256, 256, h); }
   // The kinds of one column, level 0 first.
   static std::vector<int> Column(int x, int y) {
@@ -498,17 +498,7 @@ TEST_F(TerrainShipped, SculptListsMatchTheCellByCellBrushes) {
     Fresh(32);
     generate_ground(c.ground);
     store_checks::clear_dirty(global.blocks);
-    const BlockStore ground = global.blocks;
-    apply_sculpt(c.steps);
-    const BlockStore sculpted = global.blocks;
-    global.blocks = ground;
-    for (const SculptStep& s : c.steps) {
-      if (s.kind == 0)
-        remove_ball(s.x, s.y, s.z, s.radius());
-      else
-        add_ball(s.x, s.y, s.z, s.radius(), s.kind);
-    }
-    store_checks::expect_same(sculpted, global.blocks);
+    store_checks::expect_sculpt_as_brushes(c.steps);
   }
 }
 
