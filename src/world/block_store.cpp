@@ -174,41 +174,31 @@ void BlockStore::fill_level(int z, int kind) {
   if (generating() && z >= 0 && z < cz_) kinds_[at(z)].fill(static_cast<std::uint8_t>(kind));
 }
 
-void BlockStore::update_sides() {
-  CellBox all{0, 0, 0, cx_ - 1, cy_ - 1, cz_ - 1};
-  if (all.empty()) return;
+template <bool add>
+void BlockStore::mask_box(const CellBox& box) {
   const std::vector<std::uint8_t> air(at(cx_), 0);
-  for (int z = 0; z < cz_; ++z) {
+  const std::size_t w = at(cx_);
+  for (int z = box.z0; z <= box.z1; ++z) {
+    const std::uint8_t* here = kinds_[at(z)].data();
     const std::uint8_t* below = z > 0 ? kinds_[at(z - 1)].data() : nullptr;
     const std::uint8_t* above = z < cz_ - 1 ? kinds_[at(z + 1)].data() : nullptr;
-    const std::uint8_t* here = kinds_[at(z)].data();
     std::uint8_t* out = masks_[at(z)].data();
-    for (int y = 0; y < cy_; ++y) {
-      const std::size_t row = at(y) * at(cx_);
-      mask_row<true>(here + row, y > 0 ? here + row - at(cx_) : air.data(), y < cy_ - 1 ? here + row + at(cx_) : air.data(),
-                     below ? below + row : air.data(), above ? above + row : air.data(), out + row, 0, cx_ - 1, cx_);
+    for (int y = box.y0; y <= box.y1; ++y) {
+      const std::size_t row = at(y) * w;
+      mask_row<add>(here + row, y > 0 ? here + row - w : air.data(), y < cy_ - 1 ? here + row + w : air.data(),
+                    below ? below + row : air.data(), above ? above + row : air.data(), out + row, box.x0, box.x1,
+                    cx_);
     }
   }
 }
+
+void BlockStore::update_sides() { mask_box<true>(CellBox{0, 0, 0, cx_ - 1, cy_ - 1, cz_ - 1}); }
 
 void BlockStore::recompute_box(CellBox box) {
   box.x0 = std::max(box.x0, 0), box.x1 = std::min(box.x1, cx_ - 1);
   box.y0 = std::max(box.y0, 0), box.y1 = std::min(box.y1, cy_ - 1);
   box.z0 = std::max(box.z0, 0), box.z1 = std::min(box.z1, cz_ - 1);
-  if (box.empty()) return;
-  const std::vector<std::uint8_t> air(at(cx_), 0);
-  for (int z = box.z0; z <= box.z1; ++z) {
-    const std::uint8_t* below = z > 0 ? kinds_[at(z - 1)].data() : nullptr;
-    const std::uint8_t* above = z < cz_ - 1 ? kinds_[at(z + 1)].data() : nullptr;
-    const std::uint8_t* here = kinds_[at(z)].data();
-    std::uint8_t* out = masks_[at(z)].data();
-    for (int y = box.y0; y <= box.y1; ++y) {
-      const std::size_t row = at(y) * at(cx_);
-      mask_row<false>(here + row, y > 0 ? here + row - at(cx_) : air.data(),
-                      y < cy_ - 1 ? here + row + at(cx_) : air.data(), below ? below + row : air.data(),
-                      above ? above + row : air.data(), out + row, box.x0, box.x1, cx_);
-    }
-  }
+  if (!box.empty()) mask_box<false>(box);
 }
 
 void BlockStore::init_shadow() {

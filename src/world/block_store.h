@@ -154,6 +154,10 @@ class BlockStore {
     return z >= 0 && static_cast<std::size_t>(z) < levels.size() ? levels[static_cast<std::size_t>(z)] : kEmpty;
   }
   int place(int x, int y, int z, int kind, bool only_into_air);
+  // The masks of the cells of a box inside the world, from the kinds: joined to the stored masks
+  // (`add`) or in their place.
+  template <bool add>
+  void mask_box(const CellBox& box);
   bool interior(int x, int y, int z) const {
     return x > 0 && y > 0 && z > 0 && x < cx_ - 1 && y < cy_ - 1 && z < cz_ - 1;
   }
