@@ -43,8 +43,6 @@ int chunk_face(int c, int n, int ms) {
   return 0;
 }
 
-std::size_t at(int n) { return static_cast<std::size_t>(n); }
-
 // Offsets of a sphere of radius r: whole numbers from -n to n on each axis, n = floor(r - 0.5).
 struct SphereReach {
   long long n = -1;
@@ -148,43 +146,43 @@ void BlockStore::init(int width, int depth, int height, int chunk_edge) {
   cy_ = std::max(depth, 0);
   cz_ = std::max(height, 0);
   chunk_edge_ = std::max(chunk_edge, 1);
-  kinds_.assign(at(cz_), CellGrid(cx_, cy_, 0));
-  masks_.assign(at(cz_), CellGrid(cx_, cy_, 0));
+  kinds_.assign(ix(cz_), CellGrid(cx_, cy_, 0));
+  masks_.assign(ix(cz_), CellGrid(cx_, cy_, 0));
   tops_ = CellGrid{};
 
   const int ms = chunk_edge_;
   const int counts[3] = {cx_, cy_, cz_};
   for (int a = 0; a < 3; ++a) {
-    Axis& axis = axes_[at(a)];
-    axis.chunk.resize(at(counts[a]));
-    axis.face.resize(at(counts[a]));
+    Axis& axis = axes_[ix(a)];
+    axis.chunk.resize(ix(counts[a]));
+    axis.face.resize(ix(counts[a]));
     for (int c = 0; c < counts[a]; ++c) {
-      axis.chunk[at(c)] = static_cast<std::int16_t>(c / ms);
-      axis.face[at(c)] = static_cast<std::int8_t>(chunk_face(c, counts[a], ms));
+      axis.chunk[ix(c)] = static_cast<std::int16_t>(c / ms);
+      axis.face[ix(c)] = static_cast<std::int8_t>(chunk_face(c, counts[a], ms));
     }
   }
   const int c1 = (cx_ + ms - 1) / ms, c2 = (cy_ + ms - 1) / ms, c3 = (cz_ + ms - 1) / ms;
-  meshes_.assign(at(c3), eng::Grid2D<ChunkMesh>(c1, c2));
-  dirty_.assign(at(c3), CellGrid(c1, c2, 1));
+  meshes_.assign(ix(c3), eng::Grid2D<ChunkMesh>(c1, c2));
+  dirty_.assign(ix(c3), CellGrid(c1, c2, 1));
 }
 
 void BlockStore::clear() { *this = BlockStore{}; }
 
 void BlockStore::fill_level(int z, int kind) {
-  if (generating() && z >= 0 && z < cz_) kinds_[at(z)].fill(static_cast<std::uint8_t>(kind));
+  if (generating() && z >= 0 && z < cz_) kinds_[ix(z)].fill(static_cast<std::uint8_t>(kind));
 }
 
 template <bool add>
 void BlockStore::mask_box(const CellBox& box) {
-  const std::vector<std::uint8_t> air(at(cx_), 0);
-  const std::size_t w = at(cx_);
+  const std::vector<std::uint8_t> air(ix(cx_), 0);
+  const std::size_t w = ix(cx_);
   for (int z = box.z0; z <= box.z1; ++z) {
-    const std::uint8_t* here = kinds_[at(z)].data();
-    const std::uint8_t* below = z > 0 ? kinds_[at(z - 1)].data() : nullptr;
-    const std::uint8_t* above = z < cz_ - 1 ? kinds_[at(z + 1)].data() : nullptr;
-    std::uint8_t* out = masks_[at(z)].data();
+    const std::uint8_t* here = kinds_[ix(z)].data();
+    const std::uint8_t* below = z > 0 ? kinds_[ix(z - 1)].data() : nullptr;
+    const std::uint8_t* above = z < cz_ - 1 ? kinds_[ix(z + 1)].data() : nullptr;
+    std::uint8_t* out = masks_[ix(z)].data();
     for (int y = box.y0; y <= box.y1; ++y) {
-      const std::size_t row = at(y) * w;
+      const std::size_t row = ix(y) * w;
       mask_row<add>(here + row, y > 0 ? here + row - w : air.data(), y < cy_ - 1 ? here + row + w : air.data(),
                     below ? below + row : air.data(), above ? above + row : air.data(), out + row, box.x0, box.x1,
                     cx_);
@@ -207,23 +205,23 @@ void BlockStore::init_shadow() {
   const std::size_t n = tops_.size();
   // Level by level upward: the last level that holds a solid cell wins.
   for (int z = 1; z < cz_; ++z) {
-    const std::uint8_t* k = kinds_[at(z)].data();
+    const std::uint8_t* k = kinds_[ix(z)].data();
     const std::uint8_t level = static_cast<std::uint8_t>(z);
     for (std::size_t i = 0; i < n; ++i) top[i] = k[i] != 0 ? level : top[i];
   }
 }
 
 int BlockStore::solid_below(int x, int y, int z) const {
-  while (z > 0 && kinds_[at(z)].at_unchecked(x, y) == 0) --z;
+  while (z > 0 && kinds_[ix(z)].at_unchecked(x, y) == 0) --z;
   return std::max(z, 0);
 }
 
 void BlockStore::mark_cell(int x, int y, int z) {
-  const int i = axes_[0].chunk[at(x)], j = axes_[1].chunk[at(y)], k = axes_[2].chunk[at(z)];
+  const int i = axes_[0].chunk[ix(x)], j = axes_[1].chunk[ix(y)], k = axes_[2].chunk[ix(z)];
   mark(i, j, k);
-  if (const int d = axes_[0].face[at(x)]) mark(i + d, j, k);
-  if (const int d = axes_[1].face[at(y)]) mark(i, j + d, k);
-  if (const int d = axes_[2].face[at(z)]) mark(i, j, k + d);
+  if (const int d = axes_[0].face[ix(x)]) mark(i + d, j, k);
+  if (const int d = axes_[1].face[ix(y)]) mark(i, j + d, k);
+  if (const int d = axes_[2].face[ix(z)]) mark(i, j, k + d);
 }
 
 void BlockStore::which_model(int x, int y, int z) {
@@ -234,7 +232,7 @@ void BlockStore::which_model(int x, int y, int z) {
   // A cell outside the world still marks whatever chunks of the world its rule names.
   const int ms = chunk_edge_;
   const auto mark_if = [this](int i, int j, int k) {
-    if (k >= 0 && k < chunk_levels()) dirty_[at(k)].set(i, j, 1);
+    if (k >= 0 && k < chunk_levels()) dirty_[ix(k)].set(i, j, 1);
   };
   const int i = floor_div(x, ms), j = floor_div(y, ms), k = floor_div(z, ms);
   mark_if(i, j, k);
@@ -247,7 +245,7 @@ int BlockStore::place(int x, int y, int z, int kind, bool only_into_air) {
   if (!inside(x, y, z)) return 0;
   // A damaged journal record may carry any number; only block kinds go into the grid.
   if (kind < 1 || kind > kMaxBlockKind) return 0;
-  std::uint8_t& cell = kinds_[at(z)].at_unchecked(x, y);
+  std::uint8_t& cell = kinds_[ix(z)].at_unchecked(x, y);
   if (cell == 0) {
     // The edits keep the stored top of every column, the border columns included (get_max_z answers
     // 0 for those, so the edits never go through it).
@@ -258,9 +256,9 @@ int BlockStore::place(int x, int y, int z, int kind, bool only_into_air) {
     }
     std::uint8_t mask = 0;
     if (interior(x, y, z)) {
-      const std::size_t c = at(y) * at(cx_) + at(x), w = at(cx_);
-      std::uint8_t* const k[3] = {kinds_[at(z - 1)].data() + c, kinds_[at(z)].data() + c, kinds_[at(z + 1)].data() + c};
-      std::uint8_t* const m[3] = {masks_[at(z - 1)].data() + c, masks_[at(z)].data() + c, masks_[at(z + 1)].data() + c};
+      const std::size_t c = ix(y) * ix(cx_) + ix(x), w = ix(cx_);
+      std::uint8_t* const k[3] = {kinds_[ix(z - 1)].data() + c, kinds_[ix(z)].data() + c, kinds_[ix(z + 1)].data() + c};
+      std::uint8_t* const m[3] = {masks_[ix(z - 1)].data() + c, masks_[ix(z)].data() + c, masks_[ix(z + 1)].data() + c};
       const std::ptrdiff_t offset[6] = {-1, 1, -std::ptrdiff_t(w), std::ptrdiff_t(w), 0, 0};
       constexpr int level[6] = {1, 1, 1, 1, 0, 2};
       for (int s = 0; s < 6; ++s) {
@@ -273,12 +271,12 @@ int BlockStore::place(int x, int y, int z, int kind, bool only_into_air) {
       for (const Side& s : kSides) {
         const int nx = x + s.dx, ny = y + s.dy, nz = z + s.dz;
         if (solid_at(nx, ny, nz))
-          masks_[at(nz)].at_unchecked(nx, ny) &= static_cast<std::uint8_t>(~s.facing);
+          masks_[ix(nz)].at_unchecked(nx, ny) &= static_cast<std::uint8_t>(~s.facing);
         else
           mask |= s.own;
       }
     }
-    masks_[at(z)].at_unchecked(x, y) = mask;
+    masks_[ix(z)].at_unchecked(x, y) = mask;
   } else if (only_into_air) {
     return 0;
   }
@@ -289,11 +287,11 @@ int BlockStore::place(int x, int y, int z, int kind, bool only_into_air) {
 
 int BlockStore::remove_block(int x, int y, int z) {
   if (!inside(x, y, z)) return 0;
-  std::uint8_t& cell = kinds_[at(z)].at_unchecked(x, y);
+  std::uint8_t& cell = kinds_[ix(z)].at_unchecked(x, y);
   const int kind = cell;
   if (kind == 0) return 0;
   cell = 0;
-  masks_[at(z)].at_unchecked(x, y) = 0;
+  masks_[ix(z)].at_unchecked(x, y) = 0;
 
   if (tops_.get(x, y) == z) {
     const int top = solid_below(x, y, z - 1);
@@ -302,10 +300,10 @@ int BlockStore::remove_block(int x, int y, int z) {
   }
 
   if (interior(x, y, z)) {
-    const std::size_t c = at(y) * at(cx_) + at(x), w = at(cx_);
-    const std::uint8_t* const k[3] = {kinds_[at(z - 1)].data() + c, kinds_[at(z)].data() + c,
-                                      kinds_[at(z + 1)].data() + c};
-    std::uint8_t* const m[3] = {masks_[at(z - 1)].data() + c, masks_[at(z)].data() + c, masks_[at(z + 1)].data() + c};
+    const std::size_t c = ix(y) * ix(cx_) + ix(x), w = ix(cx_);
+    const std::uint8_t* const k[3] = {kinds_[ix(z - 1)].data() + c, kinds_[ix(z)].data() + c,
+                                      kinds_[ix(z + 1)].data() + c};
+    std::uint8_t* const m[3] = {masks_[ix(z - 1)].data() + c, masks_[ix(z)].data() + c, masks_[ix(z + 1)].data() + c};
     const std::ptrdiff_t offset[6] = {-1, 1, -std::ptrdiff_t(w), std::ptrdiff_t(w), 0, 0};
     constexpr int level[6] = {1, 1, 1, 1, 0, 2};
     for (int s = 0; s < 6; ++s)
@@ -313,7 +311,7 @@ int BlockStore::remove_block(int x, int y, int z) {
   } else {
     for (const Side& s : kSides) {
       const int nx = x + s.dx, ny = y + s.dy, nz = z + s.dz;
-      if (solid_at(nx, ny, nz)) masks_[at(nz)].at_unchecked(nx, ny) |= s.facing;
+      if (solid_at(nx, ny, nz)) masks_[ix(nz)].at_unchecked(nx, ny) |= s.facing;
     }
   }
   mark_cell(x, y, z);
@@ -390,25 +388,25 @@ void BulkRemoval::sweep_level(const Sphere& sp, int z) {
   const int cx = s.cx_, edge = s.chunk_edge_;
   const auto& ax = s.axes_[0];
   row_widths(sp, z);
-  std::uint8_t* level = s.kinds_[at(z)].data();
-  const int k = s.axes_[2].chunk[at(z)], dk = s.axes_[2].face[at(z)];
+  std::uint8_t* level = s.kinds_[BlockStore::ix(z)].data();
+  const int k = s.axes_[2].chunk[BlockStore::ix(z)], dk = s.axes_[2].face[BlockStore::ix(z)];
   for (long long py = sp.ylo; py <= sp.yhi; ++py) {
     const long long w = width_at(sp, py);
     if (w < 0) continue;
     const int xa = int(std::max<long long>(sp.x - w, 0)), xb = int(std::min<long long>(sp.x + w, cx - 1));
     if (xa > xb) continue;
-    std::uint8_t* row = level + at(int(py)) * at(cx);
+    std::uint8_t* row = level + BlockStore::ix(int(py)) * BlockStore::ix(cx);
     if (!any_solid(row + xa, xb - xa + 1)) continue;  // most rows of overlapping spheres are air
-    const int j = s.axes_[1].chunk[at(int(py))], dj = s.axes_[1].face[at(int(py))];
+    const int j = s.axes_[1].chunk[BlockStore::ix(int(py))], dj = s.axes_[1].face[BlockStore::ix(int(py))];
     for (int a = xa; a <= xb;) {
-      const int i = ax.chunk[at(a)];
+      const int i = ax.chunk[BlockStore::ix(a)];
       const int b = std::min(xb, (i + 1) * edge - 1);
       if (any_solid(row + a, b - a + 1)) {
         s.mark(i, j, k);
         if (dj) s.mark(i, j + dj, k);
         if (dk) s.mark(i, j, k + dk);
-        if (row[a] != 0 && ax.face[at(a)] != 0) s.mark(i + ax.face[at(a)], j, k);
-        if (row[b] != 0 && ax.face[at(b)] != 0) s.mark(i + ax.face[at(b)], j, k);
+        if (row[a] != 0 && ax.face[BlockStore::ix(a)] != 0) s.mark(i + ax.face[BlockStore::ix(a)], j, k);
+        if (row[b] != 0 && ax.face[BlockStore::ix(b)] != 0) s.mark(i + ax.face[BlockStore::ix(b)], j, k);
         std::fill(row + a, row + b + 1, std::uint8_t{0});
       }
       a = b + 1;
@@ -429,7 +427,7 @@ void BulkRemoval::settle_tops(const Sphere& sp) {
     const int xa = int(std::max<long long>(sp.x - w, 0)), xb = int(std::min<long long>(sp.x + w, s.cx_ - 1));
     for (int px = xa; px <= xb; ++px) {
       const int t = s.tops_.at_unchecked(px, int(py));
-      if (t == 0 || s.kinds_[at(t)].at_unchecked(px, int(py)) != 0) continue;
+      if (t == 0 || s.kinds_[BlockStore::ix(t)].at_unchecked(px, int(py)) != 0) continue;
       const int top = s.solid_below(px, int(py), t - 1);
       s.tops_.at_unchecked(px, int(py)) = static_cast<std::uint8_t>(top);
       s.mark_cell(px, int(py), top);

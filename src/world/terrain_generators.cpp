@@ -195,8 +195,6 @@ std::vector<double> sines(int n, double period) {
   return out;
 }
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
-
 }  // namespace
 
 void world_generator() {
@@ -206,7 +204,7 @@ void world_generator() {
 void world_generator_terragen() {
   const double mid = global.cz / 2.0 - 2;
   const std::vector<double> sx = sines(global.cx, 10), sy = sines(global.cy, 10);
-  generate([&](int x, int y) { return mid - 5 * (sx[at(x)] + sy[at(y)]); },
+  generate([&](int x, int y) { return mid - 5 * (sx[static_cast<std::size_t>(x)] + sy[static_cast<std::size_t>(y)]); },
            Zones{terragen_surface, block::Sand, block::Stone});
   terrain_caves();
 }
@@ -226,7 +224,7 @@ void world_generator_superflat() {
 
 void world_generator_original() {
   const std::vector<double> sx = sines(global.cx, 20), sy = sines(global.cy, 26);
-  generate([&](int x, int y) { return 2 + 10 * std::fabs(sx[at(x)] + sy[at(y)]); },
+  generate([&](int x, int y) { return 2 + 10 * std::fabs(sx[static_cast<std::size_t>(x)] + sy[static_cast<std::size_t>(y)]); },
            Zones{island_surface, block::Sand, block::Stone});
 }
 
