@@ -36,7 +36,8 @@ block::Kind pick(const std::array<block::Kind, N>& table) {
   return table[eng::rng().below(N)];
 }
 
-constexpr std::array<block::Kind, 8> kDeepRare = {block::Iron, block::Gold, block::Lapis, block::Emerald, block::Ruby, block::Diamond, block::Coal, block::Cobweb};
+constexpr std::array<block::Kind, 8> kDeepRare = {block::Iron, block::Gold,    block::Lapis, block::Emerald,
+                                                  block::Ruby, block::Diamond, block::Coal,  block::Cobweb};
 constexpr Chance kDeepStone{6, 7};
 
 block::Kind deep_roll() { return roll(kDeepStone) ? block::Stone : pick(kDeepRare); }
@@ -166,11 +167,15 @@ block::Kind heaven_surface(int, int, int level) { return band_kind(kHeavenSurfac
 block::Kind island_surface(int, int, int level) { return band_kind(kIslandSurface, level); }
 
 // The Flat world's five levels, from level 0 up; each level one pick from its table.
-constexpr std::array<block::Kind, 11> kFlat0 = {block::Glass,    block::Obsidian, block::Obsidian, block::Obsidian, block::Obsidian, block::Obsidian,
-                                                 block::Obsidian, block::Obsidian, block::Obsidian, block::Obsidian, block::Obsidian};
-constexpr std::array<block::Kind, 12> kFlat1 = {block::Iron, block::Gold,     block::Lapis,    block::Emerald,  block::Ruby,     block::Diamond,
-                                                 block::Coal, block::Obsidian, block::Obsidian, block::Obsidian, block::Obsidian, block::Cobweb};
-constexpr std::array<block::Kind, 9> kFlat2 = {block::Iron, block::Gold, block::Lapis, block::Emerald, block::Ruby, block::Diamond, block::Coal, block::Obsidian, block::Cobweb};
+constexpr std::array<block::Kind, 11> kFlat0 = {block::Glass,    block::Obsidian, block::Obsidian, block::Obsidian,
+                                                 block::Obsidian, block::Obsidian, block::Obsidian, block::Obsidian,
+                                                 block::Obsidian, block::Obsidian, block::Obsidian};
+constexpr std::array<block::Kind, 12> kFlat1 = {block::Iron,     block::Gold,     block::Lapis,    block::Emerald,
+                                                 block::Ruby,     block::Diamond,  block::Coal,     block::Obsidian,
+                                                 block::Obsidian, block::Obsidian, block::Obsidian, block::Cobweb};
+constexpr std::array<block::Kind, 9> kFlat2 = {block::Iron,    block::Gold,     block::Lapis,  block::Emerald,
+                                                block::Ruby,    block::Diamond,  block::Coal,   block::Obsidian,
+                                                block::Cobweb};
 constexpr std::array<block::Kind, 2> kFlat3 = {block::Stone, block::Sand};
 constexpr std::array<block::Kind, 1> kFlat4 = {block::SnowGrass};
 
@@ -224,7 +229,9 @@ void world_generator_superflat() {
 
 void world_generator_original() {
   const std::vector<double> sx = sines(global.cx, 20), sy = sines(global.cy, 26);
-  generate([&](int x, int y) { return 2 + 10 * std::fabs(sx[static_cast<std::size_t>(x)] + sy[static_cast<std::size_t>(y)]); },
+  generate([&](int x, int y) {
+             return 2 + 10 * std::fabs(sx[static_cast<std::size_t>(x)] + sy[static_cast<std::size_t>(y)]);
+           },
            Zones{island_surface, block::Sand, block::Stone});
 }
 

@@ -42,7 +42,8 @@ struct BirchShape {
   int grass_leaves;
   double upper_radius;
 };
-constexpr std::array<BirchShape, 3> kBirchShapes = {{{block::SpruceLeaves, 0.5}, {block::SpruceLeaves, 2.5}, {block::BirchLongLeaves, 0.5}}};
+constexpr std::array<BirchShape, 3> kBirchShapes = {
+    {{block::SpruceLeaves, 0.5}, {block::SpruceLeaves, 2.5}, {block::BirchLongLeaves, 0.5}}};
 constexpr int kBirchTrunkHeight = 5;
 constexpr double kBirchLowerRadius = 1.5;
 

@@ -397,10 +397,13 @@ TEST_F(BlockStore, BulkRemovalLeavesExactlyWhatTheBrushLeaves) {
   const double nan = std::nan("");
   const Case cases[] = {
       {"one sphere", 16, {{100, 100, 6, 4.5}}},
-      {"overlapping chain across chunk faces", 16, {{60, 63, 7, 3.5}, {63, 64, 8, 3.5}, {66, 64, 8, 2.5}, {64, 71, 9, 5.5}}},
-      {"over the world's border and corner", 16, {{2, 250, 5, 4.5}, {-3, 100, 7, 5.5}, {255, 0, 0, 6.5}, {130, 258, 3, 4.5}}},
+      {"overlapping chain across chunk faces", 16,
+       {{60, 63, 7, 3.5}, {63, 64, 8, 3.5}, {66, 64, 8, 2.5}, {64, 71, 9, 5.5}}},
+      {"over the world's border and corner", 16,
+       {{2, 250, 5, 4.5}, {-3, 100, 7, 5.5}, {255, 0, 0, 6.5}, {130, 258, 3, 4.5}}},
       {"from level 0 to the top level", 24, {{128, 128, 12, 12.5}, {40, 40, -1, 3.5}, {40, 200, 24, 2.5}}},
-      {"small, odd and empty radii", 16, {{10, 10, 3, 0.5}, {20, 20, 3, 1.2}, {30, 30, 3, 0.4}, {40, 40, 3, -2}, {50, 50, 3, nan}}},
+      {"small, odd and empty radii", 16,
+       {{10, 10, 3, 0.5}, {20, 20, 3, 1.2}, {30, 30, 3, 0.4}, {40, 40, 3, -2}, {50, 50, 3, nan}}},
       {"the whole world", 16, {{128, 128, 8, 400.5}}},
       {"an endless radius", 16, {{128, 128, 8, 1e300}}},
       {"dense caves", 32, [] {
