@@ -240,7 +240,7 @@ std::span<const eng::PackedVertex> build_chunk_vertices(int i, int j, int k) {
 
   const int edge = global.size;
   const PackedTemplates& faces = packed_templates(edge, global.tex_height);
-  const CellGrid& top = global.blocks.tops();
+  const CellGrid& top = global.shadow;
   const int w = global.cx;
 
   // The levels of this chunk, looked up once.
@@ -248,8 +248,8 @@ std::span<const eng::PackedVertex> build_chunk_vertices(int i, int j, int k) {
   const std::uint8_t* kinds[kMaxChunkEdge];
   const int levels = std::min(z1 - z0, kMaxChunkEdge);
   for (int n = 0; n < levels; ++n) {
-    masks[n] = global.blocks.masks(z0 + n).data();
-    kinds[n] = global.blocks.kinds(z0 + n).data();
+    masks[n] = global.sides[z0 + n].data();
+    kinds[n] = global.layer[z0 + n].data();
   }
   const int cols = x1 - x0, rows = y1 - y0;
 
@@ -323,7 +323,7 @@ int rebuild_chunk(int i, int j, int k) {
 }
 
 void update_model(int i, int j, int k) {
-  if (global.blocks.dirty(i, j, k)) rebuild_chunk(i, j, k);
+  if (global.model_update[k].get(i, j) != 0) rebuild_chunk(i, j, k);
 }
 
 void release_chunk_meshes() {
