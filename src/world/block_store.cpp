@@ -427,7 +427,8 @@ void BulkRemoval::settle_tops(const Sphere& sp) {
     const int xa = int(std::max<long long>(sp.x - w, 0)), xb = int(std::min<long long>(sp.x + w, s.cx_ - 1));
     for (int px = xa; px <= xb; ++px) {
       const int t = s.tops_.at_unchecked(px, int(py));
-      if (t == 0 || s.kinds_[BlockStore::ix(t)].at_unchecked(px, int(py)) != 0) continue;
+      if (t == 0 || t < sp.zlo || t > sp.zhi) continue;  // the sphere cannot have reached the top
+      if (s.kinds_[BlockStore::ix(t)].at_unchecked(px, int(py)) != 0) continue;
       const int top = s.solid_below(px, int(py), t - 1);
       s.tops_.at_unchecked(px, int(py)) = static_cast<std::uint8_t>(top);
       s.mark_cell(px, int(py), top);
