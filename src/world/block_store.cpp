@@ -90,17 +90,24 @@ void for_each_in_sphere(int cx, int cy, int cz, int x, int y, int z, double r, i
   }
 }
 
-// Whether any of the n cells from p on is solid, eight at a time.
+// Whether any of the n cells from p on is solid: whole words, the last one overlapping the one
+// before where n is not a multiple of its size.
+template <class Word>
+Word load(const std::uint8_t* p) {
+  Word v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
 bool any_solid(const std::uint8_t* p, int n) {
-  std::uint64_t acc = 0;
-  int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t v;
-    std::memcpy(&v, p + i, sizeof v);
-    acc |= v;
+  if (n >= 8) {
+    std::uint64_t acc = load<std::uint64_t>(p + n - 8);
+    for (int i = 0; i + 8 <= n; i += 8) acc |= load<std::uint64_t>(p + i);
+    return acc != 0;
   }
-  for (; i < n; ++i) acc |= p[i];
-  return acc != 0;
+  if (n >= 4) return (load<std::uint32_t>(p) | load<std::uint32_t>(p + n - 4)) != 0;
+  if (n >= 2) return (load<std::uint16_t>(p) | load<std::uint16_t>(p + n - 2)) != 0;
+  return n == 1 && p[0] != 0;
 }
 
 // The masks of cells x0..x1 of one row from the kinds of the row (`here`), of the rows beside it
