@@ -33,8 +33,8 @@ std::string MakeJournal(int n) {
 // Replaying a saved location's 100,000-record journal over its generated ground.
 void BM_ReplayJournal(benchmark::State& state) {
   const std::string journal = MakeJournal(100000);
-  world_init(256, 256, 32, 16, 8, 0, 512, 32);
-  for (int z = 0; z < 6; ++z) global.layer[z].fill(2);
+  world_init(256, 256, 32, kCellSize, kChunkCells, 0, 512, 32);
+  for (int z = 0; z < 6; ++z) global.blocks.fill_level(z, block::Stone);
   update_sides();
   init_shadow();
   for (auto _ : state) {

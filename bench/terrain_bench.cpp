@@ -37,7 +37,7 @@ void BM_GenerateLocation(benchmark::State& state) {
   const auto heights = global.heights;
   for (auto _ : state) {
     state.PauseTiming();
-    world_init(256, 256, 32, 16, 8, 0, 512, 32);
+    world_init(256, 256, 32, kCellSize, kChunkCells, 0, 512, 32);
     global.heights = heights;
     state.ResumeTiming();
     info.generate();
@@ -53,16 +53,12 @@ void BM_ApplyHeavenCaves(benchmark::State& state) {
   use_roots();
   eng::seed(42);
   global.reset();
-  world_init(256, 256, 32, 16, 8, 0, 512, 32);
+  world_init(256, 256, 32, kCellSize, kChunkCells, 0, 512, 32);
   generate_ground(Ground::Heaven);
-  const auto layer = global.layer;
-  const auto sides = global.sides;
-  const auto shadow = global.shadow;
+  const BlockStore ground = global.blocks;
   for (auto _ : state) {
     state.PauseTiming();
-    global.layer = layer;
-    global.sides = sides;
-    global.shadow = shadow;
+    global.blocks = ground;
     state.ResumeTiming();
     HeavenCaves();
     benchmark::ClobberMemory();

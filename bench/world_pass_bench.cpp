@@ -17,7 +17,7 @@ namespace {
 // A fixed hilly 256 x 256 x 32 world: rolling hills of grass over dirt over stone, with a few
 // overhanging ledges, always from the same seed.
 void BuildHills() {
-  world_init(256, 256, 32, 16, 8, 0, 512, 32);
+  world_init(256, 256, 32, kCellSize, kChunkCells, 0, 512, 32);
   eng::Rng rng(20240611);
   double phase[6];
   for (double& p : phase) p = rng.random(6.2831853);
@@ -27,10 +27,10 @@ void BuildHills() {
                        3 * std::sin(x * 0.13 + y * 0.09 + phase[2]) + 1.5 * std::sin(y * 0.21 + phase[3]);
       const int top = std::clamp(static_cast<int>(h), 1, 28);
       for (int z = 0; z <= top; ++z)
-        global.layer[z].at_unchecked(x, y) = static_cast<std::uint8_t>(z == top ? 1 : (z > top - 3 ? 3 : 2));
+        global.blocks.set_cell(x, y, z, z == top ? block::Grass : (z > top - 3 ? block::Iron : block::Stone));
       // Ledges: a slab a few levels above the ground here and there.
       if (std::sin(x * 0.31 + phase[4]) * std::sin(y * 0.27 + phase[5]) > 0.8)
-        global.layer[std::min(top + 4, 31)].at_unchecked(x, y) = 2;
+        global.blocks.set_cell(x, y, std::min(top + 4, 31), block::Stone);
     }
   update_sides();
   init_shadow();

@@ -14,8 +14,8 @@
 namespace {
 
 void make_world() {
-  world_init(256, 256, 32, 16, 8, 0, 512, 32);
-  for (int z = 0; z < 4; ++z) global.layer[z].fill(2);
+  world_init(256, 256, 32, kCellSize, kChunkCells, 0, 512, 32);
+  for (int z = 0; z < 4; ++z) global.blocks.fill_level(z, block::Stone);
   update_sides();
   init_shadow();
 }

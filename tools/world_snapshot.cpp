@@ -26,8 +26,6 @@ namespace {
 
 constexpr int kW = 960, kH = 540;
 
-enum Block : int { kGrass = 1, kStone = 2, kSand = 11, kGlass = 12, kWood = 17, kLeaves = 28, kBricks = 35 };
-
 // Ground height (top level) of a column: two hills on a plain that dips under the sea to the east.
 int ground_top(int x, int y) {
   auto hill = [&](double cx, double cy, double r, double h) {
@@ -40,26 +38,26 @@ int ground_top(int x, int y) {
 }
 
 void build_world() {
-  world_init(256, 256, 16, 16, 8, kBgBlockAtlas, kAtlasSize, kAtlasTile);
+  world_init(256, 256, 16, kCellSize, kChunkCells, kBgBlockAtlas, kAtlasSize, kAtlasTile);
+  BlockStore& store = global.blocks;
   for (int y = 0; y < 256; ++y)
     for (int x = 0; x < 256; ++x) {
       const int top = ground_top(x, y);
       for (int z = 0; z <= top; ++z)
-        global.layer[z].at_unchecked(x, y) = static_cast<std::uint8_t>(z == top ? (top <= 2 ? kSand : kGrass) : kStone);
+        store.set_cell(x, y, z, z == top ? (top <= 2 ? block::Sand : block::Grass) : block::Stone);
     }
-  update_sides();
-  init_shadow();
+  store.finish_generation();
 
   // A cave dug into the big hill's south side.
   for (int step = 0; step < 8; ++step) remove_ball(118, 114 + step, 5, 1.5);
   // An overhang: a stone-brick ledge sticking out of the small hill over open ground.
   for (int x = 131; x <= 136; ++x)
-    for (int y = 126; y <= 128; ++y) add_block(x, y, 8, kBricks);
+    for (int y = 126; y <= 128; ++y) add_block(x, y, 8, block::StoneBricks);
   // A tree: trunk and a ball of leaves.
-  for (int z = 5; z <= 9; ++z) add_block(128, 136, z, kWood);
-  add_ball_solid(128, 136, 10, 2.5, kLeaves);
+  for (int z = 5; z <= 9; ++z) add_block(128, 136, z, block::Wood);
+  add_ball_solid(128, 136, 10, 2.5, block::BirchLeaves);
   // A glass block on the plain.
-  add_block(124, 140, 4, kGlass);
+  add_block(124, 140, 4, block::Glass);
 }
 
 struct View {

@@ -14,6 +14,7 @@
 #include "items/world_items.h"
 #include "player/obj_player.h"
 #include "world/block_kinds.h"
+#include "world/block_store.h"
 #include "world/edit_journal.h"
 #include "world/world_load.h"
 #include "world/world_queries.h"

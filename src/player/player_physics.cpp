@@ -5,6 +5,7 @@
 #include "global.h"
 #include "player/obj_player.h"
 #include "world/block_kinds.h"
+#include "world/block_store.h"
 #include "world/world_queries.h"
 
 namespace {

@@ -33,11 +33,6 @@ inline constexpr int kMaxBlockKind = block::DustHell;
 inline constexpr std::size_t kBlockKindCount = kMaxBlockKind + 1;
 static_assert(kMaxBlockKind == 64);
 
-// edge of a cell in world units
-inline constexpr int kCellSize = 16;
-// World position where cell c starts along an axis, and of its middle.
-constexpr double cell_start(int c) { return double(kCellSize) * c; }
-constexpr double cell_middle(int c) { return cell_start(c) + kCellSize / 2; }
 
 // Reference of the alpha test the world draws blocks and loose items with: texels below it are not
 // drawn, and a kind whose tiles hold any is see-through.

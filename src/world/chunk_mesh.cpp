@@ -110,7 +110,7 @@ eng::GfxVertex* put_face_full(eng::GfxVertex* out, CubeFace f, float x0, float y
                               int tiles, std::uint8_t grey, bool own) {
   const float inv = 1.0f / static_cast<float>(std::max(tiles, 1));
   const FaceSpec& spec = kFaces[static_cast<std::size_t>(f)];
-  const BlockTiles bt = block_tiles(kind, tiles);
+  const AtlasTiles bt = atlas_tiles(kind, tiles);
   const int columns[3] = {bt.top, bt.side, bt.bottom};
   const float tu = static_cast<float>(columns[spec.tile]) * inv, tv = static_cast<float>(bt.row) * inv;
   for (const FaceCorner& c : spec.corners) {
@@ -151,7 +151,7 @@ struct FaceBits {
       for (unsigned flags = 0; flags < 32; ++flags)
         grey[f][flags] = std::uint64_t{kGreys[static_cast<std::size_t>(f)][flags]} << 48;
     for (int v = 0; v < 256; ++v) {
-      const BlockTiles bt = block_tiles(v, ts);
+      const AtlasTiles bt = atlas_tiles(v, ts);
       const int columns[3] = {bt.top, bt.side, bt.bottom};
       for (int f = 0; f < kCubeFaceCount; ++f) {
         // A value past the atlas's last column keeps to the last column.
@@ -210,9 +210,9 @@ bool view_chunk(int i, int j, int k, ChunkView& v) {
   return true;
 }
 
-ChunkMesh* chunk_at(int i, int j, int k) { return global.model[k].ptr(i, j); }
-void clear_dirty(int i, int j, int k) { global.model_update[k].set(i, j, 0); }
-bool is_dirty(int i, int j, int k) { return global.model_update[k].get(i, j) != 0; }
+ChunkMesh* chunk_at(int i, int j, int k) { return global.blocks.mesh(i, j, k); }
+void clear_dirty(int i, int j, int k) { global.blocks.clear_dirty(i, j, k); }
+bool is_dirty(int i, int j, int k) { return global.blocks.dirty(i, j, k); }
 
 // ---- the scan
 
@@ -237,13 +237,6 @@ std::vector<eng::FaceRecord>& build_buffer(int part, int cells) {
 }
 
 }  // namespace
-
-BlockTiles block_tiles(int kind, int tiles_per_side) {
-  const int t = std::max(tiles_per_side, 1);
-  const int m = std::max(kind - 1, 0);
-  const int group = m / t;
-  return {4 * group + 1, 4 * group + 2, 4 * group + 3, m % t};
-}
 
 const FaceSpec& face_spec(CubeFace f) { return kFaces[static_cast<std::size_t>(f)]; }
 
@@ -389,9 +382,8 @@ void draw_chunk(int i, int j, int k, ChunkPart part) {
 
 void release_chunk_meshes() {
   eng::Gfx& g = eng::gfx();
-  for (int k = 0; k < global.model.count(); ++k)
-    for (ChunkMesh& mesh : global.model[k].raw()) {
-      if (mesh.model > 0) g.model_destroy(mesh.model);
-      mesh = ChunkMesh{};
-    }
+  global.blocks.for_each_mesh([&g](ChunkMesh& mesh) {
+    if (mesh.model > 0) g.model_destroy(mesh.model);
+    mesh = ChunkMesh{};
+  });
 }

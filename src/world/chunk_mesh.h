@@ -14,13 +14,8 @@
 #include <span>
 
 #include "engine/gfx_types.h"
+#include "world/block_kinds.h"
 
-// Atlas tile columns and row of a block kind: image m = kind - 1 lies in group G = m / T and row
-// r = m mod T; column 4G + 1 is the top, 4G + 2 every side, 4G + 3 the bottom.
-struct BlockTiles {
-  int top = 0, side = 0, bottom = 0, row = 0;
-};
-BlockTiles block_tiles(int kind, int tiles_per_side);
 
 // One face of a cell in the order a rebuild emits them: top, bottom, +y, -y, +x, -x.
 enum class CubeFace : std::uint8_t { Top, Bottom, PosY, NegY, PosX, NegX };

@@ -5,10 +5,10 @@
 // Hell arena and cuts channels through them.
 //
 // A step empties (kind 0) or fills with its kind every cell of a sphere of radius half + 0.5 around
-// its centre; cells outside the grid are skipped, so a centre may lie outside. Every covered cell goes
-// through remove_block or add_block, so masks, column tops and chunk flags stay exact. Removal first
-// checks that the cell is solid, and skips whole runs of a column above its top, so spheres over air
-// cost next to nothing.
+// its centre; cells outside the grid are skipped, so a centre may lie outside. Additions go cell by
+// cell through add_block; each run of consecutive removals is one BulkRemoval, which clears the
+// spheres' cells in one sweep and puts masks, column tops and chunk flags right once. Either way the
+// store ends exactly as the cell-by-cell brushes leave it.
 #include <cstdint>
 #include <span>
 

@@ -1,8 +1,9 @@
 #pragma once
 // The ground of a location: its height file and the generator that fills a fresh block store.
 //
-// A generator runs right after world_init: it writes kinds straight into `global.layer`, column by
-// column (x outer, y inner, each from level 0 upward), and then calls update_sides and init_shadow.
+// A generator runs right after world_init: it writes kinds with the store's generation writes
+// (BlockStore::set_cell), column by column (x outer, y inner, each from level 0 upward), and then
+// finishes the generation (update_sides and init_shadow).
 // Heights are in levels: a column of height h holds a cell at every level z with z < h, clipped at
 // the world's level count. Zones of such a column:
 //   surface cell    the level z with h - 1 < z < h (none when h is whole)

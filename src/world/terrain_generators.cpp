@@ -16,24 +16,6 @@
 
 namespace {
 
-// Block kinds the generators place.
-constexpr std::uint8_t kAir = 0;
-constexpr std::uint8_t kGrass = 1;
-constexpr std::uint8_t kStone = 2;
-constexpr std::uint8_t kIron = 3;
-constexpr std::uint8_t kGold = 4;
-constexpr std::uint8_t kLapis = 5;
-constexpr std::uint8_t kEmerald = 6;
-constexpr std::uint8_t kRuby = 7;
-constexpr std::uint8_t kDiamond = 8;
-constexpr std::uint8_t kCoal = 9;
-constexpr std::uint8_t kObsidian = 10;
-constexpr std::uint8_t kSand = 11;
-constexpr std::uint8_t kGlass = 12;
-constexpr std::uint8_t kCobweb = 13;
-constexpr std::uint8_t kSnowGrass = 15;
-constexpr std::uint8_t kDesertGrass = 16;
-
 constexpr int kFirstUpperLevel = 6;  // levels 0 to 5 are deep
 
 // "num in den": one draw from the game's generator, none when the outcome is certain.
@@ -49,26 +31,27 @@ bool roll(Chance c) {
 
 // One of the kinds of a table, each entry equally likely (an entry listed twice is twice as likely).
 template <std::size_t N>
-std::uint8_t pick(const std::array<std::uint8_t, N>& table) {
+block::Kind pick(const std::array<block::Kind, N>& table) {
   if constexpr (N == 1) return table[0];
   return table[eng::rng().below(N)];
 }
 
-constexpr std::array<std::uint8_t, 8> kDeepRare = {kIron, kGold, kLapis, kEmerald, kRuby, kDiamond, kCoal, kCobweb};
+constexpr std::array<block::Kind, 8> kDeepRare = {block::Iron, block::Gold,    block::Lapis, block::Emerald,
+                                                  block::Ruby, block::Diamond, block::Coal,  block::Cobweb};
 constexpr Chance kDeepStone{6, 7};
 
-std::uint8_t deep_roll() { return roll(kDeepStone) ? kStone : pick(kDeepRare); }
+block::Kind deep_roll() { return roll(kDeepStone) ? block::Stone : pick(kDeepRare); }
 
 // A surface by level: from `from` upward (until the next band) the cell is `hit` when the chance
 // comes up, else `miss`. Air as a kind leaves the cell empty.
 struct Band {
   int from;
-  std::uint8_t hit, miss;
+  block::Kind hit, miss;
   Chance chance;
 };
 
 template <std::size_t N>
-std::uint8_t band_kind(const std::array<Band, N>& bands, int level) {
+block::Kind band_kind(const std::array<Band, N>& bands, int level) {
   const Band* b = &bands[0];
   for (const Band& candidate : bands)
     if (level >= candidate.from) b = &candidate;
@@ -79,42 +62,42 @@ constexpr Chance kAlways{1, 1};
 constexpr Chance kNever{0, 1};
 
 constexpr std::array<Band, 10> kTerragenSurface = {{
-    {0, kAir, kAir, kNever},
-    {5, kGrass, kGrass, kAlways},
-    {6, kSnowGrass, kGrass, {1, 5}},
-    {7, kSnowGrass, kGrass, {1, 4}},
-    {8, kSnowGrass, kGrass, {1, 3}},
-    {9, kSnowGrass, kGrass, {1, 2}},
-    {10, kSnowGrass, kGrass, {2, 3}},
-    {11, kSnowGrass, kGrass, {3, 4}},
-    {12, kSnowGrass, kGrass, {4, 5}},
-    {13, kSnowGrass, kSnowGrass, kAlways},
+    {0, block::Air, block::Air, kNever},
+    {5, block::Grass, block::Grass, kAlways},
+    {6, block::SnowGrass, block::Grass, {1, 5}},
+    {7, block::SnowGrass, block::Grass, {1, 4}},
+    {8, block::SnowGrass, block::Grass, {1, 3}},
+    {9, block::SnowGrass, block::Grass, {1, 2}},
+    {10, block::SnowGrass, block::Grass, {2, 3}},
+    {11, block::SnowGrass, block::Grass, {3, 4}},
+    {12, block::SnowGrass, block::Grass, {4, 5}},
+    {13, block::SnowGrass, block::SnowGrass, kAlways},
 }};
 
 constexpr std::array<Band, 6> kFrozenSurface = {{
-    {0, kAir, kAir, kNever},
-    {2, kSnowGrass, kGrass, {1, 3}},
-    {3, kSnowGrass, kGrass, {1, 2}},
-    {4, kSnowGrass, kGrass, {2, 3}},
-    {5, kSnowGrass, kGrass, {3, 4}},
-    {6, kSnowGrass, kSnowGrass, kAlways},
+    {0, block::Air, block::Air, kNever},
+    {2, block::SnowGrass, block::Grass, {1, 3}},
+    {3, block::SnowGrass, block::Grass, {1, 2}},
+    {4, block::SnowGrass, block::Grass, {2, 3}},
+    {5, block::SnowGrass, block::Grass, {3, 4}},
+    {6, block::SnowGrass, block::SnowGrass, kAlways},
 }};
 
 constexpr std::array<Band, 9> kHeavenSurface = {{
-    {0, kSand, kSand, kAlways},
-    {3, kGrass, kGrass, kAlways},
-    {18, kSnowGrass, kGrass, {1, 5}},
-    {19, kSnowGrass, kGrass, {1, 4}},
-    {20, kSnowGrass, kGrass, {1, 3}},
-    {21, kSnowGrass, kGrass, {1, 2}},
-    {22, kSnowGrass, kGrass, {2, 3}},
-    {23, kSnowGrass, kGrass, {3, 4}},
-    {24, kSnowGrass, kSnowGrass, kAlways},
+    {0, block::Sand, block::Sand, kAlways},
+    {3, block::Grass, block::Grass, kAlways},
+    {18, block::SnowGrass, block::Grass, {1, 5}},
+    {19, block::SnowGrass, block::Grass, {1, 4}},
+    {20, block::SnowGrass, block::Grass, {1, 3}},
+    {21, block::SnowGrass, block::Grass, {1, 2}},
+    {22, block::SnowGrass, block::Grass, {2, 3}},
+    {23, block::SnowGrass, block::Grass, {3, 4}},
+    {24, block::SnowGrass, block::SnowGrass, kAlways},
 }};
 
 constexpr std::array<Band, 2> kIslandSurface = {{
-    {0, kSand, kSand, kAlways},
-    {3, kSnowGrass, kSnowGrass, kAlways},
+    {0, block::Sand, block::Sand, kAlways},
+    {3, block::SnowGrass, block::SnowGrass, kAlways},
 }};
 
 // The Original Forest's surface above the sea: snow around the corner (1, 1), desert around
@@ -131,52 +114,32 @@ constexpr std::array<Ring, 4> kCornerRings = {{
 }};
 constexpr int kSeaLevel = 2;  // surface cells at this level or below are Sand
 
-std::uint8_t ring_kind(int dist2, std::uint8_t corner_kind) {
+block::Kind ring_kind(int dist2, block::Kind corner_kind) {
   for (const Ring& r : kCornerRings)
-    if (dist2 <= r.max_dist2) return roll(r.chance) ? corner_kind : kGrass;
-  return kGrass;
+    if (dist2 <= r.max_dist2) return roll(r.chance) ? corner_kind : block::Grass;
+  return block::Grass;
 }
 
-std::uint8_t original_surface(int x, int y, int level) {
-  if (level <= kSeaLevel) return kSand;
+block::Kind original_surface(int x, int y, int level) {
+  if (level <= kSeaLevel) return block::Sand;
   const int d1 = (x - 1) * (x - 1) + (y - 1) * (y - 1);
-  if (d1 <= kCornerRings.back().max_dist2) return ring_kind(d1, kSnowGrass);
+  if (d1 <= kCornerRings.back().max_dist2) return ring_kind(d1, block::SnowGrass);
   const int d2 = (x - 255) * (x - 255) + (y - 255) * (y - 255);
-  return ring_kind(d2, kDesertGrass);
+  return ring_kind(d2, block::DesertGrass);
 }
-
-// Plain writes into the level grids.
-class Cells {
- public:
-  Cells() : cx_(global.cx), cy_(global.cy), cz_(global.cz) {
-    levels_.reserve(static_cast<std::size_t>(std::max(cz_, 0)));
-    for (int z = 0; z < cz_; ++z) levels_.push_back(global.layer[z].data());
-  }
-  int cx() const { return cx_; }
-  int cy() const { return cy_; }
-  int cz() const { return cz_; }
-  void set(int x, int y, int z, std::uint8_t kind) {
-    levels_[static_cast<std::size_t>(z)][static_cast<std::size_t>(y) * static_cast<std::size_t>(cx_) +
-                                          static_cast<std::size_t>(x)] = kind;
-  }
-
- private:
-  int cx_, cy_, cz_;
-  std::vector<std::uint8_t*> levels_;
-};
 
 // What a generator puts in each zone of a column.
 struct Zones {
-  std::uint8_t (*surface)(int x, int y, int level);  // may give air
-  std::uint8_t subsurface;
-  std::uint8_t upper;
+  block::Kind (*surface)(int x, int y, int level);  // may give air
+  block::Kind subsurface;
+  block::Kind upper;
 };
 
 // Fills one column of height h, clipped at the top of the world, zone by zone from level 0 up.
-void fill_column(Cells& cells, int x, int y, double h, const Zones& zones) {
-  h = std::min(h, static_cast<double>(cells.cz()));
+void fill_column(BlockStore& store, int x, int y, double h, const Zones& zones) {
+  h = std::min(h, static_cast<double>(store.height()));
   for (int z = 0; z < h; ++z) {
-    std::uint8_t kind;
+    block::Kind kind;
     if (z > h - 1) {
       kind = zones.surface(x, y, z);
     } else if (z >= kFirstUpperLevel) {
@@ -184,7 +147,7 @@ void fill_column(Cells& cells, int x, int y, double h, const Zones& zones) {
     } else {
       kind = deep_roll();
     }
-    if (kind != kAir) cells.set(x, y, z, kind);
+    if (kind != block::Air) store.set_cell(x, y, z, kind);
   }
 }
 
@@ -192,26 +155,29 @@ double file_height(int x, int y) { return global.heights.get(x, y); }
 
 template <class HeightFn>
 void generate(HeightFn height, const Zones& zones) {
-  Cells cells;
-  for (int x = 0; x < cells.cx(); ++x)
-    for (int y = 0; y < cells.cy(); ++y) fill_column(cells, x, y, height(x, y), zones);
-  update_sides();
-  init_shadow();
+  BlockStore& store = global.blocks;
+  for (int x = 0; x < store.width(); ++x)
+    for (int y = 0; y < store.depth(); ++y) fill_column(store, x, y, height(x, y), zones);
+  store.finish_generation();
 }
 
-std::uint8_t terragen_surface(int, int, int level) { return band_kind(kTerragenSurface, level); }
-std::uint8_t frozen_surface(int, int, int level) { return band_kind(kFrozenSurface, level); }
-std::uint8_t heaven_surface(int, int, int level) { return band_kind(kHeavenSurface, level); }
-std::uint8_t island_surface(int, int, int level) { return band_kind(kIslandSurface, level); }
+block::Kind terragen_surface(int, int, int level) { return band_kind(kTerragenSurface, level); }
+block::Kind frozen_surface(int, int, int level) { return band_kind(kFrozenSurface, level); }
+block::Kind heaven_surface(int, int, int level) { return band_kind(kHeavenSurface, level); }
+block::Kind island_surface(int, int, int level) { return band_kind(kIslandSurface, level); }
 
 // The Flat world's five levels, from level 0 up; each level one pick from its table.
-constexpr std::array<std::uint8_t, 11> kFlat0 = {kGlass,    kObsidian, kObsidian, kObsidian, kObsidian, kObsidian,
-                                                 kObsidian, kObsidian, kObsidian, kObsidian, kObsidian};
-constexpr std::array<std::uint8_t, 12> kFlat1 = {kIron, kGold,     kLapis,    kEmerald,  kRuby,     kDiamond,
-                                                 kCoal, kObsidian, kObsidian, kObsidian, kObsidian, kCobweb};
-constexpr std::array<std::uint8_t, 9> kFlat2 = {kIron, kGold, kLapis, kEmerald, kRuby, kDiamond, kCoal, kObsidian, kCobweb};
-constexpr std::array<std::uint8_t, 2> kFlat3 = {kStone, kSand};
-constexpr std::array<std::uint8_t, 1> kFlat4 = {kSnowGrass};
+constexpr std::array<block::Kind, 11> kFlat0 = {block::Glass,    block::Obsidian, block::Obsidian, block::Obsidian,
+                                                 block::Obsidian, block::Obsidian, block::Obsidian, block::Obsidian,
+                                                 block::Obsidian, block::Obsidian, block::Obsidian};
+constexpr std::array<block::Kind, 12> kFlat1 = {block::Iron,     block::Gold,     block::Lapis,    block::Emerald,
+                                                 block::Ruby,     block::Diamond,  block::Coal,     block::Obsidian,
+                                                 block::Obsidian, block::Obsidian, block::Obsidian, block::Cobweb};
+constexpr std::array<block::Kind, 9> kFlat2 = {block::Iron,    block::Gold,     block::Lapis,  block::Emerald,
+                                                block::Ruby,    block::Diamond,  block::Coal,   block::Obsidian,
+                                                block::Cobweb};
+constexpr std::array<block::Kind, 2> kFlat3 = {block::Stone, block::Sand};
+constexpr std::array<block::Kind, 1> kFlat4 = {block::SnowGrass};
 
 // Cave spheres of a new Terrain world: 200 pairs, centres outside the middle bands of x and y.
 constexpr int kCavePairs = 200;
@@ -227,52 +193,61 @@ int pick_in(const Span (&spans)[2]) {
   return static_cast<int>(eng::irandom_range(s.lo, s.hi));
 }
 
+// sin(i / period) for i from 0 to n - 1: the sine hills' terms, each worked out once per row or column.
+std::vector<double> sines(int n, double period) {
+  std::vector<double> out(static_cast<std::size_t>(std::max(n, 0)));
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = std::sin(static_cast<double>(i) / period);
+  return out;
+}
+
 }  // namespace
 
 void world_generator() {
-  generate(file_height, Zones{original_surface, kStone, kStone});
+  generate(file_height, Zones{original_surface, block::Stone, block::Stone});
 }
 
 void world_generator_terragen() {
   const double mid = global.cz / 2.0 - 2;
-  generate([mid](int x, int y) { return mid - 5 * (std::sin(x / 10.0) + std::sin(y / 10.0)); },
-           Zones{terragen_surface, kSand, kStone});
+  const std::vector<double> sx = sines(global.cx, 10), sy = sines(global.cy, 10);
+  generate([&](int x, int y) { return mid - 5 * (sx[static_cast<std::size_t>(x)] + sy[static_cast<std::size_t>(y)]); },
+           Zones{terragen_surface, block::Sand, block::Stone});
   terrain_caves();
 }
 
 void world_generator_superflat() {
-  Cells cells;
-  const int levels = std::min(cells.cz(), 5);
-  for (int x = 0; x < cells.cx(); ++x) {
-    for (int y = 0; y < cells.cy(); ++y) {
+  BlockStore& store = global.blocks;
+  const int levels = std::min(store.height(), 5);
+  for (int x = 0; x < store.width(); ++x) {
+    for (int y = 0; y < store.depth(); ++y) {
       // The picks are drawn in level order, so every column draws the same way at any height.
-      const std::uint8_t column[5] = {pick(kFlat0), pick(kFlat1), pick(kFlat2), pick(kFlat3), pick(kFlat4)};
-      for (int z = 0; z < levels; ++z) cells.set(x, y, z, column[z]);
+      const block::Kind column[5] = {pick(kFlat0), pick(kFlat1), pick(kFlat2), pick(kFlat3), pick(kFlat4)};
+      for (int z = 0; z < levels; ++z) store.set_cell(x, y, z, column[z]);
     }
   }
-  update_sides();
-  init_shadow();
+  store.finish_generation();
 }
 
 void world_generator_original() {
-  generate([](int x, int y) { return 2 + 10 * std::fabs(std::sin(x / 20.0) + std::sin(y / 26.0)); },
-           Zones{island_surface, kSand, kStone});
+  const std::vector<double> sx = sines(global.cx, 20), sy = sines(global.cy, 26);
+  generate([&](int x, int y) {
+             return 2 + 10 * std::fabs(sx[static_cast<std::size_t>(x)] + sy[static_cast<std::size_t>(y)]);
+           },
+           Zones{island_surface, block::Sand, block::Stone});
 }
 
-void world_generator_hell() { generate(file_height, Zones{frozen_surface, kStone, kStone}); }
+void world_generator_hell() { generate(file_height, Zones{frozen_surface, block::Stone, block::Stone}); }
 
-void world_generator_heaven() { generate(file_height, Zones{heaven_surface, kStone, kStone}); }
+void world_generator_heaven() { generate(file_height, Zones{heaven_surface, block::Stone, block::Stone}); }
 
 void world_generator_hades() {
-  Cells cells;
-  for (int x = 0; x < cells.cx(); ++x) {
-    for (int y = 0; y < cells.cy(); ++y) {
-      const double h = std::min(file_height(x, y), static_cast<double>(cells.cz()));
-      for (int z = 0; z < h; ++z) cells.set(x, y, z, kObsidian);
+  BlockStore& store = global.blocks;
+  for (int x = 0; x < store.width(); ++x) {
+    for (int y = 0; y < store.depth(); ++y) {
+      const double h = std::min(file_height(x, y), static_cast<double>(store.height()));
+      for (int z = 0; z < h; ++z) store.set_cell(x, y, z, block::Obsidian);
     }
   }
-  update_sides();
-  init_shadow();
+  store.finish_generation();
 }
 
 std::string cave_log_name(int slot) { return "NoiseMap" + std::to_string(slot) + ".txt"; }
@@ -285,9 +260,12 @@ void terrain_caves() {
   }
   eng::TextWriter log;
   log.open_write(eng::Root::Save, cave_log_name(0));
-  auto carve = [&log](int x, int y, int level) {
+  // The spheres only remove, and each centre reads the column tops the earlier ones left: one bulk
+  // removal, whose tops stay exact after every sphere.
+  BulkRemoval caves(global.blocks);
+  auto carve = [&log, &caves](int x, int y, int level) {
     const int r10 = static_cast<int>(eng::irandom_range(kCaveRadiusMin, kCaveRadiusMax)) * 10 - 5;
-    remove_ball(x, y, level, r10 / 10.0);
+    caves.remove_ball(x, y, level, r10 / 10.0);
     log.write_string(log_record(x, y, level, r10));
     log.writeln();
   };
@@ -303,6 +281,7 @@ void terrain_caves() {
       carve(x, y, 0);
     }
   }
+  caves.finish();
   log.close();
 }
 

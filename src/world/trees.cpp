@@ -9,10 +9,6 @@
 
 namespace {
 
-constexpr int kGrass = 1, kSnowGrass = 15, kDesertGrass = 16;
-constexpr int kWoodA = 17, kWoodB = 18;
-constexpr int kBirchLongLeaves = 27, kSpruceLeaves = 29, kSnowLongLeaves = 41, kIce = 32, kDustHell = 64;
-
 struct Column {
   int top;
   int ground;
@@ -46,7 +42,8 @@ struct BirchShape {
   int grass_leaves;
   double upper_radius;
 };
-constexpr std::array<BirchShape, 3> kBirchShapes = {{{kSpruceLeaves, 0.5}, {kSpruceLeaves, 2.5}, {kBirchLongLeaves, 0.5}}};
+constexpr std::array<BirchShape, 3> kBirchShapes = {
+    {{block::SpruceLeaves, 0.5}, {block::SpruceLeaves, 2.5}, {block::BirchLongLeaves, 0.5}}};
 constexpr int kBirchTrunkHeight = 5;
 constexpr double kBirchLowerRadius = 1.5;
 
@@ -54,29 +51,29 @@ constexpr double kBirchLowerRadius = 1.5;
 
 void treeFir(int x, int y) {
   const Column c = column(x, y);
-  if (c.ground != kGrass) return;
+  if (c.ground != block::Grass) return;
   replay_tree(kTreeBigTemplate, kTreeBigAnchor, x, y, c.top);
 }
 
 void treeFirLong(int x, int y) {
   const Column c = column(x, y);
-  if ((c.ground != kGrass && c.ground != kSnowGrass) || c.top < 3) return;
+  if ((c.ground != block::Grass && c.ground != block::SnowGrass) || c.top < 3) return;
   replay_tree(kTreeFirTemplate, kTreeFirAnchor, x, y, c.top);
-  if (c.ground == kSnowGrass) replay_tree(kTreeBigTemplate, kTreeBigAnchor, x, y, c.top);
+  if (c.ground == block::SnowGrass) replay_tree(kTreeBigTemplate, kTreeBigAnchor, x, y, c.top);
 }
 
 void treeBirch(int x, int y) {
   const int shape = eng::choose(0, 0, 1, 2);
-  const int trunk = eng::choose(kWoodA, kWoodB);
+  const int trunk = eng::choose(block::Wood, block::BirchWood);
   const Column c = column(x, y);
   if (c.top < 4) return;
-  if (c.ground == kDesertGrass) {
+  if (c.ground == block::DesertGrass) {
     treeFirSavanna(x, y);
     return;
   }
-  if (c.ground != kGrass && c.ground != kSnowGrass) return;
+  if (c.ground != block::Grass && c.ground != block::SnowGrass) return;
   const BirchShape& s = kBirchShapes[static_cast<std::size_t>(shape)];
-  const int leaves = c.ground == kSnowGrass ? kSnowLongLeaves : s.grass_leaves;
+  const int leaves = c.ground == block::SnowGrass ? block::SnowLongLeaves : s.grass_leaves;
   for (int dz = 1; dz <= kBirchTrunkHeight; ++dz) add_block_solid(x, y, c.top + dz, trunk);
   add_ball_solid_balls(x, y, c.top + 6, kBirchLowerRadius, leaves);
   add_ball_solid_balls(x, y, c.top + 9, s.upper_radius, leaves);
@@ -84,12 +81,12 @@ void treeBirch(int x, int y) {
 
 void treeFirSavanna(int x, int y) {
   const Column c = column(x, y);
-  if (c.ground != kDesertGrass || c.top < 7) return;
-  bent_tree(x, y, c.top, kWoodA, kIce);
+  if (c.ground != block::DesertGrass || c.top < 7) return;
+  bent_tree(x, y, c.top, block::Wood, block::Ice);
 }
 
 void treeFirSwamp(int x, int y) {
   const Column c = column(x, y);
   if (c.top < 5) return;
-  bent_tree(x, y, c.top, kWoodB, kDustHell);
+  bent_tree(x, y, c.top, block::BirchWood, block::DustHell);
 }

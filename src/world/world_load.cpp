@@ -130,9 +130,10 @@ ReplayStats LoadWorld(std::string_view name, int ox, int oy, int oz, eng::Root r
 }
 
 ReplayStats replay_cave_text(std::string_view text, int ox, int oy, int oz, std::string_view name) {
+  BulkRemoval caves(global.blocks);  // a cave log only removes
   return replay_log_text(text, name, [&](const LogRecord& r) {
     if (r.value > kMaxCaveRadiusTimesTen) return false;
-    remove_ball(r.x + ox, r.y + oy, r.z + oz, r.value / 10.0);
+    caves.remove_ball(r.x + ox, r.y + oy, r.z + oz, r.value / 10.0);
     return true;
   });
 }

@@ -276,7 +276,7 @@ void build_location() {
   if (!in_hell() && location == 0 && (type == 0 || type == 3)) global.winiSize[slot] = 2;
   const int levels = world_levels(location, global.winiSize[slot], global.bossLoc);
   const int atlas_h = eng::background_exists(kBgBlockAtlas) ? eng::background_height(kBgBlockAtlas) : kAtlasSize;
-  world_init(kWorldSide, kWorldSide, levels, 16, 8, kBgBlockAtlas, atlas_h > 0 ? atlas_h : kAtlasSize,
+  world_init(kWorldSide, kWorldSide, levels, kCellSize, kChunkCells, kBgBlockAtlas, atlas_h > 0 ? atlas_h : kAtlasSize,
              kAtlasTileEdge);
   generate_ground(ground_for(location, type, global.bossLoc));
 }

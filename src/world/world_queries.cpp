@@ -35,7 +35,7 @@ double world_extent_y() { return static_cast<double>(global.cy) * global.size; }
 
 int get_max_z(int x, int y) {
   if (x < 1 || y < 1 || x > global.cx - 2 || y > global.cy - 2) return 0;
-  return global.shadow.get(x, y);
+  return global.blocks.top(x, y);
 }
 
 void frustum_culling_init(double eye_x, double eye_y, double eye_z, double target_x, double target_y,

@@ -12,7 +12,6 @@
 
 #include "engine/assets.h"
 #include "items/item_tables.h"
-#include "world/chunk_mesh.h"
 
 using eng::Image;
 
@@ -104,16 +103,6 @@ TEST(BlockAtlasLayout, TilesSitAtTheirGroupColumnsAndRows) {
   EXPECT_TRUE(block_tile(0, kTileTop).empty());
   EXPECT_TRUE(block_tile(65, kTileTop).empty());
   EXPECT_TRUE(block_tile(1, 3).empty());
-}
-
-TEST(BlockAtlasLayout, TheTableAndTheMesherPlaceTilesAlike) {
-  for (int tiles : {1, 7, kAtlasTiles})
-    for (int kind = -1; kind <= kAtlasKinds + 1; ++kind) {
-      const AtlasTiles a = atlas_tiles(kind, tiles);
-      const BlockTiles b = block_tiles(kind, tiles);
-      EXPECT_EQ(std::tie(a.top, a.side, a.bottom, a.row), std::tie(b.top, b.side, b.bottom, b.row))
-          << "kind " << kind << " tiles " << tiles;
-    }
 }
 
 TEST(BlockAtlasLayout, AtlasHoldsEveryTileWhereTheMeshReadsIt) {

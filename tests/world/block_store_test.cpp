@@ -3,18 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <set>
 #include <tuple>
 #include <vector>
 
 #include "engine/random.h"
 #include "global.h"
+#include "world/store_checks.h"
 
 namespace {
 
 using Chunk = std::tuple<int, int, int>;
 
-constexpr int kStone = 2;
+constexpr int kStone = block::Stone;
 
 class BlockStore : public ::testing::Test {
  protected:
@@ -23,16 +25,14 @@ class BlockStore : public ::testing::Test {
   // A 256 x 256 world of `levels` levels whose lowest `filled` levels are solid, generated the way
   // the terrain generators do it, with every chunk flag cleared afterwards.
   static void MakeWorld(int levels, int filled) {
-    world_init(256, 256, levels, 16, 8, 7, 512, 32);
-    for (int z = 0; z < filled; ++z) global.layer[z].fill(kStone);
+    world_init(256, 256, levels, kCellSize, kChunkCells, 7, 512, 32);
+    for (int z = 0; z < filled; ++z) global.blocks.fill_level(z, kStone);
     update_sides();
     init_shadow();
     ClearDirty();
   }
 
-  static void ClearDirty() {
-    for (int k = 0; k < global.model_update.count(); ++k) global.model_update[k].fill(0);
-  }
+  static void ClearDirty() { store_checks::clear_dirty(global.blocks); }
 
   static std::set<Chunk> DirtyChunks() {
     std::set<Chunk> out;
@@ -44,35 +44,7 @@ class BlockStore : public ::testing::Test {
   }
 
   // Every stored mask and column top must equal what a fresh scan of the kinds gives.
-  static void ExpectStoreConsistent() {
-    const auto solid = [](int x, int y, int z) { return cell_kind(x, y, z) != 0; };
-    int bad_masks = 0, bad_tops = 0;
-    for (int y = 0; y < global.cy; ++y) {
-      for (int x = 0; x < global.cx; ++x) {
-        int top = 0;
-        for (int z = 0; z < global.cz; ++z) {
-          int m = 0;
-          if (solid(x, y, z)) {
-            top = z;
-            m |= solid(x - 1, y, z) ? 0 : kFaceNegX;
-            m |= solid(x + 1, y, z) ? 0 : kFacePosX;
-            m |= solid(x, y - 1, z) ? 0 : kFaceNegY;
-            m |= solid(x, y + 1, z) ? 0 : kFacePosY;
-            m |= solid(x, y, z - 1) ? 0 : kFaceBottom;
-            m |= solid(x, y, z + 1) ? 0 : kFaceTop;
-          }
-          if (cell_sides(x, y, z) != m && ++bad_masks < 5)
-            ADD_FAILURE() << "mask at " << x << "," << y << "," << z << " is " << cell_sides(x, y, z)
-                          << ", want " << m;
-        }
-        if (global.shadow.get(x, y) != top && ++bad_tops < 5)
-          ADD_FAILURE() << "top of " << x << "," << y << " is " << int(global.shadow.get(x, y))
-                        << ", want " << top;
-      }
-    }
-    EXPECT_EQ(bad_masks, 0);
-    EXPECT_EQ(bad_tops, 0);
-  }
+  static void ExpectStoreConsistent() { EXPECT_EQ(store_checks::count_inconsistent(global.blocks), 0); }
 
   static int CountKind(int kind, int x, int y, int z, int reach) {
     int n = 0;
@@ -92,7 +64,7 @@ TEST_F(BlockStore, WorldInitBuildsAnAirWorldWithEveryChunkDirty) {
   };
   for (const Case c : {Case{16, 2}, Case{24, 3}, Case{32, 4}}) {
     SCOPED_TRACE(c.levels);
-    world_init(256, 256, c.levels, 16, 8, 7, 512, 32);
+    world_init(256, 256, c.levels, kCellSize, kChunkCells, 7, 512, 32);
     EXPECT_EQ(global.cx, 256);
     EXPECT_EQ(global.cy, 256);
     EXPECT_EQ(global.cz, c.levels);
@@ -371,6 +343,110 @@ TEST_F(BlockStore, RandomEditsKeepMasksAndTopsExact) {
     }
   }
   ExpectStoreConsistent();
+}
+
+TEST_F(BlockStore, GenerationWritesEndWithTheColumnTops) {
+  world_init(16, kCellSize, kChunkCells, kCellSize, kChunkCells, 0, 512, 32);
+  global.blocks.set_cell(3, 3, 2, kStone);
+  global.blocks.fill_level(0, kStone);
+  global.blocks.set_cell(3, 3, 8, kStone);  // above the world: ignored
+  global.blocks.finish_generation();
+  EXPECT_EQ(cell_kind(3, 3, 2), kStone);
+  EXPECT_EQ(cell_kind(9, 9, 0), kStone);
+  EXPECT_EQ(global.shadow.get(3, 3), 2);
+  // Once the tops exist only the edits change cells.
+  global.blocks.set_cell(5, 5, 4, kStone);
+  global.blocks.fill_level(6, kStone);
+  EXPECT_EQ(cell_kind(5, 5, 4), 0);
+  EXPECT_EQ(cell_kind(5, 5, 6), 0);
+  ExpectStoreConsistent();
+}
+
+// A seeded world of hills with caves, floating cells and a mix of kinds, generated and with every
+// chunk clean.
+::BlockStore SeededHills(int levels, std::uint64_t seed) {
+  eng::seed(seed);
+  ::BlockStore s;
+  s.init(256, 256, levels, kChunkCells);
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; ++x) {
+      const int top = static_cast<int>(eng::irandom(levels - 1));
+      for (int z = 0; z <= top; ++z)
+        if (eng::irandom(9) != 0) s.set_cell(x, y, z, 1 + static_cast<int>(eng::irandom(kMaxBlockKind - 1)));
+      if (eng::irandom(20) == 0) s.set_cell(x, y, levels - 1, block::Glass);
+    }
+  s.finish_generation();
+  store_checks::clear_dirty(s);
+  return s;
+}
+
+struct Ball {
+  int x, y, z;
+  double r;
+};
+
+// Bulk removal against remove_ball on every sphere in turn: the same column tops after each sphere
+// (a caller may pick its next centre from them), and in the end the same kinds, masks, tops and dirty
+// flags.
+TEST_F(BlockStore, BulkRemovalLeavesExactlyWhatTheBrushLeaves) {
+  struct Case {
+    const char* name;
+    int levels;
+    std::vector<Ball> balls;
+  };
+  const double nan = std::nan("");
+  const Case cases[] = {
+      {"one sphere", 16, {{100, 100, 6, 4.5}}},
+      {"overlapping chain across chunk faces", 16,
+       {{60, 63, 7, 3.5}, {63, 64, 8, 3.5}, {66, 64, 8, 2.5}, {64, 71, 9, 5.5}}},
+      {"over the world's border and corner", 16,
+       {{2, 250, 5, 4.5}, {-3, 100, 7, 5.5}, {255, 0, 0, 6.5}, {130, 258, 3, 4.5}}},
+      {"from level 0 to the top level", 24, {{128, 128, 12, 12.5}, {40, 40, -1, 3.5}, {40, 200, 24, 2.5}}},
+      {"small, odd and empty radii", 16,
+       {{10, 10, 3, 0.5}, {20, 20, 3, 1.2}, {30, 30, 3, 0.4}, {40, 40, 3, -2}, {50, 50, 3, nan}}},
+      {"the whole world", 16, {{128, 128, 8, 400.5}}},
+      {"an endless radius", 16, {{128, 128, 8, 1e300}}},
+      {"dense caves", 32, [] {
+         std::vector<Ball> v;
+         eng::seed(99);
+         for (int i = 0; i < 300; ++i)
+           v.push_back({static_cast<int>(eng::irandom(255)), static_cast<int>(eng::irandom(255)),
+                        static_cast<int>(eng::irandom(31)), 0.5 + static_cast<double>(eng::irandom(11))});
+         return v;
+       }()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ::BlockStore want = SeededHills(c.levels, 5);
+    ::BlockStore got = want;
+    {
+      BulkRemoval bulk(got);
+      for (const Ball& b : c.balls) {
+        want.remove_ball(b.x, b.y, b.z, b.r);
+        bulk.remove_ball(b.x, b.y, b.z, b.r);
+        ASSERT_TRUE(got.tops() == want.tops()) << "tops after the sphere at " << b.x << "," << b.y << "," << b.z;
+      }
+    }
+    store_checks::expect_same(got, want);
+    EXPECT_EQ(store_checks::count_inconsistent(got), 0);
+  }
+}
+
+// A batch can be finished and reused, and additions between batches see exact masks and tops.
+TEST_F(BlockStore, BulkRemovalBatchesInterleaveWithEdits) {
+  ::BlockStore want = SeededHills(16, 8);
+  ::BlockStore got = want;
+  BulkRemoval bulk(got);
+  for (int i = 0; i < 6; ++i) {
+    const int x = 30 + 9 * i, y = 200 - 7 * i;
+    want.remove_ball(x, y, 6, 3.5);
+    bulk.remove_ball(x, y, 6, 3.5);
+    bulk.finish();
+    want.add_ball(x + 2, y, 6, 1.5, block::Sand);
+    got.add_ball(x + 2, y, 6, 1.5, block::Sand);
+  }
+  bulk.finish();
+  store_checks::expect_same(got, want);
 }
 
 TEST_F(BlockStore, DestroyWorldFreesTheStore) {

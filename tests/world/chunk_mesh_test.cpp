@@ -33,7 +33,7 @@ class ChunkMesh : public ::testing::Test {
   }
   // A world with every column empty and its column tops made, as after generation.
   static void empty_world(int w, int d, int h) {
-    world_init(w, d, h, 16, 8, 0, 512, 32);
+    world_init(w, d, h, kCellSize, kChunkCells, 0, 512, 32);
     init_shadow();
   }
 };
@@ -68,7 +68,7 @@ ReferenceMesh reference_chunk(int i, int j, int k) {
         if (mask == 0 || z > top(x, y)) continue;
         const bool s[5] = {top(x, y) > z, top(x - 1, y) > z, top(x + 1, y) > z, top(x, y - 1) > z, top(x, y + 1) > z};
         const int kind = global.layer[z].get(x, y);
-        const BlockTiles bt = block_tiles(kind, t);
+        const AtlasTiles bt = atlas_tiles(kind, t);
         const int columns[3] = {bt.top, bt.side, bt.bottom};
         std::vector<GfxVertex>& part = block_see_through(kind) ? out.see_through : out.opaque;
         for (int f = 0; f < kCubeFaceCount; ++f) {
@@ -180,7 +180,7 @@ TEST_F(ChunkMesh, AtlasTilesOfAKind) {
       {1, 1, 2, 3, 0}, {17, 5, 6, 7, 0}, {16, 1, 2, 3, 15}, {18, 5, 6, 7, 1}, {64, 13, 14, 15, 15},
   };
   for (const Case& c : cases) {
-    const BlockTiles t = block_tiles(c.kind, 16);
+    const AtlasTiles t = atlas_tiles(c.kind, 16);
     SCOPED_TRACE(c.kind);
     EXPECT_EQ(t.top, c.top);
     EXPECT_EQ(t.side, c.side);
@@ -273,12 +273,12 @@ TEST_F(ChunkMesh, EnclosedAndAirCellsEmitNothing) {
 // Over a whole world whose size is not a multiple of the chunk edge, the chunks together emit exactly
 // one face per set mask bit, each at its own cell relative to its chunk's corner.
 TEST_F(ChunkMesh, ChunksTogetherEmitEveryVisibleFaceOnce) {
-  world_init(20, 13, 11, 16, 8, 0, 512, 32);
+  world_init(20, 13, 11, kCellSize, kChunkCells, 0, 512, 32);
   for (int x = 0; x < 20; ++x)
     for (int y = 0; y < 13; ++y) {
       const int top = (x * 5 + y * 3) % 11;
       for (int z = 0; z <= top; ++z)
-        if ((x + y + z) % 7 != 0) global.layer[z].at_unchecked(x, y) = static_cast<std::uint8_t>(1 + (x + z) % 64);
+        if ((x + y + z) % 7 != 0) global.blocks.set_cell(x, y, z, 1 + (x + z) % 64);
     }
   update_sides();
   init_shadow();
@@ -316,10 +316,9 @@ TEST_F(ChunkMesh, RebuildUploadsAndClearsTheDirtyFlagOnlyWhenDirty) {
   EXPECT_EQ(eng::gfx().model_face_count(mesh->model), 6u);
   EXPECT_EQ(eng::gfx().model_vertex_count(mesh->model), 36u);
 
-  // A change that bypasses the edits leaves the clean chunk alone.
-  global.layer[1].at_unchecked(5, 5) = 1;
-  global.sides[1].at_unchecked(5, 5) = 63;
-  global.shadow.at_unchecked(5, 5) = 1;
+  // A change whose chunk is marked clean again is left alone.
+  add_block(5, 5, 1, 1);
+  global.blocks.clear_dirty(0, 0, 0);
   update_model(0, 0, 0);
   EXPECT_EQ(mesh->face_count, 6);
   // An edit marks it again, and the next update rebuilds it with the same model.
@@ -332,7 +331,7 @@ TEST_F(ChunkMesh, RebuildUploadsAndClearsTheDirtyFlagOnlyWhenDirty) {
 
 // A world of rolling ground over caves and overhangs, with every kind in it, from a seed.
 void random_world(int w, int d, int h, std::uint64_t seed) {
-  world_init(w, d, h, 16, 8, 0, 512, 32);
+  world_init(w, d, h, kCellSize, kChunkCells, 0, 512, 32);
   eng::Rng rng(seed);
   const double a = rng.random(6.28), b = rng.random(6.28);
   for (int y = 0; y < d; ++y)
@@ -341,10 +340,10 @@ void random_world(int w, int d, int h, std::uint64_t seed) {
                                     0, h - 1);
       for (int z = 0; z <= ground; ++z)
         if (rng.random(1) < 0.85)  // the rest are caves
-          global.layer[z].at_unchecked(x, y) = static_cast<std::uint8_t>(1 + rng.below(kMaxBlockKind));
+          global.blocks.set_cell(x, y, z, static_cast<int>(1 + rng.below(kMaxBlockKind)));
       if (rng.random(1) < 0.15) {  // a floating ledge or a tree crown
         const int z = std::min(h - 1, ground + 2 + static_cast<int>(rng.below(6)));
-        global.layer[z].at_unchecked(x, y) = static_cast<std::uint8_t>(rng.random(1) < 0.5 ? block::BirchLeaves : block::Glass);
+        global.blocks.set_cell(x, y, z, rng.random(1) < 0.5 ? block::BirchLeaves : block::Glass);
       }
     }
   update_sides();

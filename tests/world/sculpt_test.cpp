@@ -10,16 +10,17 @@
 
 #include "global.h"
 #include "world/block_store.h"
+#include "world/store_checks.h"
 #include "world/world_queries.h"
 
 namespace {
 
-constexpr int kObsidian = 10, kDustHell = 64;
+constexpr int kObsidian = block::Obsidian, kDustHell = block::DustHell;
 
 // A 256 x 256 x 32 world whose lowest `filled` levels hold `kind`, generated as the generators do.
 void MakeWorld(int filled, int kind = kObsidian, int levels = 32) {
-  world_init(256, 256, levels, 16, 8, 0, 512, 32);
-  for (int z = 0; z < filled; ++z) global.layer[z].fill(static_cast<std::uint8_t>(kind));
+  world_init(256, 256, levels, kCellSize, kChunkCells, 0, 512, 32);
+  for (int z = 0; z < filled; ++z) global.blocks.fill_level(z, kind);
   update_sides();
   init_shadow();
 }
@@ -103,28 +104,8 @@ TEST_F(Sculpt, StepsMatchTheBrushesExactly) {
   const SculptStep steps[] = {{40, 40, 5, 4, 0},  {0, 255, 3, 3, 0},   {100, 100, -1, 6, 0}, {42, 41, 2, 2, kDustHell},
                               {200, 7, 12, 5, 0}, {255, 128, 7, 1, 9}, {70, 70, 8, 12, 0}};
   MakeWorld(10);
-  for (int k = 0; k < global.model_update.count(); ++k) global.model_update[k].fill(0);
-  apply_sculpt(steps);
-  const auto kinds = global.layer;
-  const auto sides = global.sides;
-  const auto tops = global.shadow;
-  const auto dirty = global.model_update;
-  global.reset();
-
-  MakeWorld(10);
-  for (int k = 0; k < global.model_update.count(); ++k) global.model_update[k].fill(0);
-  for (const SculptStep& s : steps) {
-    if (s.kind == 0)
-      remove_ball(s.x, s.y, s.z, s.radius());
-    else
-      add_ball(s.x, s.y, s.z, s.radius(), s.kind);
-  }
-  for (int z = 0; z < 32; ++z) {
-    EXPECT_EQ(kinds[z], global.layer[z]) << z;
-    EXPECT_EQ(sides[z], global.sides[z]) << z;
-  }
-  EXPECT_EQ(tops, global.shadow);
-  for (int k = 0; k < 4; ++k) EXPECT_EQ(dirty[k], global.model_update[k]) << k;
+  store_checks::clear_dirty(global.blocks);
+  store_checks::expect_sculpt_as_brushes(steps);
 }
 
 TEST_F(Sculpt, EdgeCasesOfOneStep) {
@@ -338,7 +319,7 @@ TEST_F(Sculpt, SwampCavesOrderMatters) {
 
   MakeWorld(12);
   SwampCaves();
-  const auto in_order = global.layer;
+  const BlockStore in_order = global.blocks;
   global.reset();
   MakeWorld(12);
   std::vector<SculptStep> reversed(steps.rbegin(), steps.rend());
@@ -346,7 +327,7 @@ TEST_F(Sculpt, SwampCavesOrderMatters) {
   int differ = 0;
   for (int z = 0; z < 32; ++z)
     for (int y = 0; y < 256; ++y)
-      for (int x = 0; x < 256; ++x) differ += in_order[z].get(x, y) != global.layer[z].get(x, y);
+      for (int x = 0; x < 256; ++x) differ += in_order.kind(x, y, z) != cell_kind(x, y, z);
   EXPECT_GT(differ, 300);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "world/sculpt.h"
 #include "world/terrain_create.h"
 #include "world/world_log.h"
+#include "world/store_checks.h"
 #include "world/world_queries.h"
 
 namespace {
@@ -32,7 +34,7 @@ class TerrainTest : public eng::test::SaveRootTest {
     world_log_clear();
   }
 
-  static void Fresh(int levels) { world_init(256, 256, levels, 16, 8, 0, 512, 32); }
+  static void Fresh(int levels) { world_init(256, 256, levels, kCellSize, kChunkCells, 0, 512, 32); }
   static void FlatHeights(double h) { global.heights = eng::ListArray(256, 256, h); }
   // The kinds of one column, level 0 first.
   static std::vector<int> Column(int x, int y) {
@@ -480,6 +482,47 @@ TEST_F(TerrainShipped, HellArenaSpots) {
   for (int y = 0; y < 256; ++y)
     for (int x = 1; x < 255; ++x) lava += get_max_z(x, y) <= 1;
   EXPECT_GT(lava, 2000);
+}
+
+// The sculpt lists in use, each on its own generated ground, leave exactly the kinds, masks, column
+// tops and dirty flags that the cell-by-cell brushes (remove_ball, add_ball per step) leave.
+TEST_F(TerrainShipped, SculptListsMatchTheCellByCellBrushes) {
+  struct Case {
+    Ground ground;
+    std::span<const SculptStep> steps;
+  };
+  for (const Case& c : {Case{Ground::Heaven, heaven_caves_steps()}, Case{Ground::Original, caves_steps()},
+                        Case{Ground::HellArena, swamp_caves_steps()}}) {
+    SCOPED_TRACE(ground_info(c.ground).name);
+    eng::seed(77);
+    Fresh(32);
+    generate_ground(c.ground);
+    store_checks::clear_dirty(global.blocks);
+    store_checks::expect_sculpt_as_brushes(c.steps);
+  }
+}
+
+// A new Terrain world's caves, carved in bulk while each centre reads the tops the earlier spheres
+// left, end as the same spheres cut one cell at a time from its log into the same ground.
+TEST_F(TerrainTest, TerrainCavesMatchTheCellByCellBrush) {
+  eng::seed(31);
+  global.SaveSlot = 0;
+  Fresh(24);
+  world_generator_terragen();
+  const BlockStore carved = global.blocks;
+
+  eng::seed(31);
+  global.SaveSlot = 3;  // a slot with no cave log: the same ground, uncarved
+  Fresh(24);
+  world_generator_terragen();
+  const auto lines = eng::test::read_lines(eng::Root::Save, "NoiseMap0.txt");
+  ASSERT_EQ(lines.size(), 400u);
+  for (const std::string& line : lines) {
+    const auto rec = parse_log_record(line);
+    ASSERT_TRUE(rec) << line;
+    remove_ball(rec->x, rec->y, rec->z, rec->value / 10.0);
+  }
+  store_checks::expect_same(carved, global.blocks);
 }
 
 }  // namespace

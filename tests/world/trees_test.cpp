@@ -22,7 +22,7 @@ class Trees : public eng::test::SaveRootTest {
  protected:
   void SetUp() override {
     eng::seed(11);
-    world_init(256, 256, 32, 16, 8, 0, 512, 32);
+    world_init(256, 256, 32, kCellSize, kChunkCells, 0, 512, 32);
     update_sides();
     init_shadow();
     // One-cell tree templates plus a cell beside the anchor, so a replay can be recognised.

@@ -14,6 +14,7 @@
 #include "engine/runtime.h"
 #include "engine/temp_dir.h"
 #include "global.h"
+#include "world/store_checks.h"
 #include "kinds.h"
 #include "world/block_store.h"
 #include "world/edit_journal.h"
@@ -25,7 +26,7 @@ namespace {
 
 using eng::Root;
 
-constexpr int kStone = 2;
+constexpr int kStone = block::Stone;
 
 // An object made from a marker, recording what LoadObjects hands it.
 struct MarkerProbe : GameObject, MarkerObject {
@@ -47,10 +48,10 @@ class WorldLoad : public eng::test::SaveRootTest {
     global.reset();
   }
 
-  // A world of `levels` levels whose lowest `filled` levels are stone.
-  static void MakeWorld(int levels = 32, int filled = 0) {
-    world_init(256, 256, levels, 16, 8, 0, 512, 32);
-    for (int z = 0; z < filled; ++z) global.layer[z].fill(kStone);
+  // A world of `levels` levels whose lowest `filled` levels are stone, the last of them `top_kind`.
+  static void MakeWorld(int levels = 32, int filled = 0, int top_kind = kStone) {
+    world_init(256, 256, levels, kCellSize, kChunkCells, 0, 512, 32);
+    for (int z = 0; z < filled; ++z) global.blocks.fill_level(z, z == filled - 1 ? top_kind : kStone);
     update_sides();
     init_shadow();
   }
@@ -69,30 +70,7 @@ class WorldLoad : public eng::test::SaveRootTest {
   }
 
   // Masks and column tops must equal what a fresh scan of the kinds gives (levels 0..cz-1).
-  static void ExpectStoreConsistent() {
-    const auto solid = [](int x, int y, int z) { return cell_kind(x, y, z) != 0; };
-    int bad = 0;
-    for (int y = 0; y < global.cy; ++y)
-      for (int x = 0; x < global.cx; ++x) {
-        int top = 0;
-        for (int z = 0; z < global.cz; ++z) {
-          int m = 0;
-          if (solid(x, y, z)) {
-            top = z;
-            m |= solid(x - 1, y, z) ? 0 : 1;
-            m |= solid(x + 1, y, z) ? 0 : 2;
-            m |= solid(x, y - 1, z) ? 0 : 4;
-            m |= solid(x, y + 1, z) ? 0 : 8;
-            m |= solid(x, y, z - 1) ? 0 : 16;
-            m |= solid(x, y, z + 1) ? 0 : 32;
-          }
-          if (cell_sides(x, y, z) != m) ++bad;
-          if (cell_kind(x, y, z) > 64) ++bad;
-        }
-        if (global.shadow.get(x, y) != top) ++bad;
-      }
-    EXPECT_EQ(bad, 0);
-  }
+  static void ExpectStoreConsistent() { EXPECT_EQ(store_checks::count_inconsistent(global.blocks), 0); }
 };
 
 // ---- LoadWorld ----------------------------------------------------------------------------------
@@ -331,8 +309,7 @@ TEST_F(WorldLoad, TreeLogReadersGrowTheLoggedType) {
       {"snow", 0, 17},   {"snow", 1, -1},   {"snow", 2, 29},
   };
   PutMarkerTreeTemplates(roots);
-  MakeWorld(32, 6);
-  global.layer[5].fill(1);  // grass at level 5
+  MakeWorld(32, 6, block::Grass);  // grass at level 5
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const TreeLogCase& c = cases[i];
     SCOPED_TRACE(std::string(c.reader) + " " + std::to_string(c.type));
@@ -414,14 +391,13 @@ class WorldLoadShippedData : public WorldLoad {
 
   // The location's ground as plain stone columns of its height file (levels below each height).
   static void MakeGround(const char* height_file) {
-    MakeWorld(32, 0);
+    world_init(256, 256, 32, kCellSize, kChunkCells, 0, 512, 32);
     const eng::ListArray h = eng::file_text_read_array(Root::Data, height_file);
     ASSERT_EQ(h.width(), 256);
     for (int y = 0; y < 256; ++y)
       for (int x = 0; x < 256; ++x)
-        for (int z = 0; z < 32 && z < h.get(x, y); ++z) global.layer[z].at_unchecked(x, y) = kStone;
-    update_sides();
-    init_shadow();
+        for (int z = 0; z < 32 && z < h.get(x, y); ++z) global.blocks.set_cell(x, y, z, kStone);
+    global.blocks.finish_generation();
   }
 };
 

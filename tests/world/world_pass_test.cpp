@@ -274,10 +274,9 @@ TEST_F(WorldPass, ChunksAreMeshedOnlyWhenDirtyAndInsideTheCircle) {
   EXPECT_EQ(mesh->face_count, 6);
   EXPECT_EQ(drawn_columns().count({20, 20}), 1u);
 
-  // A clean chunk inside the circle is not meshed again.
-  global.layer[2].at_unchecked(20 * 8 + 5, 20 * 8 + 5) = 1;
-  global.sides[2].at_unchecked(20 * 8 + 5, 20 * 8 + 5) = 63;
-  global.shadow.at_unchecked(20 * 8 + 5, 20 * 8 + 5) = 2;
+  // A clean chunk inside the circle is not meshed again, even with a cell changed behind its back.
+  add_block(20 * 8 + 5, 20 * 8 + 5, 2, 1);
+  global.blocks.clear_dirty(20, 20, 0);
   pass();
   EXPECT_EQ(mesh->face_count, 6);
 }
