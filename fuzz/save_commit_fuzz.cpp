@@ -1,7 +1,7 @@
 // Commit lists: whatever "SaveCommit.lst" holds when a reader starts, finishing it never touches a file
 // outside the save root, a list that is not whole changes no file but the temporaries, only a step on a
-// directory can fail, and a finish that reports success leaves neither the list nor a temporary of the root's top directory behind (and
-// a second finish has nothing left to do).
+// directory can fail, and a finish that reports success leaves neither the list nor a temporary of the
+// root's top directory behind (and a second finish has nothing left to do).
 #include <unistd.h>
 
 #include <algorithm>

@@ -212,7 +212,8 @@ bool decodable(const std::vector<uint8_t>& bytes, int len) {
     return false;
   for (size_t at = sizeof kSignature;;) {
     if (bytes.size() - at < kChunkFrame) return false;
-    const size_t length = size_t(bytes[at]) << 24 | size_t(bytes[at + 1]) << 16 | size_t(bytes[at + 2]) << 8 | bytes[at + 3];
+    size_t length = 0;
+    for (size_t i = 0; i < 4; ++i) length = length << 8 | bytes[at + i];  // big-endian
     if (bytes.size() - at - kChunkFrame < length) return false;
     if (std::equal(std::begin(kEnd), std::end(kEnd), bytes.begin() + std::ptrdiff_t(at + 4))) break;
     at += kChunkFrame + length;
