@@ -11,6 +11,7 @@
 #include "kinds.h"
 #include "player/obj_player.h"
 #include "player/saves.h"
+#include "world/day_clock.h"
 #include "world/sky_art.h"
 #include "world/world_object.h"
 
@@ -39,6 +40,8 @@ constexpr std::array<const char*, 4> kLocationWords = {"forest", "frozenland", "
 constexpr std::array<const char*, 2> kLightWords = {"day", "night"};
 constexpr std::array<const char*, 3> kSkyWords = {"hd", "pixel", "off"};
 constexpr int kHellLocation = 3;
+constexpr int kLastSlot = FrontendGlobals::kSlots - 1;
+constexpr int kMaxStep = 1000000000;
 
 }  // namespace
 
@@ -66,7 +69,7 @@ bool parse_camera(const std::string& text, CameraPose& out) {
 void register_level_options(eng::OptionParser& parser) {
   LevelOptions& o = level_options();
   parser.add_option("--slot", "0..4", "save slot of the game room (0: a new world)",
-                    [&o](const std::string& a) { return parse_int_in(a, 0, FrontendGlobals::kSlots - 1, o.slot); });
+                    [&o](const std::string& a) { return parse_int_in(a, 0, kLastSlot, o.slot); });
   parser.add_option("--location", "forest|frozenland|heaven|hell", "location of the game room",
                     [&o](const std::string& a) { return parse_word(a, kLocationWords, o.location); });
   parser.add_option("--world-type", "0..3", "Forest ground: Original, Terrain, Flat, Islands",
@@ -75,29 +78,35 @@ void register_level_options(eng::OptionParser& parser) {
                     [&o](const std::string& a) { return parse_int_in(a, 0, 2, o.size); });
   parser.add_option("--trees", "0|1", "trees off or on",
                     [&o](const std::string& a) { return parse_int_in(a, 0, 1, o.trees); });
-  parser.add_option("--time", "T", "time of day, 0 to 3840", [&o](const std::string& a) {
-    const auto t = eng::parse_real(a);
-    if (!t || !std::isfinite(*t)) return false;
-    o.time = *t;
-    return true;
-  });
+  const std::string day = "0.." + eng::format_real(kDayLength);
+  parser.add_option(
+      "--time", "T", "time of day, " + day,
+      [&o](const std::string& a) {
+        const auto t = eng::parse_real(a);
+        if (!t || !(*t >= 0 && *t <= kDayLength)) return false;
+        o.time = *t;
+        return true;
+      },
+      "a time of day " + day);
   parser.add_option("--light", "day|night", "full day or the darkest light", [&o](const std::string& a) {
     std::optional<int> w;
     if (!parse_word(a, kLightWords, w)) return false;
     o.night = *w == 1;
     return true;
   });
-  parser.add_option("--save-to-slot", "N@STEP", "save to slot N (1..4) at that step of the player",
-                    [&o](const std::string& a) {
-                      const size_t at = a.find('@');
-                      if (at == std::string::npos) return false;
-                      std::optional<int> slot, step;
-                      if (!parse_int_in(a.substr(0, at), 1, 4, slot) ||
-                          !parse_int_in(a.substr(at + 1), 1, 1000000000, step))
-                        return false;
-                      o.save_to_slot = std::pair<int, long>{*slot, *step};
-                      return true;
-                    });
+  const std::string save_slots = "1.." + std::to_string(kLastSlot);
+  parser.add_option(
+      "--save-to-slot", "N@STEP", "save to slot N (" + save_slots + ") at that step of the player",
+      [&o](const std::string& a) {
+        const size_t at = a.find('@');
+        if (at == std::string::npos) return false;
+        std::optional<int> slot, step;
+        if (!parse_int_in(a.substr(0, at), 1, kLastSlot, slot) || !parse_int_in(a.substr(at + 1), 1, kMaxStep, step))
+          return false;
+        o.save_to_slot = std::pair<int, long>{*slot, *step};
+        return true;
+      },
+      "N@STEP, slot N " + save_slots + " and step 1.." + std::to_string(kMaxStep));
   parser.add_option("--camera", "X,Y,Z,YAW,PITCH", "where the player stands and looks", [&o](const std::string& a) {
     CameraPose pose;
     if (!parse_camera(a, pose)) return false;

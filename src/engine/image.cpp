@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 namespace eng {
 
@@ -198,31 +200,50 @@ Image checker_image(int w, int h, int cell, Rgba a, Rgba b) {
 }
 
 namespace {
-Image from_stb(unsigned char* px, int w, int h) {
-  Image img;
-  if (!px || w <= 0 || h <= 0) {
-    if (px) stbi_image_free(px);
-    return img;
+// Only whole PNG files are read: the game ships and writes nothing else, and stb's other decoders take
+// damaged headers less well. The signature and the chunk list are checked first (a chunk may not run
+// past the end of the file, which stb would otherwise allocate for), then the header, so a size over
+// the limit is refused before the decoder allocates.
+bool decodable(const std::vector<uint8_t>& bytes, int len) {
+  static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  static constexpr uint8_t kEnd[] = {'I', 'E', 'N', 'D'};
+  constexpr size_t kChunkFrame = 12;  // length, type, CRC
+  if (bytes.size() < sizeof kSignature || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin()))
+    return false;
+  for (size_t at = sizeof kSignature;;) {
+    if (bytes.size() - at < kChunkFrame) return false;
+    size_t length = 0;
+    for (size_t i = 0; i < 4; ++i) length = length << 8 | bytes[at + i];  // big-endian
+    if (bytes.size() - at - kChunkFrame < length) return false;
+    if (std::equal(std::begin(kEnd), std::end(kEnd), bytes.begin() + std::ptrdiff_t(at + 4))) break;
+    at += kChunkFrame + length;
   }
-  img.w = w;
-  img.h = h;
-  img.rgba.assign(px, px + static_cast<size_t>(w) * h * 4);
-  stbi_image_free(px);
-  return img;
+  int w = 0, h = 0, n = 0;
+  return stbi_info_from_memory(bytes.data(), len, &w, &h, &n) && w > 0 && h > 0 && w <= kMaxImageSide &&
+         h <= kMaxImageSide;
 }
 }  // namespace
 
 Image image_load(const std::string& path) {
-  int w = 0, h = 0, n = 0;
-  unsigned char* px = stbi_load(path.c_str(), &w, &h, &n, 4);  // sizes are known only after the call
-  return from_stb(px, w, h);
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return {};
+  return image_decode(std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()));
 }
 
 Image image_decode(const std::vector<uint8_t>& bytes) {
-  if (bytes.empty() || bytes.size() > 0x7FFFFFFF) return {};
+  if (bytes.size() > 0x7FFFFFFF) return {};
+  const int len = static_cast<int>(bytes.size());
+  if (!decodable(bytes, len)) return {};
   int w = 0, h = 0, n = 0;
-  unsigned char* px = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n, 4);
-  return from_stb(px, w, h);
+  unsigned char* px = stbi_load_from_memory(bytes.data(), len, &w, &h, &n, 4);
+  Image img;
+  if (px && w > 0 && h > 0) {
+    img.w = w;
+    img.h = h;
+    img.rgba.assign(px, px + static_cast<size_t>(w) * h * 4);
+  }
+  stbi_image_free(px);
+  return img;
 }
 
 }  // namespace eng

@@ -15,12 +15,16 @@
 //   line_points(x0, y0, x1, y1, plot)   calls plot(x, y) for every pixel of a straight line, both ends in
 //   value_noise(x, y, seed)   smooth noise 0..1 on a unit lattice
 //   checker_image(w, h, cell, a, b)   the missing-asset placeholder uses magenta/black
-//   image_load(path) / image_decode(bytes)   PNG (or any stb_image format); empty on failure
+//   image_load(path) / image_decode(bytes)   PNG only; empty on failure, for any other format and for an
+//     image wider or taller than kMaxImageSide (refused before any pixel memory is asked for)
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace eng {
+
+// A few damaged header bytes could otherwise ask for gigabytes; the game's largest image is far smaller.
+inline constexpr int kMaxImageSide = 4096;
 
 // Bresenham: every pixel from (x0, y0) to (x1, y1), ends included, in order.
 template <class Plot>

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/keycodes.h"
+#include "engine/options.h"
 
 namespace eng {
 
@@ -71,7 +72,7 @@ bool parse_key(const Tokens& t, ScriptEvent& ev, std::string& error) {
   if (!lookup(kKeyActions, t[2], ev.down)) return error = "expected down or up", false;
   ev.type = ScriptEvent::Type::Key;
   ev.code = key_from_name(t[3]);
-  if (ev.code < 0) return error = "unknown key '" + std::string(t[3]) + "'", false;
+  if (ev.code < 0) return error = "unknown key " + message_quote(t[3]), false;
   return true;
 }
 
@@ -130,7 +131,7 @@ bool parse_script_line(std::string_view line, ScriptEvent& out, bool& skip, std:
   ScriptEvent ev;
   if (!to_long(t[0], ev.frame) || ev.frame < 0) return error = "bad frame number", false;
   Parser parse = nullptr;
-  if (!lookup(kKinds, t[1], parse)) return error = "unknown event '" + std::string(t[1]) + "'", false;
+  if (!lookup(kKinds, t[1], parse)) return error = "unknown event " + message_quote(t[1]), false;
   if (!parse(t, ev, error)) return false;
   out = ev;
   return true;
@@ -138,22 +139,19 @@ bool parse_script_line(std::string_view line, ScriptEvent& out, bool& skip, std:
 
 bool InputScript::load_file(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
-  if (!f) {
-    events_.clear();
-    errors_ = {{0, "cannot read " + path}};
-    next_ = 0;
-    return false;
-  }
   std::ostringstream ss;
-  ss << f.rdbuf();
+  if (f) ss << f.rdbuf();
   load_string(ss.str());
-  return true;
+  source_ = path;
+  if (!f) errors_ = {{0, "cannot read " + path}};
+  return bool(f);
 }
 
 void InputScript::load_string(std::string_view text) {
   events_.clear();
   errors_.clear();
   next_ = 0;
+  source_.clear();
   int number = 0;
   std::size_t pos = 0;
   while (pos <= text.size()) {
@@ -177,7 +175,10 @@ void InputScript::load_string(std::string_view text) {
 
 std::string InputScript::error_report() const {
   std::string out;
-  for (const auto& e : errors_) out += "line " + std::to_string(e.line) + ": " + e.message + "\n";
+  for (const auto& e : errors_) {
+    const std::string line = std::to_string(e.line);
+    out += (source_.empty() ? "line " + line : e.line ? source_ + ":" + line : source_) + ": " + e.message + "\n";
+  }
   return out;
 }
 

@@ -50,7 +50,8 @@ class InputScript {
 
   const std::vector<ScriptEvent>& events() const { return events_; }
   const std::vector<ScriptError>& errors() const { return errors_; }
-  // "line N: message" lines, one per error.
+  // One line per error: "FILE:N: message" for a script read from a file, "line N: message" for text.
+  // A token echoed in a message is cut (see message_quote()), so every line stays short.
   std::string error_report() const;
 
   // Applies every not yet applied event of frames up to `frame` to the shared input and services.
@@ -65,6 +66,7 @@ class InputScript {
  private:
   std::vector<ScriptEvent> events_;  // sorted by frame, file order within a frame
   std::vector<ScriptError> errors_;
+  std::string source_;  // the file read; "" for text
   std::size_t next_ = 0;
 };
 

@@ -27,6 +27,12 @@ bool parse_date(const std::string& s, int& year, int& month, int& day) {
   return true;
 }
 
+std::string message_quote(std::string_view text) {
+  std::string out = "'";
+  for (const char c : text.substr(0, kQuotedMax)) out += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
+  return out + (text.size() > kQuotedMax ? "...'" : "'");
+}
+
 OptionParser::OptionParser() {
   RunOptions& r = run_;
   auto flag = [](bool& target) { return [&target](const std::string&) { target = true; return true; }; };
@@ -75,14 +81,15 @@ OptionParser::OptionParser() {
 }
 
 void OptionParser::add_option(const std::string& name, const std::string& arg_form, const std::string& help,
-                              Handler handler) {
+                              Handler handler, const std::string& expected) {
+  Option option{name, arg_form, help, std::move(handler), expected.empty() ? arg_form : expected};
   for (auto& o : options_) {
     if (o.name == name) {
-      o = Option{name, arg_form, help, std::move(handler)};
+      o = std::move(option);
       return;
     }
   }
-  options_.push_back(Option{name, arg_form, help, std::move(handler)});
+  options_.push_back(std::move(option));
 }
 
 const OptionParser::Option* OptionParser::find(const std::string& name) const {
@@ -110,7 +117,7 @@ bool OptionParser::parse(const std::vector<std::string>& args) {
     }
     const Option* opt = find(name);
     if (!opt) {
-      error_ = "unknown option '" + args[i] + "' (try --help)";
+      error_ = "unknown option " + message_quote(args[i]) + " (try --help)";
       return false;
     }
     if (opt->arg_form.empty()) {
@@ -126,7 +133,7 @@ bool OptionParser::parse(const std::vector<std::string>& args) {
       value = args[++i];
     }
     if (!opt->handler(value)) {
-      error_ = "bad value '" + value + "' for " + name + " (expected " + opt->arg_form + ")";
+      error_ = "bad value " + message_quote(value) + " for " + name + " (expected " + opt->expected + ")";
       return false;
     }
   }

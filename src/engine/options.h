@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -42,8 +43,11 @@ class OptionParser {
   // Handlers refer to this parser's own RunOptions, so it is neither copied nor moved.
   OptionParser(const OptionParser&) = delete;
   OptionParser& operator=(const OptionParser&) = delete;
-  // `arg_form` is shown in the help, e.g. "N" or "FRAME:PATH.png"; empty for a flag.
-  void add_option(const std::string& name, const std::string& arg_form, const std::string& help, Handler handler);
+  // `arg_form` is shown in the help, e.g. "N" or "FRAME:PATH.png"; empty for a flag. A value the handler
+  // refuses is reported as "bad value 'V' for NAME (expected EXPECTED)", where `expected` (the
+  // arg_form when empty) says what is allowed, ranges included.
+  void add_option(const std::string& name, const std::string& arg_form, const std::string& help, Handler handler,
+                  const std::string& expected = "");
 
   // Parses argv[1..]. On failure `error()` holds a one-line message.
   bool parse(int argc, const char* const* argv);
@@ -58,6 +62,7 @@ class OptionParser {
   struct Option {
     std::string name, arg_form, help;
     Handler handler;
+    std::string expected;
   };
   const Option* find(const std::string& name) const;
 
@@ -69,5 +74,10 @@ class OptionParser {
 // Parsing helpers shared by option handlers.
 bool parse_long(const std::string& s, long& out);
 bool parse_date(const std::string& s, int& year, int& month, int& day);
+
+// A piece of the user's text for a one-line message: in single quotes, cut after kQuotedMax characters
+// (marked "..."), with control bytes shown as '?'.
+inline constexpr std::size_t kQuotedMax = 80;
+std::string message_quote(std::string_view text);
 
 }  // namespace eng

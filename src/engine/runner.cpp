@@ -45,6 +45,7 @@ struct Loop {
   InputScript script;
   InputRecorder recorder;
   std::vector<double> work_ms;
+  std::vector<std::string> unwritten_shots;  // reported at the end; the run then fails
   bool quit = false;
   bool have_window = false;
 
@@ -118,7 +119,7 @@ struct Loop {
     for (const auto& s : opt.screenshots) {
       if (s.frame != frame) continue;
       Image img = gfx().read_pixels();
-      if (!write_png(s.path, img)) std::fprintf(stderr, "screenshot: could not write %s\n", s.path.c_str());
+      if (!write_png(s.path, img)) unwritten_shots.push_back(s.path);
     }
   }
 
@@ -357,9 +358,14 @@ int run(int argc, char** argv, Game& game) {
   on_room_change([] { input().vkey_clear(); });
 
   int code = 0;
-  const bool started = opt.room.empty() ? room_goto_next() : room_goto(opt.room);
-  if (!started) {
-    std::fprintf(stderr, "blockvale: no room %s\n", opt.room.empty() ? "to start in" : opt.room.c_str());
+  const std::vector<std::string> rooms = room_names();
+  if (!opt.room.empty() && std::find(rooms.begin(), rooms.end(), opt.room) == rooms.end()) {
+    std::string known;
+    for (const std::string& r : rooms) known += (known.empty() ? "" : ", ") + r;
+    std::fprintf(stderr, "blockvale: no room %s (rooms: %s)\n", message_quote(opt.room).c_str(), known.c_str());
+    code = 2;
+  } else if (!(opt.room.empty() ? room_goto_next() : room_goto(opt.room))) {
+    std::fprintf(stderr, "blockvale: no room to start in\n");
     code = 2;
   } else {
     end_frame();  // enters the first room
@@ -382,7 +388,9 @@ int run(int argc, char** argv, Game& game) {
   audio_shutdown();
   window_close();
   SDL_Quit();
-  return code;
+  for (const std::string& path : loop.unwritten_shots)
+    std::fprintf(stderr, "blockvale: could not write screenshot %s\n", path.c_str());
+  return code == 0 && !loop.unwritten_shots.empty() ? 1 : code;
 }
 
 }  // namespace eng

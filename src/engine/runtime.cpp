@@ -501,6 +501,11 @@ std::string pending_room() {
   return s.pending_room >= 0 ? s.rooms[size_t(s.pending_room)].name : std::string();
 }
 int room_count() { return int(st().rooms.size()); }
+std::vector<std::string> room_names() {
+  std::vector<std::string> names;
+  for (const Room& r : st().rooms) names.push_back(r.name);
+  return names;
+}
 void on_room_change(std::function<void()> listener) { st().room_listeners.push_back(std::move(listener)); }
 
 void game_end() {

@@ -308,6 +308,7 @@ void room_restart();
 const std::string& current_room();  // "" before the first room
 std::string pending_room();         // "" when none
 int room_count();
+std::vector<std::string> room_names();  // in registration order
 // Called at every room change, after the old instances are gone and before the new ones exist.
 void on_room_change(std::function<void()> listener);
 // Runs the game-end event of every active instance.

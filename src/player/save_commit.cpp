@@ -38,6 +38,9 @@ bool do_rename(std::string_view temp, std::string_view target) {
   return !ec;
 }
 
+// A name the save root can hold; a temporary name adds only the suffix to its target, so it is safe too.
+bool safe_name(std::string_view name) { return eng::normalize_name(name).has_value(); }
+
 struct ListEntry {
   bool rename = true;
   std::string temp, target;
@@ -63,11 +66,12 @@ std::optional<std::vector<ListEntry>> parse_list(std::string_view text) {
     if (t1 != 1) continue;
     const std::string_view rest = line.substr(2);
     const std::size_t t2 = rest.find('\t');
-    // Temporary names are always their target plus the stage suffix; anything else is not ours.
+    // Temporary names are always their target plus the stage suffix, and every name is one the save
+    // root can hold; anything else is not ours (and could never be carried out).
     if (line[0] == 'R' && t2 != std::string_view::npos) {
       const std::string_view temp = rest.substr(0, t2), target = rest.substr(t2 + 1);
-      if (!target.empty() && temp == temp_name(target)) out.push_back({true, std::string(temp), std::string(target)});
-    } else if (line[0] == 'D' && t2 == std::string_view::npos && !rest.empty()) {
+      if (safe_name(target) && temp == temp_name(target)) out.push_back({true, std::string(temp), std::string(target)});
+    } else if (line[0] == 'D' && t2 == std::string_view::npos && safe_name(rest)) {
       out.push_back({false, {}, std::string(rest)});
     }
   }

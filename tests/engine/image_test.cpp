@@ -1,7 +1,15 @@
 // The painting kit of the art generators.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/gfx_screenshot.h"
 #include "engine/image.h"
+#include "temp_dir.h"
 
 using namespace eng;
 
@@ -77,4 +85,55 @@ TEST(Image, DecodingGarbageGivesAnEmptyImage) {
   EXPECT_TRUE(image_decode({1, 2, 3, 4}).empty());
   EXPECT_TRUE(image_decode({}).empty());
   EXPECT_TRUE(image_load("/nonexistent/x.png").empty());
+}
+
+namespace {
+
+std::vector<uint8_t> png_bytes(const Image& img, const std::filesystem::path& path) {
+  EXPECT_TRUE(write_png(path.string(), img));
+  std::ifstream f(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+// Only whole PNG files within the size limit decode; everything else is empty before the decoder
+// allocates for it.
+TEST(Image, DecodesOnlyWholePngFilesWithinTheSizeLimit) {
+  eng::test::TempDir dir;
+  Image small(2, 2, rgba(10, 20, 30));
+  small.set(1, 0, rgba(200, 100, 50, 128));
+  const std::vector<uint8_t> good = png_bytes(small, dir.path() / "small.png");
+  auto changed = [&good](size_t at, std::vector<uint8_t> bytes) {
+    std::vector<uint8_t> out = good;
+    std::copy(bytes.begin(), bytes.end(), out.begin() + std::ptrdiff_t(at));
+    return out;
+  };
+  // A Photoshop header for 20000 x 20000 pixels: stb would allocate for them and read zeros.
+  const uint8_t psd[] = {'8', 'B', 'P', 'S', 0, 1, 0, 0, 0, 0, 0, 0, 0, 3,  //
+                         0, 0, 0x4E, 0x20, 0, 0, 0x4E, 0x20, 0, 8, 0, 3};
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    int w;  // 0: refused
+  };
+  const Case cases[] = {
+      {"whole", good, 2},
+      {"widest", png_bytes(Image(kMaxImageSide, 1), dir.path() / "widest.png"), kMaxImageSide},
+      {"too wide", png_bytes(Image(kMaxImageSide + 1, 1), dir.path() / "too_wide.png"), 0},
+      {"cut short", std::vector<uint8_t>(good.begin(), good.end() - 12), 0},
+      {"chunk past the end", changed(8, {0x7F, 0xFF, 0xFF, 0xF0}), 0},
+      {"not PNG", std::vector<uint8_t>(std::begin(psd), std::end(psd)), 0},
+      {"PNM", {'P', '5', ' ', '1', ' ', '1', ' ', '2', '5', '5', '\n', 0x80}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Image img = image_decode(c.bytes);
+    EXPECT_EQ(img.w, c.w);
+    EXPECT_EQ(img.rgba.size(), size_t(img.w) * size_t(img.h) * 4);
+  }
+  const Image back = image_decode(good);
+  EXPECT_EQ(back.get(1, 0), rgba(200, 100, 50, 128));
+  EXPECT_EQ(back.get(0, 1), rgba(10, 20, 30));
+  EXPECT_EQ(image_load((dir.path() / "small.png").string()).rgba.size(), size_t(2 * 2 * 4));
 }

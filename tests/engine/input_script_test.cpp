@@ -6,6 +6,7 @@
 
 #include "engine/input_script.h"
 #include "engine/keycodes.h"
+#include "engine/options.h"
 
 namespace {
 
@@ -81,6 +82,20 @@ TEST(InputScript, AppliesEventsFrameByFrame) {
     }
   }
   EXPECT_TRUE(s.finished());
+}
+
+// Read from a file, each error names the file and line, and a long token is cut.
+TEST(InputScript, FileErrorsNameFileAndLineAndCutLongTokens) {
+  const std::string long_word(300, 'q');
+  const auto path = std::filesystem::temp_directory_path() / "blockvale_script_errors_test.txt";
+  std::ofstream(path) << "0 key down W\n1 " << long_word << "\n2 key down " << long_word << "\n3 key down \x01\n";
+  InputScript s;
+  ASSERT_TRUE(s.load_file(path.string()));
+  const std::string cut = "'" + std::string(eng::kQuotedMax, 'q') + "...'";
+  EXPECT_EQ(s.error_report(), path.string() + ":2: unknown event " + cut + "\n" +  //
+                                  path.string() + ":3: unknown key " + cut + "\n" +   //
+                                  path.string() + ":4: unknown key '?'\n");
+  std::filesystem::remove(path);
 }
 
 TEST(InputScript, MissingFileIsAnErrorNotACrash) {

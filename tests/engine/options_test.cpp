@@ -55,3 +55,24 @@ TEST(Options, GameRegistersItsOwn) {
   EXPECT_FALSE(p.parse({"--slot", "9"}));
   EXPECT_NE(p.help_text("blockvale").find("--slot N"), std::string::npos);
 }
+
+// Error messages are one short line that says what was wanted, however long or odd the value.
+TEST(Options, ErrorsQuoteTheValueCutAndSayWhatIsAllowed) {
+  const std::string long_value(200, 'x');
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {{"--level", "9"}, "bad value '9' for --level (expected a level 1..3)"},
+      {{"--frames", long_value}, "bad value '" + std::string(eng::kQuotedMax, 'x') + "...' for --frames (expected N)"},
+      {{"--frames", "1\n2"}, "bad value '1?2' for --frames (expected N)"},
+      {{"--" + long_value}, "unknown option '--" + std::string(eng::kQuotedMax - 2, 'x') + "...' (try --help)"},
+  };
+  for (const Case& c : cases) {
+    OptionParser p;
+    p.add_option("--level", "N", "a level", [](const std::string& a) { return a == "1"; }, "a level 1..3");
+    EXPECT_FALSE(p.parse(c.args));
+    EXPECT_EQ(p.error(), c.error);
+  }
+}

@@ -1,0 +1,35 @@
+#include "game_rooms.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A value outside its range is refused with a message that states the range.
+TEST(GameRoomOptions, RangesAreCheckedAndStated) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* range;  // nullptr: accepted
+  };
+  const Case cases[] = {
+      {{"--time", "0"}, nullptr},          {{"--time", "3840"}, nullptr},
+      {{"--time", "-0.5"}, "0..3840"},     {{"--time", "3840.01"}, "0..3840"},
+      {{"--time", "nan"}, "0..3840"},      {{"--save-to-slot", "4@1"}, nullptr},
+      {{"--save-to-slot", "0@10"}, "1..4"}, {{"--save-to-slot", "5@10"}, "1..4"},
+      {{"--save-to-slot", "2@0"}, "1..4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    eng::OptionParser parser;
+    register_level_options(parser);
+    EXPECT_EQ(parser.parse(c.args), c.range == nullptr);
+    if (c.range) {
+      EXPECT_NE(parser.error().find(c.range), std::string::npos) << parser.error();
+    }
+    level_options() = {};
+  }
+}
+
+}  // namespace
