@@ -19,6 +19,7 @@ struct DrawCall {
   bool repeat = true, linear = true;
   Blend blend = Blend::Normal;
   bool depth = false, cull = false;
+  bool depth_write = true;  // with `depth`: whether passing fragments write the depth
   bool alpha_test = false;
   float alpha_ref = 0;  // 0..1
   bool fog = false;

@@ -1,6 +1,10 @@
-// The OpenGL 3.3 core back end: one shader (texture x colour, linear fog in eye distance, alpha test),
-// one streamed vertex buffer, a VAO per model (in either vertex layout), colour targets, and the engine
-// frame with its held copy.
+// The OpenGL 3.3 core back end: one shader (texture x colour, linear fog in eye distance) in two
+// programs, with and without the alpha test, one streamed vertex buffer, a VAO per model (in either
+// vertex layout), colour targets, and the engine frame with its held copy.
+//
+// A draw without the alpha test runs the program that has no discard at all: with a discard anywhere
+// in the shader the software renderer tests depth only after shading, so covered pixels cost as much
+// as visible ones.
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
@@ -16,7 +20,10 @@ namespace eng {
 
 namespace {
 
-const char* kVertexShader = R"(#version 330 core
+const char* kShaderVersion = "#version 330 core\n";
+const char* kAlphaTestOn = "#define ALPHA_TEST 1\n";
+
+const char* kVertexShader = R"(
 layout(location = 0) in vec3 a_pos;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_col;
@@ -35,12 +42,12 @@ void main() {
 }
 )";
 
-const char* kFragmentShader = R"(#version 330 core
+const char* kFragmentShader = R"(
 in vec2 v_uv;
 in vec4 v_col;
 in vec3 v_eye;  // distance is taken per fragment: it is not linear across a triangle
 uniform sampler2D u_tex;
-uniform float u_alpha_ref;   // < 0: no alpha test; else 0..255
+uniform float u_alpha_ref;   // 0..255 (the alpha-test program only)
 uniform int u_fog;
 uniform vec3 u_fog_colour;
 uniform float u_fog_start;
@@ -48,7 +55,9 @@ uniform float u_fog_end;
 out vec4 o_colour;
 void main() {
   vec4 t = texture(u_tex, v_uv);
-  if (u_alpha_ref >= 0.0 && floor(t.a * 255.0 + 0.5) < u_alpha_ref) discard;
+#ifdef ALPHA_TEST
+  if (floor(t.a * 255.0 + 0.5) < u_alpha_ref) discard;
+#endif
   vec4 c = t * v_col;
   if (u_fog != 0) {
     float f = clamp((u_fog_end - length(v_eye)) / (u_fog_end - u_fog_start), 0.0, 1.0);
@@ -58,9 +67,10 @@ void main() {
 }
 )";
 
-GLuint compile(GLenum kind, const char* src, std::string* err) {
+GLuint compile(GLenum kind, const char* src, bool alpha_test, std::string* err) {
   GLuint s = glCreateShader(kind);
-  glShaderSource(s, 1, &src, nullptr);
+  const char* parts[] = {kShaderVersion, alpha_test ? kAlphaTestOn : "", src};
+  glShaderSource(s, 3, parts, nullptr);
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -100,6 +110,46 @@ void packed_layout() {
   glDisableVertexAttribArray(3);
   glEnableVertexAttribArray(4);
   glVertexAttribPointer(4, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, own)));
+}
+
+// One linked program and where its uniforms live.
+struct Program {
+  GLuint id = 0;
+  GLint u_mvp = -1, u_mv = -1, u_colour = -1, u_alpha_ref = -1, u_fog = -1, u_fog_colour = -1, u_fog_start = -1,
+        u_fog_end = -1;
+};
+
+bool link_program(Program& p, bool alpha_test, std::string* err) {
+  GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, alpha_test, err);
+  if (!vs) return false;
+  GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader, alpha_test, err);
+  if (!fs) {
+    glDeleteShader(vs);
+    return false;
+  }
+  p.id = glCreateProgram();
+  glAttachShader(p.id, vs);
+  glAttachShader(p.id, fs);
+  glLinkProgram(p.id);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    if (err) *err = "shader link failed";
+    return false;
+  }
+  glUseProgram(p.id);
+  p.u_mvp = glGetUniformLocation(p.id, "u_mvp");
+  p.u_mv = glGetUniformLocation(p.id, "u_mv");
+  p.u_colour = glGetUniformLocation(p.id, "u_colour");
+  p.u_alpha_ref = glGetUniformLocation(p.id, "u_alpha_ref");
+  p.u_fog = glGetUniformLocation(p.id, "u_fog");
+  p.u_fog_colour = glGetUniformLocation(p.id, "u_fog_colour");
+  p.u_fog_start = glGetUniformLocation(p.id, "u_fog_start");
+  p.u_fog_end = glGetUniformLocation(p.id, "u_fog_end");
+  glUniform1i(glGetUniformLocation(p.id, "u_tex"), 0);
+  return true;
 }
 
 struct Fb {
@@ -159,35 +209,8 @@ class GlBackend final : public GfxBackend {
  public:
   bool init(int w, int h, std::string* err) {
     DriverScope driver;
-    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, err);
-    if (!vs) return false;
-    GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader, err);
-    if (!fs) {
-      glDeleteShader(vs);
-      return false;
-    }
-    prog_ = glCreateProgram();
-    glAttachShader(prog_, vs);
-    glAttachShader(prog_, fs);
-    glLinkProgram(prog_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(prog_, GL_LINK_STATUS, &ok);
-    if (!ok) {
-      if (err) *err = "shader link failed";
-      return false;
-    }
-    glUseProgram(prog_);
-    u_mvp_ = glGetUniformLocation(prog_, "u_mvp");
-    u_mv_ = glGetUniformLocation(prog_, "u_mv");
-    u_colour_ = glGetUniformLocation(prog_, "u_colour");
-    u_alpha_ref_ = glGetUniformLocation(prog_, "u_alpha_ref");
-    u_fog_ = glGetUniformLocation(prog_, "u_fog");
-    u_fog_colour_ = glGetUniformLocation(prog_, "u_fog_colour");
-    u_fog_start_ = glGetUniformLocation(prog_, "u_fog_start");
-    u_fog_end_ = glGetUniformLocation(prog_, "u_fog_end");
-    glUniform1i(glGetUniformLocation(prog_, "u_tex"), 0);
+    if (!link_program(alpha_prog_, true, err) || !link_program(plain_prog_, false, err)) return false;
+    used_prog_ = &plain_prog_;
 
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
@@ -234,7 +257,8 @@ class GlBackend final : public GfxBackend {
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ebo_);
     glDeleteVertexArrays(1, &vao_);
-    glDeleteProgram(prog_);
+    glDeleteProgram(plain_prog_.id);
+    glDeleteProgram(alpha_prog_.id);
   }
 
   bool is_gl() const override { return true; }
@@ -301,9 +325,12 @@ class GlBackend final : public GfxBackend {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, win_w, win_h);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
     Letterbox lb = letterbox_fit(frame_.w, frame_.h, win_w, win_h);
+    // Black bars only where the picture leaves some of the window uncovered.
+    if (lb.x > 0 || lb.y > 0 || lb.w < win_w || lb.h < win_h) {
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
     // GL rows count from the bottom; the letterbox is symmetric, so only y needs turning round.
     int y0 = win_h - lb.y - lb.h;
     glBlitFramebuffer(0, 0, frame_.w, frame_.h, lb.x, y0, lb.x + lb.w, y0 + lb.h, GL_COLOR_BUFFER_BIT,
@@ -343,9 +370,10 @@ class GlBackend final : public GfxBackend {
     } else {
       glDisable(GL_DEPTH_TEST);
     }
-    if (dc.depth != depth_write_) {
-      glDepthMask(dc.depth ? GL_TRUE : GL_FALSE);
-      depth_write_ = dc.depth;
+    const bool write = dc.depth && dc.depth_write;
+    if (write != depth_write_) {
+      glDepthMask(write ? GL_TRUE : GL_FALSE);
+      depth_write_ = write;
     }
     if (dc.cull)
       glEnable(GL_CULL_FACE);
@@ -361,15 +389,20 @@ class GlBackend final : public GfxBackend {
       bound_tex_ = dc.tex;
     }
     glBindSampler(0, samplers_[(dc.repeat ? 2 : 0) + (dc.linear ? 1 : 0)]);
-    glUniformMatrix4fv(u_mvp_, 1, GL_FALSE, glm::value_ptr(dc.mvp));
-    glUniformMatrix4fv(u_mv_, 1, GL_FALSE, glm::value_ptr(dc.mv));
-    glUniform4fv(u_colour_, 1, glm::value_ptr(dc.colour));
-    glUniform1f(u_alpha_ref_, dc.alpha_test ? dc.alpha_ref : -1.0f);
-    glUniform1i(u_fog_, dc.fog ? 1 : 0);
+    const Program& p = dc.alpha_test ? alpha_prog_ : plain_prog_;
+    if (used_prog_ != &p) {
+      glUseProgram(p.id);
+      used_prog_ = &p;
+    }
+    glUniformMatrix4fv(p.u_mvp, 1, GL_FALSE, glm::value_ptr(dc.mvp));
+    glUniformMatrix4fv(p.u_mv, 1, GL_FALSE, glm::value_ptr(dc.mv));
+    glUniform4fv(p.u_colour, 1, glm::value_ptr(dc.colour));
+    if (dc.alpha_test) glUniform1f(p.u_alpha_ref, dc.alpha_ref);
+    glUniform1i(p.u_fog, dc.fog ? 1 : 0);
     if (dc.fog) {
-      glUniform3fv(u_fog_colour_, 1, glm::value_ptr(dc.fog_colour));
-      glUniform1f(u_fog_start_, dc.fog_start);
-      glUniform1f(u_fog_end_, dc.fog_end);
+      glUniform3fv(p.u_fog_colour, 1, glm::value_ptr(dc.fog_colour));
+      glUniform1f(p.u_fog_start, dc.fog_start);
+      glUniform1f(p.u_fog_end, dc.fog_end);
     }
   }
 
@@ -486,10 +519,10 @@ class GlBackend final : public GfxBackend {
   }
 
  private:
-  GLuint prog_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0;
+  Program plain_prog_, alpha_prog_;
+  const Program* used_prog_ = nullptr;
+  GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;
   GLuint samplers_[4] = {};
-  GLint u_mvp_ = -1, u_mv_ = -1, u_colour_ = -1, u_alpha_ref_ = -1, u_fog_ = -1, u_fog_colour_ = -1,
-        u_fog_start_ = -1, u_fog_end_ = -1;
   Fb frame_, held_;
   GLuint bound_ = 0;
   int bound_w_ = 0, bound_h_ = 0;

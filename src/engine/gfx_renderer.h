@@ -8,14 +8,15 @@
 //   Frame:      gfx_begin_room(W, H) (fixes the GUI size)  frame_begin()  begin_3d() (the draw pass starts:
 //               perspective when 3D mode is on, depth cleared)  begin_gui()  frame_end()
 //               present(win_w, win_h)  read_pixels() -> Image (GUI size, top row first)  set_clear_colour(c)
-//               A frame whose draw pass sets no projection (3D mode on) starts from the last frame that did.
+//               A frame whose draw pass sets no projection (3D mode on) starts from the last frame that did
+//               (a paused frame): only such a frame copies the held picture back, at its first draw.
 //   3D mode:    set_3d_mode(on)  (on: culling, depth test and white colour; room end turns it off)
 //               set_projection(eye, target, up, fov_y, aspect, znear, zfar)   world_to_ndc(p)
 //   Transform:  transform_identity()  transform_set_scaling(x, y, z)  transform_add_scaling(x, y, z)
 //               transform_add_rotation_x/y/z(deg)  transform_add_translation(x, y, z)   (each acts after the rest)
-//   State:      set_culling  set_depth_test  set_fog(on, colour, start, end)  set_fog_enabled  set_alpha_test(on, ref)
-//               set_blend  set_colour  set_alpha  set_texture_repeat  set_interpolation(linear)
-//               set_halign  set_valign   state()
+//   State:      set_culling  set_depth_test  set_backdrop  set_fog(on, colour, start, end)  set_fog_enabled
+//               set_alpha_test(on, ref)  set_blend  set_colour  set_alpha  set_texture_repeat
+//               set_interpolation(linear)  set_halign  set_valign   state()  set_state(saved)
 //   3D:         draw_cuboid  draw_cuboid6  draw_wall  draw_floor  draw_cone  draw_ellipsoid  draw_fan
 //   Models:     model_create  model_begin  model_vertex*  model_end  model_clear  model_destroy
 //               model_upload (bulk, prebuilt vertices)  model_upload_packed (bulk, 16-byte vertices)
@@ -107,6 +108,9 @@ class Gfx {
   // ---- state ----
   void set_culling(bool on);
   void set_depth_test(bool on);
+  // On: 3D draws go to the far plane, tested against the depth but never writing it, so they fill
+  // only the pixels nothing has covered yet (see RenderState::backdrop).
+  void set_backdrop(bool on);
   void set_fog(bool on, Colour c, double start, double end);
   void set_fog_enabled(bool on);
   void set_alpha_test(bool on, int ref);
@@ -119,6 +123,8 @@ class Gfx {
   void set_halign(HAlign h) { st_.halign = static_cast<int>(h); }
   void set_valign(VAlign v) { st_.valign = static_cast<int>(v); }
   const RenderState& state() const { return st_; }
+  // Every setting back to what state() gave earlier.
+  void set_state(const RenderState& saved);
 
   // ---- 3D primitives (model space, under the world transform; current colour and alpha) ----
   void draw_cuboid(double x1, double y1, double z1, double x2, double y2, double z2, Tex tex, double hrep = 1,
@@ -214,6 +220,8 @@ class Gfx {
   uint32_t resolve(const Tex& t);
   uint32_t texture_for(const Image& img, TexSlot& slot);
   void restore_3d_state();
+  // A paused frame's held picture, copied back before the first thing that draws or reads the frame.
+  void settle_frame();
   DrawCall make_call(uint32_t tex, bool three_d, bool clamp2d) const;
   void use(uint32_t tex, bool three_d, bool clamp2d = false);
   // Room for nv vertices and ni indices; the indices start at idx_.data() + ni_ - ni afterwards.
@@ -242,6 +250,7 @@ class Gfx {
   Projection proj_;
   bool proj_this_frame_ = false;
   bool have_held_ = false;
+  bool restore_pending_ = false;  // the draw pass began on a held picture not yet copied back
   Pass pass_ = Pass::None;
   bool saved3d_valid_ = false;
   struct Saved3d {

@@ -334,3 +334,13 @@ void release_chunk_meshes() {
       mesh = ChunkMesh{};
     }
 }
+
+// placeholder until the split meshes land: the whole chunk mesh is the opaque part.
+void draw_chunk(int i, int j, int k, ChunkPart part) {
+  if (part != ChunkPart::Opaque) return;
+  update_model(i, j, k);
+  const ChunkMesh* mesh = global.model[k].ptr(i, j);
+  if (!mesh || mesh->model <= 0) return;
+  const double span = static_cast<double>(global.size) * global.model_size;
+  eng::gfx().model_draw(mesh->model, span * i, span * j, span * k, eng::Tex::background(global.texture));
+}

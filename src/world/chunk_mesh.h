@@ -61,5 +61,9 @@ int rebuild_chunk(int i, int j, int k);
 // Rebuilds the chunk only when it is dirty; nothing otherwise.
 void update_model(int i, int j, int k);
 
+enum class ChunkPart { Opaque, SeeThrough };
+// Rebuilds the chunk first when it is dirty, then draws the part at the chunk's corner with the block atlas.
+void draw_chunk(int i, int j, int k, ChunkPart part);
+
 // Frees the engine model of every chunk mesh (the block store calls it when the world goes).
 void release_chunk_meshes();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <vector>
 
 #include "engine/assets.h"
 #include "engine/gfx_renderer.h"
@@ -39,7 +40,7 @@ constexpr int kBanditBoss[] = {o_bandir_winter};
 // The families whose members get the view flag.
 constexpr int kViewFamilies[] = {o_dinosaur, o_animal, o_other};
 
-enum class Action { Events, Chunks, Ground, None };
+enum class Action { Events, OpaqueChunks, Backdrop, SeeThroughChunks, Ground, None };
 
 // A render-state change at the start of a phase: -1 leaves a setting as it is.
 struct PhaseState {
@@ -60,13 +61,23 @@ struct Phase {
 
 constexpr int kAlphaRef = 210;
 
-// The twelve phases, in order.
+// Whether the opaque chunk parts are drawn with the alpha test. While the whole chunk mesh is the
+// opaque part (leaves and glass with their holes included) it must stay on; once the mesher puts the
+// see-through faces in their own part it goes off, and the opaque chunks get the early depth test.
+constexpr bool kOpaqueChunksAlphaTested = true;
+
+// The twelve phases, in order, after two steps of their own: the opaque chunk parts, nearest first so
+// that whatever they cover is rejected before it is shaded, and the backdrop (the sky) into what is
+// left. Neither moves a creature or draws anything that blends, so the events keep their order and
+// everything that blends still lands on the same pixels beneath it.
 const Phase kPhases[] = {
+    {{1, 1, kOpaqueChunksAlphaTested ? 1 : 0, 1, -1, -1}, Action::OpaqueChunks, {}, 0},
+    {{}, Action::Backdrop, {}, 0},
     {{1, 1, 1, 0, -1, -1}, Action::Events, kBurning, 0},
     {{-1, -1, -1, 1, -1, -1}, Action::Events, kPeopleAndBeasts, 1},
     {{}, Action::Events, kQuestPickups, 0},
     {{}, Action::Events, kAnimals, 1},
-    {{}, Action::Chunks, {}, 0},
+    {{}, Action::SeeThroughChunks, {}, 0},
     {{}, Action::Events, kPlayer, 11},
     {{-1, -1, 0, 0, -1, -1}, Action::Events, kFurniture, 1},
     {{-1, -1, -1, 1, -1, -1}, Action::Events, kChests, 1},
@@ -88,20 +99,56 @@ void apply(const PhaseState& s) {
 
 // ---- chunks -------------------------------------------------------------------------------------
 
-void draw_chunks(const WorldPassFields& self) {
-  eng::Gfx& g = eng::gfx();
-  g.transform_identity();
-  const eng::Tex atlas = eng::Tex::background(global.texture);
+struct ChunkAt {
+  double dist2;  // squared distance of the chunk's centre from the player
+  int i, j, k;
+  bool operator<(const ChunkAt& o) const {
+    if (dist2 != o.dist2) return dist2 < o.dist2;
+    if (i != o.i) return i < o.i;
+    return j != o.j ? j < o.j : k < o.k;
+  }
+};
+
+// Every chunk inside the circle, nearest to the player first. The list is kept between frames.
+const std::vector<ChunkAt>& chunks_near_first(const WorldPassFields& self, const WorldPassViewer& p) {
+  static std::vector<ChunkAt> list;
+  list.clear();
   const double span = static_cast<double>(global.size) * global.model_size;
   for (int i = 0; i < self.c1; ++i)
     for (int j = 0; j < self.c2; ++j) {
       if (!chunk_in_view(self, i, j)) continue;
+      const double dx = span * i + span / 2 - p.x, dy = span * j + span / 2 - p.y;
       for (int k = 0; k < self.c3; ++k) {
-        update_model(i, j, k);
-        const ChunkMesh* mesh = global.model[k].ptr(i, j);
-        if (mesh && mesh->model > 0) g.model_draw(mesh->model, span * i, span * j, span * k, atlas);
+        const double dz = span * k + span / 2 - p.z;
+        list.push_back({dx * dx + dy * dy + dz * dz, i, j, k});
       }
     }
+  std::sort(list.begin(), list.end());
+  return list;
+}
+
+void draw_opaque_chunks(const WorldPassFields& self, const WorldPassViewer& p) {
+  eng::gfx().transform_identity();
+  for (const ChunkAt& c : chunks_near_first(self, p)) draw_chunk(c.i, c.j, c.k, ChunkPart::Opaque);
+}
+
+void draw_see_through_chunks(const WorldPassFields& self) {
+  eng::gfx().transform_identity();
+  for (int i = 0; i < self.c1; ++i)
+    for (int j = 0; j < self.c2; ++j) {
+      if (!chunk_in_view(self, i, j)) continue;
+      for (int k = 0; k < self.c3; ++k) draw_chunk(i, j, k, ChunkPart::SeeThrough);
+    }
+}
+
+// The backdrop fills what the opaque chunks left, under its own state; the pass goes on with its own.
+void draw_backdrop(const Backdrop& backdrop) {
+  if (!backdrop) return;
+  eng::Gfx& g = eng::gfx();
+  const eng::RenderState kept = g.state();
+  backdrop();
+  g.set_state(kept);
+  g.transform_identity();
 }
 
 // ---- ground, sea, sea-bed and glitter -----------------------------------------------------------
@@ -228,7 +275,7 @@ bool chunk_in_view(const WorldPassFields& self, int i, int j) {
   return in_view_circle(self, span * i + span / 2, span * j + span / 2);
 }
 
-void draw_world(WorldPassFields& self, const WorldPassViewer& player) {
+void draw_world(WorldPassFields& self, const WorldPassViewer& player, const Backdrop& backdrop) {
   compute_view_circle(self, player);
   for (int family : kViewFamilies)
     eng::for_each(family, [&](eng::Instance& in) {
@@ -241,7 +288,9 @@ void draw_world(WorldPassFields& self, const WorldPassViewer& player) {
       case Action::Events:
         for (int kind : phase.kinds) eng::user_event_kind(kind, phase.event);
         break;
-      case Action::Chunks: draw_chunks(self); break;
+      case Action::OpaqueChunks: draw_opaque_chunks(self, player); break;
+      case Action::Backdrop: draw_backdrop(backdrop); break;
+      case Action::SeeThroughChunks: draw_see_through_chunks(self); break;
       case Action::Ground: draw_ground(self, player); break;
       case Action::None: break;
     }
