@@ -1,0 +1,86 @@
+// A whole frame of the game room in a new Forest world (the real generator and load order, trees
+// on), the journal closed, the player at the start looking ahead: alarms, steps, the 3D pass with the
+// sky and the world pass, the GUI, with the null renderer. What it measures is the frame's CPU work
+// on our side, to set against the whole frame that --stats reports with the software renderer.
+// n: the view distance.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "engine/files.h"
+#include "engine/gfx_renderer.h"
+#include "engine/input.h"
+#include "engine/random.h"
+#include "engine/runtime.h"
+#include "game_rooms.h"
+#include "global.h"
+#include "kinds.h"
+#include "player/obj_player.h"
+#include "world/block_store.h"
+#include "world/world_log.h"
+
+namespace {
+
+// The runner's frame, without the present.
+void one_frame() {
+  eng::input().begin_frame();
+  eng::alarm_pass();
+  eng::step_pass();
+  eng::motion_pass();
+  eng::collision_pass();
+  eng::Gfx& g = eng::gfx();
+  g.frame_begin();
+  g.begin_3d();
+  eng::draw_pass();
+  g.begin_gui();
+  eng::gui_pass();
+  g.frame_end();
+  eng::end_frame();
+}
+
+void BM_ForestFrame(benchmark::State& state) {
+  const auto save = std::filesystem::temp_directory_path() / "blockvale-bench-forest-frame";
+  std::filesystem::remove_all(save);
+  eng::set_save_root(save.string());
+  eng::set_data_root(eng::find_data_root(eng::executable_dir()));
+  eng::gfx_use_null();
+  eng::gfx().set_log_enabled(false);
+  world_log_echo(false);
+  eng::reset_runtime();
+  eng::input().reset();
+  eng::seed(1);
+  global.reset();
+  register_level_kinds();
+  register_placeholder_kinds();
+  register_level_room();
+  LevelOptions o;
+  o.location = 0;
+  o.view_distance = static_cast<double>(state.range(0));
+  apply_level_options(o);
+  if (!eng::room_goto("level")) {
+    state.SkipWithError("no game room");
+    return;
+  }
+  eng::end_frame();
+  // The load order runs in the second step and the journal opens; closing it starts the game.
+  for (int i = 0; i < 5; ++i) one_frame();
+  auto* player = eng::get<ObjPlayer>(eng::first(obj_player)->id());
+  const ScreenBox close = journal_close_box(*player);
+  journal_close_released(*player, close.cx, close.cy);
+  // The view range eases out to the view distance, and every chunk in view gets meshed.
+  for (int i = 0; i < 60; ++i) one_frame();
+  for (auto _ : state) one_frame();
+  const eng::GfxStats drawn = eng::gfx().stats();
+  state.counters["draw_calls"] = drawn.draw_calls;
+  state.counters["vertices"] = static_cast<double>(drawn.vertices);
+  state.counters["paused"] = player->pause;
+  eng::reset_runtime();
+  destroy_world();
+  global.reset();
+  world_log_clear();
+  view_distance_override().reset();
+  std::filesystem::remove_all(save);
+}
+BENCHMARK(BM_ForestFrame)->Arg(350)->Arg(512)->Unit(benchmark::kMillisecond);
+
+}  // namespace
