@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <unordered_map>
+#include <utility>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -269,7 +270,7 @@ class GlBackend final : public GfxBackend {
     free_fb(frame_);
     free_fb(held_);
     make_fb(frame_, w, h, true);
-    make_fb(held_, w, h, false);
+    make_fb(held_, w, h, true);
     bound_ = ~0u;
     bind_frame();
     clear(true, true, 0, 1);
@@ -311,6 +312,10 @@ class GlBackend final : public GfxBackend {
 
   void hold_frame() override { blit(frame_, held_.fbo, held_.w, held_.h, GL_NEAREST); }
   void restore_held() override { blit(held_, frame_.fbo, frame_.w, frame_.h, GL_NEAREST); }
+  void swap_held() override {
+    std::swap(frame_, held_);
+    if (bound_ == held_.fbo) bind_frame();
+  }
 
   Image read_frame() override {
     Image img = read_fb(frame_, true);

@@ -131,7 +131,7 @@ void Gfx::use_backend(std::unique_ptr<GfxBackend> backend, int gui_w, int gui_h)
   cur_target_ = 0;
   last_tex_ = Tex{Tex::Kind::Internal, -99, 0};
   key_dirty_ = true;
-  have_held_ = false;
+  have_held_ = held_in_frame_ = false;
   restore_pending_ = false;
   pass_ = Pass::None;
   saved3d_valid_ = false;
@@ -154,7 +154,7 @@ void Gfx::reset_state() {
   world_identity_ = true;
   clear_colour_ = kBlack;
   mode3d_ = false;
-  have_held_ = false;
+  have_held_ = held_in_frame_ = false;
   restore_pending_ = false;
   proj_this_frame_ = false;
   pass_ = Pass::None;
@@ -177,7 +177,7 @@ void Gfx::begin_room(int gui_w, int gui_h) {
   flush();
   gui_w_ = std::max(gui_w, 1);
   gui_h_ = std::max(gui_h, 1);
-  have_held_ = false;
+  have_held_ = held_in_frame_ = false;
   restore_pending_ = false;
   backend_->resize_frame(gui_w_, gui_h_);
   if (cur_target_ == 0) backend_->bind_frame();
@@ -201,9 +201,16 @@ void Gfx::settle_frame() {
   restore_pending_ = false;
   const auto target = targets_.find(cur_target_);
   if (target != targets_.end()) backend_->bind_frame();
-  backend_->restore_held();
+  if (!held_in_frame_) backend_->restore_held();
   backend_->clear(false, true, clear_colour_, 1);
   if (target != targets_.end()) backend_->target_bind(target->second.id);
+}
+
+void Gfx::before_frame_draw() {
+  settle_frame();
+  if (!held_in_frame_ || cur_target_ != 0) return;
+  backend_->hold_frame();
+  held_in_frame_ = false;
 }
 
 void Gfx::frame_begin() {
@@ -228,7 +235,7 @@ void Gfx::begin_3d() {
   if (cur_target_ != 0) target_reset();
   if (mode3d_ && have_held_) {
     // Until the pass sets a projection this is a paused frame: it starts from the last 3D picture,
-    // copied back only when something draws or reads (a live frame clears instead).
+    // settled only when something draws or reads (a live frame clears instead).
     restore_pending_ = true;
   } else {
     backend_->clear(true, true, clear_colour_, 1);
@@ -238,11 +245,11 @@ void Gfx::begin_3d() {
 void Gfx::begin_gui() {
   flush();
   settle_frame();
-  if (pass_ == Pass::None) backend_->clear(true, true, clear_colour_, 1);
-  if (pass_ == Pass::Draw && mode3d_ && proj_this_frame_) {
-    backend_->hold_frame();
-    have_held_ = true;
+  if (pass_ == Pass::None) {
+    before_frame_draw();
+    backend_->clear(true, true, clear_colour_, 1);
   }
+  if (pass_ == Pass::Draw && mode3d_ && proj_this_frame_) have_held_ = held_in_frame_ = true;
   if (!saved3d_valid_) {
     saved3d_ = Saved3d{st_.cull, st_.depth, st_.fog, st_.alpha_test, world_, world_identity_};
     saved3d_valid_ = true;
@@ -257,10 +264,7 @@ void Gfx::begin_gui() {
 void Gfx::frame_end() {
   flush();
   settle_frame();
-  if (pass_ == Pass::Draw && mode3d_ && proj_this_frame_) {
-    backend_->hold_frame();
-    have_held_ = true;
-  }
+  if (pass_ == Pass::Draw && mode3d_ && proj_this_frame_) have_held_ = held_in_frame_ = true;
   if (cur_target_ != 0) target_reset();
   // Between frames the state is the 3D state again (the GUI pass only borrowed it).
   restore_3d_state();
@@ -292,7 +296,7 @@ void Gfx::set_3d_mode(bool on) {
       st_.cull = st_.depth = true;
     }
   } else {
-    have_held_ = false;
+    have_held_ = held_in_frame_ = false;
   }
   key_dirty_ = true;
 }
@@ -336,8 +340,11 @@ void Gfx::set_projection(double ex, double ey, double ez, double tx, double ty, 
 
   if (pass_ == Pass::Draw && mode3d_) {
     if (!proj_this_frame_ && cur_target_ == 0) {
-      // A live frame after all: the held picture is not needed.
+      // A live frame after all: the last picture, still in the frame, becomes the held one without a
+      // copy, and the frame starts afresh in the other buffer.
       restore_pending_ = false;
+      if (held_in_frame_) backend_->swap_held();
+      held_in_frame_ = false;
       backend_->clear(true, true, clear_colour_, 1);
     }
     proj_this_frame_ = true;
@@ -548,7 +555,7 @@ void Gfx::use(uint32_t tex, bool three_d, bool clamp2d) {
 void Gfx::flush() {
   if (!backend_) return;
   if (ni_ > 0) {
-    settle_frame();
+    before_frame_draw();
     backend_->draw_stream(batch_call_, verts_.data(), nv_, idx_.data(), ni_);
     ++frame_calls_;
     frame_verts_ += nv_;
@@ -730,7 +737,7 @@ void Gfx::model_draw(int m, double x, double y, double z, Tex tex) {
   if (three_d) dc.mv = dc.mv * model;
   dc.colour = glm::vec4(((st_.colour >> 16) & 255) / 255.0f, ((st_.colour >> 8) & 255) / 255.0f,
                         (st_.colour & 255) / 255.0f, static_cast<float>(st_.alpha));
-  settle_frame();
+  before_frame_draw();
   backend_->model_draw(md.id, dc, md.count);
   ++frame_calls_;
   frame_verts_ += md.count;

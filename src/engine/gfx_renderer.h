@@ -9,7 +9,9 @@
 //               perspective when 3D mode is on, depth cleared)  begin_gui()  frame_end()
 //               present(win_w, win_h)  read_pixels() -> Image (GUI size, top row first)  set_clear_colour(c)
 //               A frame whose draw pass sets no projection (3D mode on) starts from the last frame that did
-//               (a paused frame): only such a frame copies the held picture back, at its first draw.
+//               (a paused frame). The picture is held in the frame itself until something draws over it
+//               (only then is it copied aside), and a live frame that follows swaps buffers instead of
+//               copying; only a paused frame copies a held picture back, at its first draw.
 //   3D mode:    set_3d_mode(on)  (on: culling, depth test and white colour; room end turns it off)
 //               set_projection(eye, target, up, fov_y, aspect, znear, zfar)   world_to_ndc(p)
 //   Transform:  transform_identity()  transform_set_scaling(x, y, z)  transform_add_scaling(x, y, z)
@@ -222,6 +224,8 @@ class Gfx {
   void restore_3d_state();
   // A paused frame's held picture, copied back before the first thing that draws or reads the frame.
   void settle_frame();
+  // Before a draw lands in the frame: settled, and a held picture still in the frame copied aside.
+  void before_frame_draw();
   DrawCall make_call(uint32_t tex, bool three_d, bool clamp2d) const;
   void use(uint32_t tex, bool three_d, bool clamp2d = false);
   // Room for nv vertices and ni indices; the indices start at idx_.data() + ni_ - ni afterwards.
@@ -250,7 +254,8 @@ class Gfx {
   Projection proj_;
   bool proj_this_frame_ = false;
   bool have_held_ = false;
-  bool restore_pending_ = false;  // the draw pass began on a held picture not yet copied back
+  bool restore_pending_ = false;  // the draw pass began on a held picture not yet settled
+  bool held_in_frame_ = false;    // the held picture is the frame's own, nothing drawn over it yet
   Pass pass_ = Pass::None;
   bool saved3d_valid_ = false;
   struct Saved3d {

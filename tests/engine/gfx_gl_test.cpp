@@ -390,6 +390,11 @@ TEST_F(GfxGl, PausedFrameStartsFromTheLastFrameThatSetAProjection) {
   // A live frame clears.
   Image c = frame({0, 0, 0}, {1, 0, 0}, nullptr);
   EXPECT_TRUE(near(px(c, W / 2, H / 2), rgba(0, 0, 0)));
+  // Live frames in a row trade buffers: each still starts clear, and a pause shows the last of them.
+  for (int n = 0; n < 3; ++n) ASSERT_TRUE(near(px(frame({0, 0, 0}, {1, 0, 0}, red_cube), W / 2, H / 2), rgba(255, 0, 0)));
+  EXPECT_TRUE(near(px(frame({0, 0, 0}, {1, 0, 0}, nullptr), W / 2, H / 2), rgba(0, 0, 0)));
+  frame({0, 0, 0}, {1, 0, 0}, red_cube);
+  EXPECT_TRUE(near(px(paused_frame(), W / 2, H / 2), rgba(128, 0, 0), 3));
 }
 
 TEST_F(GfxGl, TargetBecomesASpriteWithItsPixels) {

@@ -184,7 +184,7 @@ TEST_F(GfxNull, BatchesSplitOnTextureAndStateChangesOnly) {
 // A back end that keeps what the front end hands it: the held-picture copies and every draw's state.
 class SpyBackend final : public GfxBackend {
  public:
-  int holds = 0, restores = 0;
+  int holds = 0, restores = 0, swaps = 0;
   std::vector<DrawCall> calls;
 
   bool is_gl() const override { return false; }
@@ -193,6 +193,7 @@ class SpyBackend final : public GfxBackend {
   void clear(bool, bool, Colour, float) override {}
   void hold_frame() override { ++holds; }
   void restore_held() override { ++restores; }
+  void swap_held() override { ++swaps; }
   Image read_frame() override { return Image(1, 1); }
   void present(int, int) override {}
   uint32_t texture_create(const Image&) override { return ++next_; }
@@ -222,31 +223,41 @@ SpyBackend& use_spy() {
   return s;
 }
 
-// Live frames keep their picture for a pause but never copy it back; each paused frame copies it
-// back once, whether it draws in 3D or only its GUI.
-TEST_F(GfxNull, OnlyPausedFramesCopyTheHeldPictureBack) {
+// The last live picture stays in the frame until something draws over it, and only then is copied
+// aside; a live frame after an untouched picture swaps buffers instead; only a paused frame copies
+// a held picture back, once, when it is not still in the frame.
+TEST_F(GfxNull, HeldPictureIsCopiedOnlyWhenSomethingWouldDrawOverIt) {
   SpyBackend& spy = use_spy();
   Gfx& g = gfx();
   g.set_3d_mode(true);
-  auto frame = [&](bool live, bool draw3d) {
+  auto frame = [&](bool live, bool draw3d, bool gui) {
     g.frame_begin();
     g.begin_3d();
     if (live) g.set_projection(0, 0, 0, 1, 0, 0, 0, 0, 1, 60, 16.0 / 9, 1, 1000);
     if (draw3d) g.draw_cuboid(5, -1, -1, 6, 1, 1, Tex::none());
     g.begin_gui();
-    g.draw_rect(0, 0, 10, 10);
+    if (gui) g.draw_rect(0, 0, 10, 10);
     g.frame_end();
   };
   struct Step {
-    bool live, draw3d;
-    int holds, restores;
+    const char* what;
+    bool live, draw3d, gui;
+    int holds, restores, swaps;
   };
-  const Step steps[] = {{true, true, 1, 0},  {true, true, 2, 0},   {true, false, 3, 0},
-                        {false, false, 3, 1}, {false, true, 3, 2}, {true, true, 4, 2}};
+  const Step steps[] = {
+      {"live with a GUI: copied aside", true, true, true, 1, 0, 0},
+      {"live without a GUI: kept in the frame", true, true, false, 1, 0, 0},
+      {"live after that: swapped", true, false, false, 1, 0, 1},
+      {"paused on it: copied aside before the GUI", false, false, true, 2, 0, 1},
+      {"paused again: copied back", false, true, true, 2, 1, 1},
+      {"live with a GUI", true, true, true, 3, 1, 1},
+      {"paused, drawing nothing: copied back", false, false, false, 3, 2, 1},
+  };
   for (const Step& s : steps) {
-    frame(s.live, s.draw3d);
-    EXPECT_EQ(spy.holds, s.holds);
-    EXPECT_EQ(spy.restores, s.restores);
+    frame(s.live, s.draw3d, s.gui);
+    EXPECT_EQ(spy.holds, s.holds) << s.what;
+    EXPECT_EQ(spy.restores, s.restores) << s.what;
+    EXPECT_EQ(spy.swaps, s.swaps) << s.what;
   }
   gfx_use_null(1280, 720);
 }
