@@ -5,7 +5,9 @@
 // n: the view distance.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <new>
 
 #include "engine/files.h"
 #include "engine/gfx_renderer.h"
@@ -19,6 +21,21 @@
 #include "world/block_store.h"
 #include "world/world_log.h"
 
+// Allocations made while the frame draws (the 3D pass and the GUI), counted by the replaced global
+// operator new below: the draw path reuses its buffers, so after the first frames this stays 0.
+namespace {
+bool g_counting = false;
+long g_draw_allocs = 0;
+}  // namespace
+
+void* operator new(std::size_t n) {
+  if (g_counting) ++g_draw_allocs;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
 namespace {
 
 // The runner's frame, without the present.
@@ -30,11 +47,13 @@ void one_frame() {
   eng::collision_pass();
   eng::Gfx& g = eng::gfx();
   g.frame_begin();
+  g_counting = true;
   g.begin_3d();
   eng::draw_pass();
   g.begin_gui();
   eng::gui_pass();
   g.frame_end();
+  g_counting = false;
   eng::end_frame();
 }
 
@@ -69,7 +88,10 @@ void BM_ForestFrame(benchmark::State& state) {
   journal_close_released(*player, close.cx, close.cy);
   // The view range eases out to the view distance, and every chunk in view gets meshed.
   for (int i = 0; i < 60; ++i) one_frame();
+  g_draw_allocs = 0;
   for (auto _ : state) one_frame();
+  state.counters["draw_allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(g_draw_allocs), benchmark::Counter::kAvgIterations);
   const eng::GfxStats drawn = eng::gfx().stats();
   state.counters["draw_calls"] = drawn.draw_calls;
   state.counters["vertices"] = static_cast<double>(drawn.vertices);

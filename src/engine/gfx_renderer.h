@@ -233,7 +233,7 @@ class Gfx {
   void flush();
   void quad2d(const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], const uint8_t (&c)[4][4]);
   void image_quad2d(const char* prim, const Tex& logged, const glm::vec2 (&p)[4], Colour c, double alpha);
-  void poly2d(const std::vector<glm::vec2>& pts, const uint8_t (&c)[4]);
+  void poly2d(std::span<const glm::vec2> pts, const uint8_t (&c)[4]);
   void current_rgba(uint8_t (&c)[4]) const;
   glm::vec3 xf(double x, double y, double z) const;
   void log_draw(const char* prim, const Tex& tex, std::vector<glm::vec3> corners, std::string text = {}, int model = 0);
@@ -294,7 +294,9 @@ class Gfx {
   bool log_on_ = false;
   int frame_calls_ = 0;
   size_t frame_verts_ = 0;
+  // Scratch lists the draw calls fill again each time, so drawing allocates nothing once they have grown.
   std::vector<GlyphQuad> glyph_tmp_;
+  std::vector<glm::vec2> poly_tmp_;
 };
 
 Gfx& gfx();
