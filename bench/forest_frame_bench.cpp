@@ -9,7 +9,8 @@
 #include <filesystem>
 #include <new>
 
-#include "engine/files.h"
+#include "bench_rooms.h"
+#include "engine/assets.h"
 #include "engine/gfx_renderer.h"
 #include "engine/input.h"
 #include "engine/random.h"
@@ -58,20 +59,14 @@ void one_frame() {
 }
 
 void BM_ForestFrame(benchmark::State& state) {
-  const auto save = std::filesystem::temp_directory_path() / "blockvale-bench-forest-frame";
-  std::filesystem::remove_all(save);
-  eng::set_save_root(save.string());
-  eng::set_data_root(eng::find_data_root(eng::executable_dir()));
-  eng::gfx_use_null();
-  eng::gfx().set_log_enabled(false);
-  world_log_echo(false);
-  eng::reset_runtime();
+  const auto save = bench_game_roots("blockvale-bench-forest-frame");
   eng::input().reset();
   eng::seed(1);
   global.reset();
   register_level_kinds();
   register_placeholder_kinds();
   register_level_room();
+  eng::assets_run_generators();  // the pictures the frame draws, as the runner makes them
   LevelOptions o;
   o.location = 0;
   o.view_distance = static_cast<double>(state.range(0));
