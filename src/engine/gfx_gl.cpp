@@ -3,8 +3,8 @@
 // vertex layout), colour targets, and the engine frame with its held copy.
 //
 // A draw without the alpha test runs the program that has no discard at all: with a discard anywhere
-// in the shader the software renderer tests depth only after shading, so covered pixels cost as much
-// as visible ones.
+// in the shader, even behind a uniform, the software renderer shades every pixel before its depth
+// test, which makes such a draw about twice as dear.
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 

@@ -67,9 +67,10 @@ constexpr int kAlphaRef = 210;
 constexpr bool kOpaqueChunksAlphaTested = true;
 
 // The twelve phases, in order, after two steps of their own: the opaque chunk parts, nearest first so
-// that whatever they cover is rejected before it is shaded, and the backdrop (the sky) into what is
-// left. Neither moves a creature or draws anything that blends, so the events keep their order and
-// everything that blends still lands on the same pixels beneath it.
+// that whatever they cover fails the depth test early, and the backdrop (the sky) into what is left.
+// Neither moves a creature, and the sky's draws from the random generator still come before every
+// event's, so the events keep their order and what they roll; whatever blends still lands on the
+// same pixels beneath it, the sky among them.
 const Phase kPhases[] = {
     {{1, 1, kOpaqueChunksAlphaTested ? 1 : 0, 1, -1, -1}, Action::OpaqueChunks, {}, 0},
     {{}, Action::Backdrop, {}, 0},

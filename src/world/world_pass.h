@@ -7,7 +7,7 @@
 // The opaque part of the chunks comes first, nearest first, then the backdrop (the sky, drawn only
 // into the pixels still empty), then the phases; the see-through part of the chunks keeps the place
 // of the chunks among them. So the picture is the one the phase order gives with the sky beneath it,
-// while covered pixels are rejected before they are shaded.
+// while covered pixels fail the depth test before they are shaded.
 //
 // It runs as the world object, inside the 3D draw, after the projection and the world's fog have
 // been set, with back-face culling and the depth test on. It leaves the draw colour white, alpha 1,
