@@ -110,10 +110,15 @@ struct ChunkAt {
   }
 };
 
-// Every chunk inside the circle, nearest to the player first. The list is kept between frames.
-const std::vector<ChunkAt>& chunks_near_first(const WorldPassFields& self, const WorldPassViewer& p) {
-  static std::vector<ChunkAt> list;
-  list.clear();
+// Every chunk inside the circle, in the pass's order (i outermost, then j, then k) and nearest to the
+// player first. Found once a pass; the lists keep their room between frames.
+struct ChunksInView {
+  std::vector<ChunkAt> in_order, near_first;
+};
+
+const ChunksInView& find_chunks_in_view(const WorldPassFields& self, const WorldPassViewer& p) {
+  static ChunksInView found;
+  found.in_order.clear();
   const double span = static_cast<double>(global.size) * global.model_size;
   for (int i = 0; i < self.c1; ++i)
     for (int j = 0; j < self.c2; ++j) {
@@ -121,25 +126,17 @@ const std::vector<ChunkAt>& chunks_near_first(const WorldPassFields& self, const
       const double dx = span * i + span / 2 - p.x, dy = span * j + span / 2 - p.y;
       for (int k = 0; k < self.c3; ++k) {
         const double dz = span * k + span / 2 - p.z;
-        list.push_back({dx * dx + dy * dy + dz * dz, i, j, k});
+        found.in_order.push_back({dx * dx + dy * dy + dz * dz, i, j, k});
       }
     }
-  std::sort(list.begin(), list.end());
-  return list;
+  found.near_first.assign(found.in_order.begin(), found.in_order.end());
+  std::sort(found.near_first.begin(), found.near_first.end());
+  return found;
 }
 
-void draw_opaque_chunks(const WorldPassFields& self, const WorldPassViewer& p) {
+void draw_chunk_part(std::span<const ChunkAt> chunks, ChunkPart part) {
   eng::gfx().transform_identity();
-  for (const ChunkAt& c : chunks_near_first(self, p)) draw_chunk(c.i, c.j, c.k, ChunkPart::Opaque);
-}
-
-void draw_see_through_chunks(const WorldPassFields& self) {
-  eng::gfx().transform_identity();
-  for (int i = 0; i < self.c1; ++i)
-    for (int j = 0; j < self.c2; ++j) {
-      if (!chunk_in_view(self, i, j)) continue;
-      for (int k = 0; k < self.c3; ++k) draw_chunk(i, j, k, ChunkPart::SeeThrough);
-    }
+  for (const ChunkAt& c : chunks) draw_chunk(c.i, c.j, c.k, part);
 }
 
 // The backdrop fills what the opaque chunks left, under its own state; the pass goes on with its own.
@@ -283,15 +280,16 @@ void draw_world(WorldPassFields& self, const WorldPassViewer& player, const Back
       if (auto* obj = dynamic_cast<GameObject*>(&in)) obj->vis = in_view_circle(self, in.x, in.y) ? 1 : 0;
     });
 
+  const ChunksInView& chunks = find_chunks_in_view(self, player);
   for (const Phase& phase : kPhases) {
     apply(phase.state);
     switch (phase.action) {
       case Action::Events:
         for (int kind : phase.kinds) eng::user_event_kind(kind, phase.event);
         break;
-      case Action::OpaqueChunks: draw_opaque_chunks(self, player); break;
+      case Action::OpaqueChunks: draw_chunk_part(chunks.near_first, ChunkPart::Opaque); break;
       case Action::Backdrop: draw_backdrop(backdrop); break;
-      case Action::SeeThroughChunks: draw_see_through_chunks(self); break;
+      case Action::SeeThroughChunks: draw_chunk_part(chunks.in_order, ChunkPart::SeeThrough); break;
       case Action::Ground: draw_ground(self, player); break;
       case Action::None: break;
     }
