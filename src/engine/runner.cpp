@@ -251,10 +251,7 @@ bool run_dialog(DialogKind kind, const std::string& text) {
   return answer;
 }
 
-}  // namespace
-
-namespace {
-
+// Median and 95th percentile of a frame statistic.
 struct Spread {
   double median = 0, p95 = 0;
 };

@@ -363,8 +363,8 @@ void WorldObject::draw() {
   if (global.Health <= 0) cam.dead = 1;
   if (cam.dead == 1) cam.camHeight -= cam.camHeight / 8;
 
-  // Sky and fog: the world is drawn in the fog the sky leaves; the sky itself goes behind the opaque
-  // chunks, as the pass's backdrop.
+  // Sky and fog: the world is drawn in the world's fog, the one the sky leaves set; the sky itself
+  // goes behind the opaque chunks, as the pass's backdrop.
   SkyFrame frame;
   frame.x = px;
   frame.y = py;
