@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "bench_rooms.h"
 #include "engine/assets.h"
 #include "engine/files.h"
 #include "engine/gfx_renderer.h"
@@ -19,14 +20,7 @@ namespace {
 
 // n: 0 Forest (Original, trees on), 1 Frozenland, 2 Heaven, 3 the Hell arena.
 void BM_EnterLocation(benchmark::State& state) {
-  const auto save = std::filesystem::temp_directory_path() / "blockvale-bench-enter";
-  std::filesystem::remove_all(save);
-  eng::set_save_root(save.string());
-  eng::set_data_root(eng::find_data_root(eng::executable_dir()));
-  eng::gfx_use_null();
-  eng::gfx().set_log_enabled(false);
-  world_log_echo(false);
-  eng::reset_runtime();
+  const auto save = bench_game_roots("blockvale-bench-enter");
   register_game_families();
   register_level_kinds();
   register_placeholder_kinds();

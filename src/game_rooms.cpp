@@ -113,6 +113,13 @@ void register_level_options(eng::OptionParser& parser) {
     o.camera = pose;
     return true;
   });
+  parser.add_option("--view-distance", "N", "view distance, 100 to 20000, in place of the profile's",
+                    [&o](const std::string& a) {
+                      const auto d = eng::parse_real(a);
+                      if (!d || !(*d >= 100 && *d <= 20000)) return false;
+                      o.view_distance = *d;
+                      return true;
+                    });
   parser.add_option("--probe-cells", "X,Y,Z[;X,Y,Z...]", "cells whose kinds --stats prints at the end",
                     [](const std::string& a) {
                       std::vector<std::array<int, 3>> cells;
@@ -167,6 +174,7 @@ void apply_level_options(const LevelOptions& options) {
   forced.time = options.time;
   forced.night = options.night;
   camera_override() = options.camera;
+  view_distance_override() = options.view_distance;
 }
 
 void register_level_kinds() {

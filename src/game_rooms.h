@@ -9,6 +9,8 @@
 //   --time T                 time of day (0 to 3840) at every entry
 //   --light day|night        full day or the darkest light at every entry
 //   --camera X,Y,Z,YAW,PITCH where the player stands and looks
+//   --view-distance N        the view distance (100 to 20000) in place of the profile's, kept as a
+//                            setting the player chose
 //   --sky hd|pixel|off       the sky setting
 //   --save-to-slot N@STEP    the save screen's row N pressed at that step after room start
 //   --probe-cells X,Y,Z;...  cells whose kinds the --stats report lists at the end
@@ -28,6 +30,7 @@ struct LevelOptions {
   std::optional<double> time;
   std::optional<bool> night;
   std::optional<CameraPose> camera;
+  std::optional<double> view_distance;
   std::optional<int> sky;
   std::optional<std::pair<int, long>> save_to_slot;
 };

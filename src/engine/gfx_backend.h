@@ -21,6 +21,7 @@ struct DrawCall {
   bool repeat = true, linear = true;
   Blend blend = Blend::Normal;
   bool depth = false, cull = false;
+  bool depth_write = true;  // with `depth`: whether passing fragments write the depth
   bool alpha_test = false;
   float alpha_ref = 0;  // 0..1
   bool fog = false;
@@ -53,12 +54,16 @@ class GfxBackend {
   virtual ~GfxBackend() = default;
   virtual bool is_gl() const = 0;
 
-  // The engine frame: a colour + depth target of the GUI size, plus a held copy for paused frames.
+  // The engine frame: a colour + depth target of the GUI size, plus a held copy (of the same kind) for
+  // paused frames.
   virtual void resize_frame(int w, int h) = 0;
   virtual void bind_frame() = 0;
   virtual void clear(bool colour, bool depth, Colour c, float alpha) = 0;
-  virtual void hold_frame() = 0;
-  virtual void restore_held() = 0;
+  virtual void hold_frame() = 0;    // copies the frame into the held copy
+  virtual void restore_held() = 0;  // copies the held copy into the frame
+  // The frame and the held copy trade buffers: the frame's picture becomes the held one, and the frame
+  // goes on in the other buffer (whose contents are left over, to be cleared).
+  virtual void swap_held() = 0;
   virtual Image read_frame() = 0;
   virtual void present(int win_w, int win_h) = 0;
 

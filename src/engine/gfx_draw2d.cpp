@@ -56,7 +56,7 @@ void Gfx::quad2d(const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], const uint8_
   for (int k = 0; k < 6; ++k) ix[k] = base + q[k];
 }
 
-void Gfx::poly2d(const std::vector<glm::vec2>& pts, const uint8_t (&c)[4]) {
+void Gfx::poly2d(std::span<const glm::vec2> pts, const uint8_t (&c)[4]) {
   if (pts.size() < 3) return;
   glm::vec2 centre(0);
   for (const glm::vec2& p : pts) centre += p;
@@ -163,7 +163,8 @@ void Gfx::draw_roundrect(double x1, double y1, double x2, double y2, double radi
   if (y1 > y2) std::swap(y1, y2);
   double r = std::clamp(radius, 0.0, std::min(x2 - x1, y2 - y1) / 2);
   use(resolve(Tex::none()), false, true);
-  std::vector<glm::vec2> pts;
+  std::vector<glm::vec2>& pts = poly_tmp_;
+  pts.clear();
   const int seg = 8;
   // Corner centres counter-clockwise on screen, starting top right; each arc spans 90 degrees.
   const double cx[4] = {x2 - r, x1 + r, x1 + r, x2 - r}, cy[4] = {y1 + r, y1 + r, y2 - r, y2 - r};
@@ -207,7 +208,8 @@ void Gfx::draw_arrow(double x1, double y1, double x2, double y2, double head, do
   uint8_t col[4];
   current_rgba(col);
   double nx = -uy * head / 2, ny = ux * head / 2;
-  poly2d({glm::vec2(x2, y2), glm::vec2(bx + nx, by + ny), glm::vec2(bx - nx, by - ny)}, col);
+  const glm::vec2 head_pts[] = {glm::vec2(x2, y2), glm::vec2(bx + nx, by + ny), glm::vec2(bx - nx, by - ny)};
+  poly2d(head_pts, col);
   if (log_on_) log_draw("arrow", Tex::none(), {glm::vec3(x1, y1, 0), glm::vec3(x2, y2, 0)});
 }
 

@@ -1,7 +1,11 @@
-// The OpenGL 3.3 core back end: one shader (texture x colour, linear fog in eye distance, alpha test),
-// one streamed vertex buffer, a VAO per model (in either vertex layout), face models drawn by their own
-// two programs from a buffer texture of records and a texture array of tiles, colour targets, and the
-// engine frame with its held copy.
+// The OpenGL 3.3 core back end: one shader (texture x colour, linear fog in eye distance) in two
+// programs, with and without the alpha test, one streamed vertex buffer, a VAO per model (in either
+// vertex layout), face models drawn by their own two programs from a buffer texture of records and a
+// texture array of tiles, colour targets, and the engine frame with its held copy.
+//
+// A draw without the alpha test runs a program that has no discard at all: with a discard anywhere
+// in the shader, even behind a uniform, the software renderer shades every pixel before its depth
+// test, which makes such a draw about twice as dear.
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
@@ -9,6 +13,7 @@
 #include <cstdio>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -20,7 +25,7 @@ namespace eng {
 
 namespace {
 
-const char* kVertexShader = R"(#version 330 core
+const char* kVertexShader = R"(
 layout(location = 0) in vec3 a_pos;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_col;
@@ -39,12 +44,12 @@ void main() {
 }
 )";
 
-const char* kFragmentShader = R"(#version 330 core
+const char* kFragmentShader = R"(
 in vec2 v_uv;
 in vec4 v_col;
 in vec3 v_eye;  // distance is taken per fragment: it is not linear across a triangle
 uniform sampler2D u_tex;
-uniform float u_alpha_ref;   // < 0: no alpha test; else 0..255
+uniform float u_alpha_ref;   // 0..255 (the alpha-test program only)
 uniform int u_fog;
 uniform vec3 u_fog_colour;
 uniform float u_fog_start;
@@ -52,7 +57,9 @@ uniform float u_fog_end;
 out vec4 o_colour;
 void main() {
   vec4 t = texture(u_tex, v_uv);
-  if (u_alpha_ref >= 0.0 && floor(t.a * 255.0 + 0.5) < u_alpha_ref) discard;
+#ifdef ALPHA_TEST
+  if (floor(t.a * 255.0 + 0.5) < u_alpha_ref) discard;
+#endif
   vec4 c = t * v_col;
   if (u_fog != 0) {
     float f = clamp((u_fog_end - length(v_eye)) / (u_fog_end - u_fog_start), 0.0, 1.0);
@@ -160,11 +167,41 @@ GLuint link_program(const char* vs_src, const char* fs_src, std::string* err) {
   return prog;
 }
 
-// A program from the face shaders, with `defines` put after the version line of each.
-GLuint link_face_program(const char* defines, std::string* err) {
+// The alpha-tested variant of a shader pair defines ALPHA_TEST; the plain one holds no discard.
+const char* kAlphaTestOn = "#define ALPHA_TEST\n";
+
+// A program from a pair of shader bodies, with `defines` put after the version line of each.
+GLuint link_program_with(const char* vs_body, const char* fs_body, const char* defines, std::string* err) {
   const std::string head = std::string("#version 330 core\n") + defines;
-  return link_program((head + kFaceVertexShader).c_str(), (head + kFaceFragmentShader).c_str(), err);
+  return link_program((head + vs_body).c_str(), (head + fs_body).c_str(), err);
 }
+
+GLuint link_face_program(const char* defines, std::string* err) {
+  return link_program_with(kFaceVertexShader, kFaceFragmentShader, defines, err);
+}
+
+// One linked general program and where its uniforms live.
+struct Program {
+  GLuint id = 0;
+  GLint u_mvp = -1, u_mv = -1, u_colour = -1, u_alpha_ref = -1, u_fog = -1, u_fog_colour = -1, u_fog_start = -1,
+        u_fog_end = -1;
+
+  bool init(bool alpha_test, std::string* err) {
+    id = link_program_with(kVertexShader, kFragmentShader, alpha_test ? kAlphaTestOn : "", err);
+    if (!id) return false;
+    glUseProgram(id);
+    u_mvp = glGetUniformLocation(id, "u_mvp");
+    u_mv = glGetUniformLocation(id, "u_mv");
+    u_colour = glGetUniformLocation(id, "u_colour");
+    u_alpha_ref = glGetUniformLocation(id, "u_alpha_ref");
+    u_fog = glGetUniformLocation(id, "u_fog");
+    u_fog_colour = glGetUniformLocation(id, "u_fog_colour");
+    u_fog_start = glGetUniformLocation(id, "u_fog_start");
+    u_fog_end = glGetUniformLocation(id, "u_fog_end");
+    glUniform1i(glGetUniformLocation(id, "u_tex"), 0);
+    return true;
+  }
+};
 
 // A face program and where its uniforms live.
 struct FaceProgram {
@@ -301,18 +338,8 @@ class GlBackend final : public GfxBackend {
  public:
   bool init(int w, int h, std::string* err) {
     DriverScope driver;
-    prog_ = link_program(kVertexShader, kFragmentShader, err);
-    if (!prog_) return false;
-    glUseProgram(prog_);
-    u_mvp_ = glGetUniformLocation(prog_, "u_mvp");
-    u_mv_ = glGetUniformLocation(prog_, "u_mv");
-    u_colour_ = glGetUniformLocation(prog_, "u_colour");
-    u_alpha_ref_ = glGetUniformLocation(prog_, "u_alpha_ref");
-    u_fog_ = glGetUniformLocation(prog_, "u_fog");
-    u_fog_colour_ = glGetUniformLocation(prog_, "u_fog_colour");
-    u_fog_start_ = glGetUniformLocation(prog_, "u_fog_start");
-    u_fog_end_ = glGetUniformLocation(prog_, "u_fog_end");
-    glUniform1i(glGetUniformLocation(prog_, "u_tex"), 0);
+    if (!alpha_prog_.init(true, err) || !plain_prog_.init(false, err)) return false;
+    used_prog_ = &plain_prog_;
 
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
@@ -322,8 +349,8 @@ class GlBackend final : public GfxBackend {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
     vertex_layout();
 
-    if (!face_plain_.init("", err) || !face_cutout_.init("#define ALPHA_TEST\n", err)) return false;
-    glUseProgram(prog_);
+    if (!face_plain_.init("", err) || !face_cutout_.init(kAlphaTestOn, err)) return false;
+    glUseProgram(used_prog_->id);
     glGenVertexArrays(1, &face_vao_);
     glGenBuffers(1, &quad_ebo_);
     glBindVertexArray(face_vao_);
@@ -391,7 +418,8 @@ class GlBackend final : public GfxBackend {
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ebo_);
     glDeleteVertexArrays(1, &vao_);
-    glDeleteProgram(prog_);
+    glDeleteProgram(plain_prog_.id);
+    glDeleteProgram(alpha_prog_.id);
   }
 
   bool is_gl() const override { return true; }
@@ -402,7 +430,7 @@ class GlBackend final : public GfxBackend {
     free_fb(frame_);
     free_fb(held_);
     make_fb(frame_, w, h, true);
-    make_fb(held_, w, h, false);
+    make_fb(held_, w, h, true);
     bound_ = ~0u;
     bind_frame();
     clear(true, true, 0, 1);
@@ -444,6 +472,10 @@ class GlBackend final : public GfxBackend {
 
   void hold_frame() override { blit(frame_, held_.fbo, held_.w, held_.h, GL_NEAREST); }
   void restore_held() override { blit(held_, frame_.fbo, frame_.w, frame_.h, GL_NEAREST); }
+  void swap_held() override {
+    std::swap(frame_, held_);
+    if (bound_ == held_.fbo) bind_frame();
+  }
 
   Image read_frame() override {
     Image img = read_fb(frame_, true);
@@ -458,9 +490,12 @@ class GlBackend final : public GfxBackend {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, win_w, win_h);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
     Letterbox lb = letterbox_fit(frame_.w, frame_.h, win_w, win_h);
+    // Black bars only where the picture leaves some of the window uncovered.
+    if (lb.x > 0 || lb.y > 0 || lb.w < win_w || lb.h < win_h) {
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
     // GL rows count from the bottom; the letterbox is symmetric, so only y needs turning round.
     int y0 = win_h - lb.y - lb.h;
     glBlitFramebuffer(0, 0, frame_.w, frame_.h, lb.x, y0, lb.x + lb.w, y0 + lb.h, GL_COLOR_BUFFER_BIT,
@@ -522,15 +557,20 @@ class GlBackend final : public GfxBackend {
       bound_tex_ = dc.tex;
     }
     glBindSampler(0, samplers_[(dc.repeat ? 2 : 0) + (dc.linear ? 1 : 0)]);
-    glUniformMatrix4fv(u_mvp_, 1, GL_FALSE, glm::value_ptr(dc.mvp));
-    glUniformMatrix4fv(u_mv_, 1, GL_FALSE, glm::value_ptr(dc.mv));
-    glUniform4fv(u_colour_, 1, glm::value_ptr(dc.colour));
-    glUniform1f(u_alpha_ref_, dc.alpha_test ? dc.alpha_ref : -1.0f);
-    glUniform1i(u_fog_, dc.fog ? 1 : 0);
+    const Program& p = dc.alpha_test ? alpha_prog_ : plain_prog_;
+    if (used_prog_ != &p) {
+      glUseProgram(p.id);
+      used_prog_ = &p;
+    }
+    glUniformMatrix4fv(p.u_mvp, 1, GL_FALSE, glm::value_ptr(dc.mvp));
+    glUniformMatrix4fv(p.u_mv, 1, GL_FALSE, glm::value_ptr(dc.mv));
+    glUniform4fv(p.u_colour, 1, glm::value_ptr(dc.colour));
+    if (dc.alpha_test) glUniform1f(p.u_alpha_ref, dc.alpha_ref);
+    glUniform1i(p.u_fog, dc.fog ? 1 : 0);
     if (dc.fog) {
-      glUniform3fv(u_fog_colour_, 1, glm::value_ptr(dc.fog_colour));
-      glUniform1f(u_fog_start_, dc.fog_start);
-      glUniform1f(u_fog_end_, dc.fog_end);
+      glUniform3fv(p.u_fog_colour, 1, glm::value_ptr(dc.fog_colour));
+      glUniform1f(p.u_fog_start, dc.fog_start);
+      glUniform1f(p.u_fog_end, dc.fog_end);
     }
   }
 
@@ -541,9 +581,10 @@ class GlBackend final : public GfxBackend {
     } else {
       glDisable(GL_DEPTH_TEST);
     }
-    if (dc.depth != depth_write_) {
-      glDepthMask(dc.depth ? GL_TRUE : GL_FALSE);
-      depth_write_ = dc.depth;
+    const bool write = dc.depth && dc.depth_write;
+    if (write != depth_write_) {
+      glDepthMask(write ? GL_TRUE : GL_FALSE);
+      depth_write_ = write;
     }
     if (dc.cull)
       glEnable(GL_CULL_FACE);
@@ -740,13 +781,13 @@ class GlBackend final : public GfxBackend {
   }
 
  private:
-  GLuint prog_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0;
+  Program plain_prog_, alpha_prog_;
+  const Program* used_prog_ = nullptr;  // the general program bound for the last general draw
+  GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;
   GLuint samplers_[4] = {};
   FaceProgram face_plain_, face_cutout_;  // face models without and with the alpha test
   GLuint face_vao_ = 0, quad_ebo_ = 0, tiled_samplers_[2] = {};  // tiled atlas: opaque, cut-out
   size_t quad_faces_ = 0;  // quads the shared index buffer holds
-  GLint u_mvp_ = -1, u_mv_ = -1, u_colour_ = -1, u_alpha_ref_ = -1, u_fog_ = -1, u_fog_colour_ = -1,
-        u_fog_start_ = -1, u_fog_end_ = -1;
   Fb frame_, held_;
   GLuint bound_ = 0;
   int bound_w_ = 0, bound_h_ = 0;

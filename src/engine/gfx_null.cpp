@@ -20,6 +20,7 @@ class NullBackend final : public GfxBackend {
   void clear(bool, bool, Colour, float) override {}
   void hold_frame() override {}
   void restore_held() override {}
+  void swap_held() override {}
   Image read_frame() override { return Image(w_, h_, Rgba{0, 0, 0, 255}); }
   void present(int, int) override {}
 

@@ -207,22 +207,24 @@ void Gfx::draw_ellipsoid(double x1, double y1, double z1, double x2, double y2, 
 void Gfx::draw_fan(std::span<const FanVertex> pts, Tex tex) {
   if (pts.size() < 3) return;
   use(resolve(tex), space3d());
-  std::vector<glm::vec3> tp(pts.size());
-  for (size_t i = 0; i < pts.size(); ++i) tp[i] = xf(pts[i].x, pts[i].y, pts[i].z);
   uint8_t col[4];
   current_rgba(col);
   uint32_t base;
   size_t tris = pts.size() - 2;
   GfxVertex* out = reserve(pts.size(), tris * 3, base);
   for (size_t i = 0; i < pts.size(); ++i)
-    put(out[i], tp[i], static_cast<float>(pts[i].u), static_cast<float>(pts[i].v), col);
+    put(out[i], xf(pts[i].x, pts[i].y, pts[i].z), static_cast<float>(pts[i].u), static_cast<float>(pts[i].v), col);
   uint32_t* ix = idx_.data() + ni_ - tris * 3;
   for (size_t i = 0; i < tris; ++i) {
     ix[i * 3] = base;
     ix[i * 3 + 1] = base + static_cast<uint32_t>(i + 1);
     ix[i * 3 + 2] = base + static_cast<uint32_t>(i + 2);
   }
-  if (log_on_) log_draw("fan", tex, std::move(tp));
+  if (log_on_) {
+    std::vector<glm::vec3> corners(pts.size());
+    for (size_t i = 0; i < pts.size(); ++i) corners[i] = glm::vec3(out[i].x, out[i].y, out[i].z);
+    log_draw("fan", tex, std::move(corners));
+  }
 }
 
 }  // namespace eng

@@ -247,7 +247,8 @@ void Gfx::use_backend(std::unique_ptr<GfxBackend> backend, int gui_w, int gui_h)
   cur_target_ = 0;
   last_tex_ = Tex{Tex::Kind::Internal, -99, 0};
   key_dirty_ = true;
-  have_held_ = false;
+  have_held_ = held_in_frame_ = false;
+  restore_pending_ = false;
   pass_ = Pass::None;
   saved3d_valid_ = false;
   log_on_ = backend_ && !backend_->is_gl();
@@ -269,7 +270,8 @@ void Gfx::reset_state() {
   world_identity_ = true;
   clear_colour_ = kBlack;
   mode3d_ = false;
-  have_held_ = false;
+  have_held_ = held_in_frame_ = false;
+  restore_pending_ = false;
   proj_this_frame_ = false;
   pass_ = Pass::None;
   key_dirty_ = true;
@@ -292,7 +294,8 @@ void Gfx::begin_room(int gui_w, int gui_h) {
   flush();
   gui_w_ = std::max(gui_w, 1);
   gui_h_ = std::max(gui_h, 1);
-  have_held_ = false;
+  have_held_ = held_in_frame_ = false;
+  restore_pending_ = false;
   backend_->resize_frame(gui_w_, gui_h_);
   if (cur_target_ == 0) backend_->bind_frame();
   key_dirty_ = true;
@@ -310,8 +313,26 @@ void Gfx::restore_3d_state() {
   key_dirty_ = true;
 }
 
+void Gfx::settle_frame() {
+  if (!restore_pending_) return;
+  restore_pending_ = false;
+  const auto target = targets_.find(cur_target_);
+  if (target != targets_.end()) backend_->bind_frame();
+  if (!held_in_frame_) backend_->restore_held();
+  backend_->clear(false, true, clear_colour_, 1);
+  if (target != targets_.end()) backend_->target_bind(target->second.id);
+}
+
+void Gfx::before_frame_draw() {
+  settle_frame();
+  if (!held_in_frame_ || cur_target_ != 0) return;
+  backend_->hold_frame();
+  held_in_frame_ = false;
+}
+
 void Gfx::frame_begin() {
   flush();
+  settle_frame();
   restore_3d_state();
   cur_target_ = 0;
   backend_->bind_frame();
@@ -331,9 +352,9 @@ void Gfx::begin_3d() {
   key_dirty_ = true;
   if (cur_target_ != 0) target_reset();
   if (mode3d_ && have_held_) {
-    // Until the pass sets a projection this is a paused frame: it starts from the last 3D picture.
-    backend_->restore_held();
-    backend_->clear(false, true, clear_colour_, 1);
+    // Until the pass sets a projection this is a paused frame: it starts from the last 3D picture,
+    // settled only when something draws or reads (a live frame clears instead).
+    restore_pending_ = true;
   } else {
     backend_->clear(true, true, clear_colour_, 1);
   }
@@ -341,11 +362,12 @@ void Gfx::begin_3d() {
 
 void Gfx::begin_gui() {
   flush();
-  if (pass_ == Pass::None) backend_->clear(true, true, clear_colour_, 1);
-  if (pass_ == Pass::Draw && mode3d_ && proj_this_frame_) {
-    backend_->hold_frame();
-    have_held_ = true;
+  settle_frame();
+  if (pass_ == Pass::None) {
+    before_frame_draw();
+    backend_->clear(true, true, clear_colour_, 1);
   }
+  if (pass_ == Pass::Draw && mode3d_ && proj_this_frame_) have_held_ = held_in_frame_ = true;
   if (!saved3d_valid_) {
     saved3d_ = Saved3d{st_.cull, st_.depth, st_.fog, st_.alpha_test, world_, world_identity_};
     saved3d_valid_ = true;
@@ -359,10 +381,8 @@ void Gfx::begin_gui() {
 
 void Gfx::frame_end() {
   flush();
-  if (pass_ == Pass::Draw && mode3d_ && proj_this_frame_) {
-    backend_->hold_frame();
-    have_held_ = true;
-  }
+  settle_frame();
+  if (pass_ == Pass::Draw && mode3d_ && proj_this_frame_) have_held_ = held_in_frame_ = true;
   if (cur_target_ != 0) target_reset();
   // Between frames the state is the 3D state again (the GUI pass only borrowed it).
   restore_3d_state();
@@ -371,11 +391,13 @@ void Gfx::frame_end() {
 
 void Gfx::present(int win_w, int win_h) {
   flush();
+  settle_frame();
   backend_->present(win_w, win_h);
 }
 
 Image Gfx::read_pixels() {
   flush();
+  settle_frame();
   return backend_->read_frame();
 }
 
@@ -392,7 +414,7 @@ void Gfx::set_3d_mode(bool on) {
       st_.cull = st_.depth = true;
     }
   } else {
-    have_held_ = false;
+    have_held_ = held_in_frame_ = false;
   }
   key_dirty_ = true;
 }
@@ -435,7 +457,14 @@ void Gfx::set_projection(double ex, double ey, double ez, double tx, double ty, 
   key_dirty_ = true;
 
   if (pass_ == Pass::Draw && mode3d_) {
-    if (!proj_this_frame_ && cur_target_ == 0) backend_->clear(true, true, clear_colour_, 1);
+    if (!proj_this_frame_ && cur_target_ == 0) {
+      // A live frame after all: the last picture, still in the frame, becomes the held one without a
+      // copy, and the frame starts afresh in the other buffer.
+      restore_pending_ = false;
+      if (held_in_frame_) backend_->swap_held();
+      held_in_frame_ = false;
+      backend_->clear(true, true, clear_colour_, 1);
+    }
     proj_this_frame_ = true;
   }
 }
@@ -492,6 +521,14 @@ void Gfx::set_culling(bool on) {
 void Gfx::set_depth_test(bool on) {
   if (st_.depth != on) key_dirty_ = true;
   st_.depth = on;
+}
+void Gfx::set_backdrop(bool on) {
+  if (st_.backdrop != on) key_dirty_ = true;
+  st_.backdrop = on;
+}
+void Gfx::set_state(const RenderState& saved) {
+  st_ = saved;
+  key_dirty_ = true;
 }
 void Gfx::set_fog(bool on, Colour c, double start, double end) {
   st_.fog = on;
@@ -591,7 +628,8 @@ DrawCall Gfx::make_call(uint32_t tex, bool three_d, bool clamp2d) const {
   dc.alpha_test = st_.alpha_test;
   dc.alpha_ref = static_cast<float>(st_.alpha_ref);
   if (three_d) {
-    dc.depth = st_.depth;
+    dc.depth = st_.depth || st_.backdrop;
+    dc.depth_write = !st_.backdrop;
     dc.cull = st_.cull;
     dc.fog = st_.fog;
     if (dc.fog) {
@@ -602,6 +640,10 @@ DrawCall Gfx::make_call(uint32_t tex, bool three_d, bool clamp2d) const {
     }
     dc.mvp = proj_.proj * proj_.view;
     dc.mv = proj_.view;
+    // Clip z made equal to clip w puts every point at depth 1, the cleared depth, which the LEQUAL
+    // test passes; anything drawn before is nearer and keeps its pixel.
+    if (st_.backdrop)
+      for (int c = 0; c < 4; ++c) dc.mvp[c][2] = dc.mvp[c][3];
   } else {
     float w = static_cast<float>(gui_w_), h = static_cast<float>(gui_h_);
     if (cur_target_ != 0) {
@@ -631,6 +673,7 @@ void Gfx::use(uint32_t tex, bool three_d, bool clamp2d) {
 void Gfx::flush() {
   if (!backend_) return;
   if (ni_ > 0) {
+    before_frame_draw();
     backend_->draw_stream(batch_call_, verts_.data(), nv_, idx_.data(), ni_);
     ++frame_calls_;
     frame_verts_ += nv_;
@@ -906,6 +949,7 @@ void Gfx::model_draw(int m, double x, double y, double z, Tex tex) {
   if (three_d) dc.mv = dc.mv * model;
   dc.colour = glm::vec4(((st_.colour >> 16) & 255) / 255.0f, ((st_.colour >> 8) & 255) / 255.0f,
                         (st_.colour & 255) / 255.0f, static_cast<float>(st_.alpha));
+  before_frame_draw();
   backend_->model_draw(md.id, dc, md.count);
   ++frame_calls_;
   frame_verts_ += md.count;
@@ -962,6 +1006,7 @@ void Gfx::target_copy_frame(int t) {
   auto it = targets_.find(t);
   if (it == targets_.end()) return;
   flush();
+  settle_frame();
   backend_->target_copy_frame(it->second.id);
 }
 

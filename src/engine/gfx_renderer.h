@@ -8,14 +8,17 @@
 //   Frame:      gfx_begin_room(W, H) (fixes the GUI size)  frame_begin()  begin_3d() (the draw pass starts:
 //               perspective when 3D mode is on, depth cleared)  begin_gui()  frame_end()
 //               present(win_w, win_h)  read_pixels() -> Image (GUI size, top row first)  set_clear_colour(c)
-//               A frame whose draw pass sets no projection (3D mode on) starts from the last frame that did.
+//               A frame whose draw pass sets no projection (3D mode on) starts from the last frame that did
+//               (a paused frame). The picture is held in the frame itself until something draws over it
+//               (only then is it copied aside), and a live frame that follows swaps buffers instead of
+//               copying; only a paused frame copies a held picture back, at its first draw.
 //   3D mode:    set_3d_mode(on)  (on: culling, depth test and white colour; room end turns it off)
 //               set_projection(eye, target, up, fov_y, aspect, znear, zfar)   world_to_ndc(p)
 //   Transform:  transform_identity()  transform_set_scaling(x, y, z)  transform_add_scaling(x, y, z)
 //               transform_add_rotation_x/y/z(deg)  transform_add_translation(x, y, z)   (each acts after the rest)
-//   State:      set_culling  set_depth_test  set_fog(on, colour, start, end)  set_fog_enabled  set_alpha_test(on, ref)
-//               set_blend  set_colour  set_alpha  set_texture_repeat  set_interpolation(linear)
-//               set_halign  set_valign   state()
+//   State:      set_culling  set_depth_test  set_backdrop  set_fog(on, colour, start, end)  set_fog_enabled
+//               set_alpha_test(on, ref)  set_blend  set_colour  set_alpha  set_texture_repeat
+//               set_interpolation(linear)  set_halign  set_valign   state()  set_state(saved)
 //   3D:         draw_cuboid  draw_cuboid6  draw_wall  draw_floor  draw_cone  draw_ellipsoid  draw_fan
 //   Models:     model_create  model_begin  model_vertex*  model_end  model_clear  model_destroy
 //               model_upload (bulk, prebuilt vertices)  model_upload_packed (bulk, 16-byte vertices)
@@ -109,6 +112,9 @@ class Gfx {
   // ---- state ----
   void set_culling(bool on);
   void set_depth_test(bool on);
+  // On: 3D draws go to the far plane, tested against the depth but never writing it, so they fill
+  // only the pixels nothing has covered yet (see RenderState::backdrop).
+  void set_backdrop(bool on);
   void set_fog(bool on, Colour c, double start, double end);
   void set_fog_enabled(bool on);
   void set_alpha_test(bool on, int ref);
@@ -121,6 +127,8 @@ class Gfx {
   void set_halign(HAlign h) { st_.halign = static_cast<int>(h); }
   void set_valign(VAlign v) { st_.valign = static_cast<int>(v); }
   const RenderState& state() const { return st_; }
+  // Every setting back to what state() gave earlier.
+  void set_state(const RenderState& saved);
 
   // ---- 3D primitives (model space, under the world transform; current colour and alpha) ----
   void draw_cuboid(double x1, double y1, double z1, double x2, double y2, double z2, Tex tex, double hrep = 1,
@@ -229,6 +237,10 @@ class Gfx {
   uint32_t resolve(const Tex& t);
   uint32_t texture_for(const Image& img, TexSlot& slot);
   void restore_3d_state();
+  // A paused frame's held picture, copied back before the first thing that draws or reads the frame.
+  void settle_frame();
+  // Before a draw lands in the frame: settled, and a held picture still in the frame copied aside.
+  void before_frame_draw();
   DrawCall make_call(uint32_t tex, bool three_d, bool clamp2d) const;
   void use(uint32_t tex, bool three_d, bool clamp2d = false);
   // Room for nv vertices and ni indices; the indices start at idx_.data() + ni_ - ni afterwards.
@@ -236,7 +248,7 @@ class Gfx {
   void flush();
   void quad2d(const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], const uint8_t (&c)[4][4]);
   void image_quad2d(const char* prim, const Tex& logged, const glm::vec2 (&p)[4], Colour c, double alpha);
-  void poly2d(const std::vector<glm::vec2>& pts, const uint8_t (&c)[4]);
+  void poly2d(std::span<const glm::vec2> pts, const uint8_t (&c)[4]);
   void current_rgba(uint8_t (&c)[4]) const;
   glm::vec3 xf(double x, double y, double z) const;
   void log_draw(const char* prim, const Tex& tex, std::vector<glm::vec3> corners, std::string text = {}, int model = 0);
@@ -260,6 +272,8 @@ class Gfx {
   Projection proj_;
   bool proj_this_frame_ = false;
   bool have_held_ = false;
+  bool restore_pending_ = false;  // the draw pass began on a held picture not yet settled
+  bool held_in_frame_ = false;    // the held picture is the frame's own, nothing drawn over it yet
   Pass pass_ = Pass::None;
   bool saved3d_valid_ = false;
   struct Saved3d {
@@ -301,7 +315,9 @@ class Gfx {
   int frame_calls_ = 0;
   size_t frame_verts_ = 0;
   size_t frame_faces_ = 0;
+  // Scratch lists the draw calls fill again each time, so drawing allocates nothing once they have grown.
   std::vector<GlyphQuad> glyph_tmp_;
+  std::vector<glm::vec2> poly_tmp_;
 };
 
 Gfx& gfx();

@@ -110,6 +110,9 @@ void expand_faces(std::span<const FaceRecord> faces, const FaceLayout& layout, s
 struct RenderState {
   bool cull = false;
   bool depth = false;  // off also stops depth writes
+  // 3D draws land on the far plane, depth-tested and never written: they show only where nothing
+  // has been drawn yet (what lies behind everything, drawn after the opaque world).
+  bool backdrop = false;
   bool fog = false;
   Colour fog_colour = kBlack;
   double fog_start = 0, fog_end = 1000;

@@ -44,12 +44,17 @@ struct Loop {
   const RunOptions& opt;
   InputScript script;
   InputRecorder recorder;
-  std::vector<double> work_ms;
+  // Per frame, for --stats: the work up to the finished picture, the whole frame with the present,
+  // and what the renderer handed to its back end.
+  std::vector<double> work_ms, whole_ms, draw_calls, vertices;
   std::vector<std::string> unwritten_shots;  // reported at the end; the run then fails
   bool quit = false;
   bool have_window = false;
 
-  explicit Loop(const RunOptions& o) : opt(o) {}
+  explicit Loop(const RunOptions& o) : opt(o) {
+    const size_t expected = o.frames > 0 ? static_cast<size_t>(std::min(o.frames, 1L << 20)) : 0;
+    for (auto* v : {&work_ms, &whole_ms, &draw_calls, &vertices}) v->reserve(expected);
+  }
 
   // Feeds one SDL event to the input snapshot; returns false for a quit request.
   void handle(const SDL_Event& e) {
@@ -154,6 +159,7 @@ struct Loop {
     g.begin_gui();
     gui_pass();
     g.frame_end();
+    const GfxStats drawn = g.stats();
     take_screenshots(frame);
 
     const auto work_end = Clock::now();
@@ -168,6 +174,9 @@ struct Loop {
 
     const double work_us = us_between(start, work_end);
     work_ms.push_back(work_us / 1000.0);
+    whole_ms.push_back(us_between(start, Clock::now()) / 1000.0);
+    draw_calls.push_back(drawn.draw_calls);
+    vertices.push_back(static_cast<double>(drawn.vertices));
     if (!opt.headless) {
       const double spent = us_between(start, Clock::now());
       if (spent < kFrameUs) std::this_thread::sleep_for(std::chrono::microseconds(long(kFrameUs - spent)));
@@ -243,19 +252,38 @@ bool run_dialog(DialogKind kind, const std::string& text) {
   return answer;
 }
 
+// Median and 95th percentile of a frame statistic.
+struct Spread {
+  double median = 0, p95 = 0;
+};
+
+Spread spread(std::vector<double> v) {
+  if (v.empty()) return {};
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  const double median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+  const size_t i95 = std::min(n - 1, static_cast<size_t>(std::ceil(0.95 * double(n))) - 1);
+  return {median, v[i95]};
+}
+
 }  // namespace
 
 std::string frame_stats_line(std::vector<double> ms) {
   char buf[128];
-  if (ms.empty()) {
-    std::snprintf(buf, sizeof buf, "frames 0, frame ms median 0.00 p95 0.00");
-    return buf;
-  }
-  std::sort(ms.begin(), ms.end());
   const size_t n = ms.size();
-  const double median = n % 2 ? ms[n / 2] : (ms[n / 2 - 1] + ms[n / 2]) / 2;
-  const size_t i95 = std::min(n - 1, static_cast<size_t>(std::ceil(0.95 * double(n))) - 1);
-  std::snprintf(buf, sizeof buf, "frames %zu, frame ms median %.2f p95 %.2f", n, median, ms[i95]);
+  const Spread s = spread(std::move(ms));
+  std::snprintf(buf, sizeof buf, "frames %zu, frame ms median %.2f p95 %.2f", n, s.median, s.p95);
+  return buf;
+}
+
+std::string frame_detail_line(std::vector<double> whole_ms, std::vector<double> draw_calls,
+                              std::vector<double> vertices) {
+  char buf[192];
+  const Spread whole = spread(std::move(whole_ms)), calls = spread(std::move(draw_calls)),
+               verts = spread(std::move(vertices));
+  std::snprintf(buf, sizeof buf,
+                "whole frame ms median %.2f p95 %.2f, draw calls median %.0f p95 %.0f, vertices median %.0f p95 %.0f",
+                whole.median, whole.p95, calls.median, calls.p95, verts.median, verts.p95);
   return buf;
 }
 
@@ -378,7 +406,10 @@ int run(int argc, char** argv, Game& game) {
       loop.run_one(frame);
     }
     eng::game_end();
-    if (opt.stats) std::printf("%s\n", frame_stats_line(loop.work_ms).c_str());
+    if (opt.stats) {
+      std::printf("%s\n", frame_stats_line(loop.work_ms).c_str());
+      std::printf("%s\n", frame_detail_line(loop.whole_ms, loop.draw_calls, loop.vertices).c_str());
+    }
   }
 
   g_loop = nullptr;

@@ -26,7 +26,12 @@ class Game {
 // Runs the game; returns the process exit code (2 for a bad command line).
 int run(int argc, char** argv, Game& game);
 
-// Frame-time statistics as printed by --stats.
+// Frame-time statistics as printed by --stats: "frames N, frame ms median M p95 P" over the work of
+// each frame up to its finished picture (the present and the frame pacing left out).
 std::string frame_stats_line(std::vector<double> frame_ms);
+// The line --stats prints after it: the whole frame with the present (without the pacing sleep), and
+// the draw calls and vertices the renderer handed to its back end per frame, each as median and p95.
+std::string frame_detail_line(std::vector<double> whole_ms, std::vector<double> draw_calls,
+                              std::vector<double> vertices);
 
 }  // namespace eng

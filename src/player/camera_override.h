@@ -1,6 +1,7 @@
 #pragma once
 // The runner's --camera option: where the player stands and looks on every entry of the game room,
-// in place of the slot's start position.
+// in place of the slot's start position; and its --view-distance option, the view distance in place
+// of the profile's setting.
 #include <algorithm>
 #include <optional>
 
@@ -12,6 +13,11 @@ struct CameraPose {
 inline std::optional<CameraPose>& camera_override() {
   static std::optional<CameraPose> pose;
   return pose;
+}
+
+inline std::optional<double>& view_distance_override() {
+  static std::optional<double> distance;
+  return distance;
 }
 
 // Puts a player (x, y, z, yaw and pitch of the aim and the view) at the pose, when one is set.

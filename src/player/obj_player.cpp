@@ -364,6 +364,7 @@ void ObjPlayer::room_start() {
   ProfileDefaults defaults = kGameProfileDefaults;
   defaults.Clouds = global.Clouds;
   read_profile(defaults, *this);
+  if (view_distance_override()) global.ViewDistance = *view_distance_override();
   cCell = uCell = hCell = aCell = 0;
 
   if (apply_camera_override(*this)) {

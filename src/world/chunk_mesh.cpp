@@ -256,7 +256,7 @@ const eng::FaceLayout& chunk_face_layout() {
   layout = eng::FaceLayout{};
   layout.step = step;
   layout.tiles = tiles;
-  layout.cutout_ref = kSeeThroughAlphaRef;
+  layout.cutout_ref = kAlphaTestRef;
   for (int f = 0; f < kCubeFaceCount; ++f)
     for (int n = 0; n < 4; ++n) {
       const FaceCorner& c = kFaces[static_cast<std::size_t>(f)].corners[static_cast<std::size_t>(kQuadCorner[n])];

@@ -44,9 +44,6 @@ const FaceSpec& face_spec(CubeFace f);
 eng::GfxVertex* emit_face(eng::GfxVertex* out, CubeFace f, float x0, float y0, float z0, float edge, int kind,
                           int tiles_per_side, int grey, bool own_colour = true);
 
-// The alpha reference the see-through part is drawn with; the atlas's mip levels keep its coverage.
-inline constexpr int kSeeThroughAlphaRef = 210;
-
 // The face layout of chunk meshes for the loaded world's cell edge and atlas: corner set f is face f
 // of the table (CubeFace order), positions in cells.
 const eng::FaceLayout& chunk_face_layout();

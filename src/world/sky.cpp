@@ -70,7 +70,9 @@ void draw_sky(const SkyFrame& f, std::uint32_t fog_colour, SkyDrift& drift) {
   const double R = safe_range(f.range);
   const bool hd = f.setting == 0;
 
-  g.set_depth_test(false);
+  // Behind everything: only pixels that nothing has covered yet take the sky.
+  g.set_backdrop(true);
+  g.set_alpha_test(false);
   g.set_culling(false);
   g.set_fog_enabled(false);
   g.set_colour(eng::kWhite);
@@ -145,6 +147,7 @@ void draw_sky(const SkyFrame& f, std::uint32_t fog_colour, SkyDrift& drift) {
 
   // The fog the world is drawn in.
   apply_fog(sky_fog(f, fog_colour, false));
+  g.set_backdrop(false);
   g.set_interpolation(true);
   g.set_alpha(1);
   g.set_blend(eng::Blend::Normal);

@@ -1,10 +1,12 @@
 #pragma once
-// The sky of the game room, drawn from primitives every frame before the world: the dome, the glow
+// The sky of the game room, drawn from primitives every frame behind the world: the dome, the glow
 // of dusk and dawn, the sun and the moon, the night layer, two cloud layers, and the fog that the
 // clouds and the world are drawn in.
 //
 // Every piece is sized by the view range R, so a shorter view distance shrinks the sky and the fog
-// together. The sky is drawn with the depth test and culling off, so the world always covers it.
+// together. The sky is drawn as the renderer's backdrop with culling and the alpha test off: it fills
+// only the pixels that nothing has covered yet, so the world drawn before it (the opaque chunks) and
+// everything drawn after it cover it, and its pieces blend over each other as if it came first.
 #include <cstdint>
 
 // What one frame of sky needs.
@@ -42,7 +44,8 @@ int cloud_background(int setting, int cldTxtName, bool hell);
 // 200 in both places. A range of 0 or less counts as 1.
 FogSetting sky_fog(const SkyFrame& f, std::uint32_t fog_colour, bool for_clouds);
 
-// Draws the whole sky and leaves the fog set for the world; the caller restores depth and culling.
+// Draws the whole sky and leaves the fog set for the world and the backdrop off; the caller restores
+// culling and the alpha test.
 // Picks a new cloud picture every frame while the light is nearly black, and moves the drift while
 // clouds are drawn.
 void draw_sky(const SkyFrame& f, std::uint32_t fog_colour, SkyDrift& drift);

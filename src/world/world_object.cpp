@@ -363,7 +363,8 @@ void WorldObject::draw() {
   if (global.Health <= 0) cam.dead = 1;
   if (cam.dead == 1) cam.camHeight -= cam.camHeight / 8;
 
-  // Sky and fog.
+  // Sky and fog: the world is drawn in the world's fog, the one the sky leaves set; the sky itself
+  // goes behind the opaque chunks, as the pass's backdrop.
   SkyFrame frame;
   frame.x = px;
   frame.y = py;
@@ -376,22 +377,34 @@ void WorldObject::draw() {
   frame.setting = global.Clouds;
   frame.hell = in_hell();
   frame.dayspeed = global.dayspeed;
-  SkyDrift drift{cldTxtName, cam.SkyV};
-  draw_sky(frame, global.fogColour, drift);
-  cldTxtName = drift.cldTxtName;
-  cam.SkyV = drift.SkyV;
+  const FogSetting fog = sky_fog(frame, global.fogColour, false);
+  gfx.set_fog(true, fog.colour, fog.start, fog.end);
 
   gfx.transform_identity();
   gfx.set_depth_test(true);
   gfx.set_culling(true);
   gfx.set_colour(eng::kWhite);
+  gfx.set_alpha(1);
+  gfx.set_blend(eng::Blend::Normal);
+  gfx.set_interpolation(true);
+  gfx.set_texture_repeat(true);
 
   // The pick ray runs along the aim, which may differ from the view.
   frustum_culling_init(px, py, pz + kPlayerEyeOffset, px + cam.cam_x, py + cam.cam_y, pz + kPlayerEyeOffset + cam.cam_z,
                        0, 0, 1, 70, aspect, 1, R);
 
-  gfx.set_culling(true);
-  draw_world(*this, WorldPassViewer{px, py, pz, cam.yawC});
+  // One reference in the closure, so handing it over allocates nothing.
+  struct SkyRun {
+    WorldObject& world;
+    WorldCameraFields& cam;
+    const SkyFrame& frame;
+  } run{*this, cam, frame};
+  draw_world(*this, WorldPassViewer{px, py, pz, cam.yawC}, [&run] {
+    SkyDrift drift{run.world.cldTxtName, run.cam.SkyV};
+    draw_sky(run.frame, global.fogColour, drift);
+    run.world.cldTxtName = drift.cldTxtName;
+    run.cam.SkyV = drift.SkyV;
+  });
 }
 
 void WorldObject::room_end() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <vector>
 
 #include "engine/assets.h"
 #include "engine/gfx_renderer.h"
@@ -39,7 +40,7 @@ constexpr int kBanditBoss[] = {o_bandir_winter};
 // The families whose members get the view flag.
 constexpr int kViewFamilies[] = {o_dinosaur, o_animal, o_other};
 
-enum class Action { Events, Chunks, Ground, None };
+enum class Action { Events, OpaqueChunks, Backdrop, SeeThroughChunks, Ground, None };
 
 // A render-state change at the start of a phase: -1 leaves a setting as it is.
 struct PhaseState {
@@ -58,15 +59,19 @@ struct Phase {
   int event;
 };
 
-constexpr int kAlphaRef = 210;
-
-// The twelve phases, in order.
+// The twelve phases, in order, after two steps of their own: the opaque chunk parts, nearest first so
+// that whatever they cover fails the depth test early, and the backdrop (the sky) into what is left.
+// Neither moves a creature, and the sky's draws from the random generator still come before every
+// event's, so the events keep their order and what they roll; whatever blends still lands on the
+// same pixels beneath it, the sky among them.
 const Phase kPhases[] = {
+    {{1, 1, 0, 1, -1, -1}, Action::OpaqueChunks, {}, 0},
+    {{}, Action::Backdrop, {}, 0},
     {{1, 1, 1, 0, -1, -1}, Action::Events, kBurning, 0},
     {{-1, -1, -1, 1, -1, -1}, Action::Events, kPeopleAndBeasts, 1},
     {{}, Action::Events, kQuestPickups, 0},
     {{}, Action::Events, kAnimals, 1},
-    {{}, Action::Chunks, {}, 0},
+    {{}, Action::SeeThroughChunks, {}, 0},
     {{}, Action::Events, kPlayer, 11},
     {{-1, -1, 0, 0, -1, -1}, Action::Events, kFurniture, 1},
     {{-1, -1, -1, 1, -1, -1}, Action::Events, kChests, 1},
@@ -80,7 +85,7 @@ void apply(const PhaseState& s) {
   eng::Gfx& g = eng::gfx();
   if (s.white == 1) g.set_colour(eng::kWhite);
   if (s.alpha >= 0) g.set_alpha(s.alpha);
-  if (s.alpha_test >= 0) g.set_alpha_test(s.alpha_test == 1, kAlphaRef);
+  if (s.alpha_test >= 0) g.set_alpha_test(s.alpha_test == 1, kAlphaTestRef);
   if (s.cull >= 0) g.set_culling(s.cull == 1);
   if (s.additive >= 0) g.set_blend(s.additive == 1 ? eng::Blend::Additive : eng::Blend::Normal);
   if (s.fog == 0) g.set_fog_enabled(false);
@@ -88,20 +93,53 @@ void apply(const PhaseState& s) {
 
 // ---- chunks -------------------------------------------------------------------------------------
 
-void draw_chunks(const WorldPassFields& self) {
-  eng::Gfx& g = eng::gfx();
-  g.transform_identity();
-  const eng::Tex atlas = eng::Tex::background(global.texture);
+struct ChunkAt {
+  double dist2;  // squared distance of the chunk's centre from the player
+  int i, j, k;
+  bool operator<(const ChunkAt& o) const {
+    if (dist2 != o.dist2) return dist2 < o.dist2;
+    if (i != o.i) return i < o.i;
+    return j != o.j ? j < o.j : k < o.k;
+  }
+};
+
+// Every chunk inside the circle, in the pass's order (i outermost, then j, then k) and nearest to the
+// player first. Found once a pass; the lists keep their room between frames.
+struct ChunksInView {
+  std::vector<ChunkAt> in_order, near_first;
+};
+
+const ChunksInView& find_chunks_in_view(const WorldPassFields& self, const WorldPassViewer& p) {
+  static ChunksInView found;
+  found.in_order.clear();
   const double span = static_cast<double>(global.size) * global.model_size;
   for (int i = 0; i < self.c1; ++i)
     for (int j = 0; j < self.c2; ++j) {
       if (!chunk_in_view(self, i, j)) continue;
+      const double dx = span * i + span / 2 - p.x, dy = span * j + span / 2 - p.y;
       for (int k = 0; k < self.c3; ++k) {
-        update_model(i, j, k);
-        const ChunkMesh* mesh = global.model[k].ptr(i, j);
-        if (mesh && mesh->model > 0) g.model_draw(mesh->model, span * i, span * j, span * k, atlas);
+        const double dz = span * k + span / 2 - p.z;
+        found.in_order.push_back({dx * dx + dy * dy + dz * dz, i, j, k});
       }
     }
+  found.near_first.assign(found.in_order.begin(), found.in_order.end());
+  std::sort(found.near_first.begin(), found.near_first.end());
+  return found;
+}
+
+void draw_chunk_part(std::span<const ChunkAt> chunks, ChunkPart part) {
+  eng::gfx().transform_identity();
+  for (const ChunkAt& c : chunks) draw_chunk(c.i, c.j, c.k, part);
+}
+
+// The backdrop fills what the opaque chunks left, under its own state; the pass goes on with its own.
+void draw_backdrop(const Backdrop& backdrop) {
+  if (!backdrop) return;
+  eng::Gfx& g = eng::gfx();
+  const eng::RenderState kept = g.state();
+  backdrop();
+  g.set_state(kept);
+  g.transform_identity();
 }
 
 // ---- ground, sea, sea-bed and glitter -----------------------------------------------------------
@@ -228,20 +266,23 @@ bool chunk_in_view(const WorldPassFields& self, int i, int j) {
   return in_view_circle(self, span * i + span / 2, span * j + span / 2);
 }
 
-void draw_world(WorldPassFields& self, const WorldPassViewer& player) {
+void draw_world(WorldPassFields& self, const WorldPassViewer& player, const Backdrop& backdrop) {
   compute_view_circle(self, player);
   for (int family : kViewFamilies)
     eng::for_each(family, [&](eng::Instance& in) {
       if (auto* obj = dynamic_cast<GameObject*>(&in)) obj->vis = in_view_circle(self, in.x, in.y) ? 1 : 0;
     });
 
+  const ChunksInView& chunks = find_chunks_in_view(self, player);
   for (const Phase& phase : kPhases) {
     apply(phase.state);
     switch (phase.action) {
       case Action::Events:
         for (int kind : phase.kinds) eng::user_event_kind(kind, phase.event);
         break;
-      case Action::Chunks: draw_chunks(self); break;
+      case Action::OpaqueChunks: draw_chunk_part(chunks.near_first, ChunkPart::Opaque); break;
+      case Action::Backdrop: draw_backdrop(backdrop); break;
+      case Action::SeeThroughChunks: draw_chunk_part(chunks.in_order, ChunkPart::SeeThrough); break;
       case Action::Ground: draw_ground(self, player); break;
       case Action::None: break;
     }

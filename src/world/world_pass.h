@@ -4,9 +4,15 @@
 // object in a fixed order of twelve phases, lazily rebuilds and draws the chunks inside the circle,
 // and draws the ground floor, the sea or lava, the sea-bed and the sun and moon glitter.
 //
-// It runs as the world object, inside the 3D draw, after the projection, the sky and the fog have
+// The opaque part of the chunks comes first, nearest first, then the backdrop (the sky, drawn only
+// into the pixels still empty), then the phases; the see-through part of the chunks keeps the place
+// of the chunks among them. So the picture is the one the phase order gives with the sky beneath it,
+// while covered pixels fail the depth test before they are shaded.
+//
+// It runs as the world object, inside the 3D draw, after the projection and the world's fog have
 // been set, with back-face culling and the depth test on. It leaves the draw colour white, alpha 1,
 // normal blending, culling on, the alpha test off and fog off.
+#include <functional>
 
 // What the pass reads and writes of the world object.
 struct WorldPassFields {
@@ -43,5 +49,9 @@ bool in_view_circle(const WorldPassFields& self, double x, double y);
 // Whether the chunk column (i, j) lies inside the view circle.
 bool chunk_in_view(const WorldPassFields& self, int i, int j);
 
+// What lies behind the whole world, drawn once the opaque chunks are down: it is expected to draw
+// with the engine's backdrop setting on, and the pass restores its own render state afterwards.
+using Backdrop = std::function<void()>;
+
 // The pass.
-void draw_world(WorldPassFields& self, const WorldPassViewer& player);
+void draw_world(WorldPassFields& self, const WorldPassViewer& player, const Backdrop& backdrop = {});

@@ -222,6 +222,13 @@ TEST_F(GfxGl, AlphaTestDiscardsTexelsBelowTheReference) {
   });
   EXPECT_TRUE(near(px(img, W / 4, H / 2), rgba(0, 0, 0))) << "alpha 200 < 210 is discarded";
   EXPECT_GT(px(img, 3 * W / 4, H / 2).r, 200) << "alpha 220 is drawn";
+  // With the test off (the program without a discard) both halves blend in.
+  img = frame({-50, 0, 0}, {0, 0, 0}, [&] {
+    g.set_alpha_test(false);
+    g.draw_wall(0, -200, 200, 0, 200, -200, Tex::sprite(1, 0));
+  });
+  EXPECT_TRUE(near(px(img, W / 4, H / 2), rgba(200, 200, 200), 2));
+  EXPECT_TRUE(near(px(img, 3 * W / 4, H / 2), rgba(220, 220, 220), 2));
   // The GUI pass ignores the 3D alpha test.
   g.frame_begin();
   g.begin_gui();
@@ -335,6 +342,38 @@ TEST_F(GfxGl, FaceTilesShowNoNeighbouringTileUpCloseOrFromAfar) {
     EXPECT_GE(kept * 5, area * 2) << "the cut-out's half stays near half";
     EXPECT_EQ(foreign, 0) << "cut-out from afar";
   }
+}
+
+// The backdrop shows only where nothing was drawn, even when it lies nearer, and leaves the depth
+// alone: what comes after it still draws wherever the backdrop went. Its own pieces blend in order.
+TEST_F(GfxGl, BackdropFillsOnlyTheEmptyPixelsAndWritesNoDepth) {
+  Gfx& g = gfx();
+  // Looking along +x, +y lies to the right: the red wall covers the left half at distance 100.
+  Image img = frame(
+      {0, 0, 0}, {1, 0, 0},
+      [&] {
+        g.set_colour(0xFF0000);
+        g.draw_wall(100, -500, 500, 100, 0, -500, Tex::none());
+        g.set_backdrop(true);
+        g.set_colour(0x0000FF);
+        g.draw_wall(50, -500, 500, 50, 500, -500, Tex::none());
+        g.set_colour(0xFFFFFF);
+        g.set_alpha(0.5);
+        g.draw_wall(40, -500, 500, 40, 500, -500, Tex::none());
+        g.set_alpha(1);
+        g.set_backdrop(false);
+        g.set_colour(0x00FF00);
+        g.draw_wall(200, 0, 50, 200, 500, -500, Tex::none());
+        g.set_colour(kWhite);
+      },
+      nullptr, false);
+  EXPECT_TRUE(near(px(img, W / 4, H / 2), rgba(255, 0, 0)));
+  EXPECT_TRUE(near(px(img, 5 * W / 8, H / 2), rgba(0, 255, 0)));
+  // Above the green wall's top edge nothing but the two backdrop pieces: blue, then half white.
+  const glm::dvec2 above = pixel_of({0, 0, 0}, {1, 0, 0}, {200, 100, 90});
+  ASSERT_GT(above.y, 0);
+  ASSERT_LT(above.x, W);
+  EXPECT_TRUE(near(px(img, int(above.x), int(above.y)), rgba(128, 128, 255), 3));
 }
 
 TEST_F(GfxGl, AdditiveBlendAddsAndNormalBlendMixes) {
@@ -458,6 +497,11 @@ TEST_F(GfxGl, PausedFrameStartsFromTheLastFrameThatSetAProjection) {
   // A live frame clears.
   Image c = frame({0, 0, 0}, {1, 0, 0}, nullptr);
   EXPECT_TRUE(near(px(c, W / 2, H / 2), rgba(0, 0, 0)));
+  // Live frames in a row trade buffers: each still starts clear, and a pause shows the last of them.
+  for (int n = 0; n < 3; ++n) ASSERT_TRUE(near(px(frame({0, 0, 0}, {1, 0, 0}, red_cube), W / 2, H / 2), rgba(255, 0, 0)));
+  EXPECT_TRUE(near(px(frame({0, 0, 0}, {1, 0, 0}, nullptr), W / 2, H / 2), rgba(0, 0, 0)));
+  frame({0, 0, 0}, {1, 0, 0}, red_cube);
+  EXPECT_TRUE(near(px(paused_frame(), W / 2, H / 2), rgba(128, 0, 0), 3));
 }
 
 TEST_F(GfxGl, TargetBecomesASpriteWithItsPixels) {

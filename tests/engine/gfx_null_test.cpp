@@ -3,10 +3,12 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <numbers>
 #include <vector>
 
 #include "engine/assets.h"
+#include "engine/gfx_backend.h"
 #include "engine/gfx_renderer.h"
 #include "tile_atlas.h"
 
@@ -178,6 +180,114 @@ TEST_F(GfxNull, BatchesSplitOnTextureAndStateChangesOnly) {
   EXPECT_EQ(g.stats().textures, 2);
   sprite_delete(2);
   EXPECT_EQ(g.stats().textures, 1);
+}
+
+// A back end that keeps what the front end hands it: the held-picture copies and every draw's state.
+class SpyBackend final : public GfxBackend {
+ public:
+  int holds = 0, restores = 0, swaps = 0;
+  std::vector<DrawCall> calls;
+
+  bool is_gl() const override { return false; }
+  void resize_frame(int, int) override {}
+  void bind_frame() override {}
+  void clear(bool, bool, Colour, float) override {}
+  void hold_frame() override { ++holds; }
+  void restore_held() override { ++restores; }
+  void swap_held() override { ++swaps; }
+  Image read_frame() override { return Image(1, 1); }
+  void present(int, int) override {}
+  uint32_t texture_create(const Image&) override { return ++next_; }
+  void texture_destroy(uint32_t) override {}
+  uint32_t texture_create_tiled(const Image&, int, int) override { return ++next_; }
+  void draw_stream(const DrawCall& dc, const GfxVertex*, size_t, const uint32_t*, size_t) override {
+    calls.push_back(dc);
+  }
+  uint32_t model_create() override { return ++next_; }
+  void model_upload(uint32_t, const GfxVertex*, size_t) override {}
+  void model_upload_packed(uint32_t, const PackedVertex*, size_t) override {}
+  void model_draw(uint32_t, const DrawCall& dc, size_t) override { calls.push_back(dc); }
+  void model_upload_faces(uint32_t, std::span<const std::span<const FaceRecord>>) override {}
+  void model_draw_faces(uint32_t, const DrawCall& dc, const FaceDraw&) override { calls.push_back(dc); }
+  void model_destroy(uint32_t) override {}
+  uint32_t target_create(int, int) override { return ++next_; }
+  void target_bind(uint32_t) override {}
+  void target_copy_frame(uint32_t) override {}
+  Image target_read(uint32_t) override { return {}; }
+  void target_destroy(uint32_t) override {}
+
+ private:
+  uint32_t next_ = 0;
+};
+
+SpyBackend& use_spy() {
+  auto spy = std::make_unique<SpyBackend>();
+  SpyBackend& s = *spy;
+  gfx().use_backend(std::move(spy), 1280, 720);
+  return s;
+}
+
+// The last live picture stays in the frame until something draws over it, and only then is copied
+// aside; a live frame after an untouched picture swaps buffers instead; only a paused frame copies
+// a held picture back, once, when it is not still in the frame.
+TEST_F(GfxNull, HeldPictureIsCopiedOnlyWhenSomethingWouldDrawOverIt) {
+  SpyBackend& spy = use_spy();
+  Gfx& g = gfx();
+  g.set_3d_mode(true);
+  auto frame = [&](bool live, bool draw3d, bool gui) {
+    g.frame_begin();
+    g.begin_3d();
+    if (live) g.set_projection(0, 0, 0, 1, 0, 0, 0, 0, 1, 60, 16.0 / 9, 1, 1000);
+    if (draw3d) g.draw_cuboid(5, -1, -1, 6, 1, 1, Tex::none());
+    g.begin_gui();
+    if (gui) g.draw_rect(0, 0, 10, 10);
+    g.frame_end();
+  };
+  struct Step {
+    const char* what;
+    bool live, draw3d, gui;
+    int holds, restores, swaps;
+  };
+  const Step steps[] = {
+      {"live with a GUI: copied aside", true, true, true, 1, 0, 0},
+      {"live without a GUI: kept in the frame", true, true, false, 1, 0, 0},
+      {"live after that: swapped", true, false, false, 1, 0, 1},
+      {"paused on it: copied aside before the GUI", false, false, true, 2, 0, 1},
+      {"paused again: copied back", false, true, true, 2, 1, 1},
+      {"live with a GUI", true, true, true, 3, 1, 1},
+      {"paused, drawing nothing: copied back", false, false, false, 3, 2, 1},
+  };
+  for (const Step& s : steps) {
+    frame(s.live, s.draw3d, s.gui);
+    EXPECT_EQ(spy.holds, s.holds) << s.what;
+    EXPECT_EQ(spy.restores, s.restores) << s.what;
+    EXPECT_EQ(spy.swaps, s.swaps) << s.what;
+  }
+  gfx_use_null(1280, 720);
+}
+
+// A backdrop draw is depth-tested whatever the depth setting, writes no depth, and its clip z equals
+// its clip w (depth 1 everywhere); the next ordinary draw is back to normal.
+TEST_F(GfxNull, BackdropDrawsLieOnTheFarPlaneAndWriteNoDepth) {
+  SpyBackend& spy = use_spy();
+  Gfx& g = gfx();
+  in_3d([&] {
+    g.set_depth_test(false);
+    g.set_backdrop(true);
+    g.draw_wall(10, -1, 1, 10, 1, -1, Tex::none());
+    g.set_backdrop(false);
+    g.set_depth_test(true);
+    g.draw_wall(20, -1, 1, 20, 1, -1, Tex::none());
+  });
+  ASSERT_EQ(spy.calls.size(), 2u);
+  const DrawCall& back = spy.calls[0];
+  EXPECT_TRUE(back.depth);
+  EXPECT_FALSE(back.depth_write);
+  for (int c = 0; c < 4; ++c) EXPECT_EQ(back.mvp[c][2], back.mvp[c][3]);
+  const DrawCall& plain = spy.calls[1];
+  EXPECT_TRUE(plain.depth && plain.depth_write);
+  EXPECT_NE(plain.mvp[3][2], plain.mvp[3][3]);
+  gfx_use_null(1280, 720);
 }
 
 TEST_F(GfxNull, ModelRebuiltEveryFrameLeavesOneModel) {

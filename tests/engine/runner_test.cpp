@@ -12,6 +12,13 @@ TEST(Runner, StatsLineMedianAndP95) {
   EXPECT_EQ(eng::frame_stats_line(ms), "frames 100, frame ms median 50.50 p95 95.00");
 }
 
+TEST(Runner, DetailLineGivesWholeFrameDrawsAndVertices) {
+  EXPECT_EQ(eng::frame_detail_line({}, {}, {}),
+            "whole frame ms median 0.00 p95 0.00, draw calls median 0 p95 0, vertices median 0 p95 0");
+  EXPECT_EQ(eng::frame_detail_line({4, 2, 3}, {80, 82, 81}, {40000, 40851, 39000}),
+            "whole frame ms median 3.00 p95 4.00, draw calls median 81 p95 82, vertices median 40000 p95 40851");
+}
+
 TEST(Dialog, ButtonsSitInsideTheBoxAndAnswer) {
   eng::gfx_use_null(1280, 720);
   for (auto kind : {eng::DialogKind::Message, eng::DialogKind::Question}) {

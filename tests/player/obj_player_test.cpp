@@ -166,6 +166,29 @@ TEST_F(PlayerRoom, CreationLaysOutTheRoomAndTheJournalOpensForANewWorld) {
   EXPECT_TRUE(eng::input().vkeys().empty());
 }
 
+// --view-distance wins over the profile's setting; without it the profile's holds.
+TEST_F(PlayerRoom, ViewDistanceOptionReplacesTheProfileSetting) {
+  roots.put_save("Appconfig.ini", "[Data]\nViewDistance=800\n");
+  enter();
+  EXPECT_EQ(global.ViewDistance, 800);
+  ASSERT_TRUE(eng::room_goto("elsewhere"));
+  eng::end_frame();
+  LevelOptions o;
+  o.world_type = 2;
+  o.trees = 0;
+  o.view_distance = 512;
+  apply_level_options(o);
+  enter();
+  EXPECT_EQ(global.ViewDistance, 512);
+
+  eng::OptionParser parser;
+  register_level_options(parser);
+  EXPECT_TRUE(parser.parse({"--view-distance", "512"}));
+  EXPECT_EQ(level_options().view_distance, 512);
+  for (const char* bad : {"99", "20001", "nan", "far"}) EXPECT_FALSE(parser.parse({"--view-distance", bad})) << bad;
+  level_options() = {};
+}
+
 TEST_F(PlayerRoom, LevelUpShowsAToastWithoutPausing) {
   enter();
   ObjPlayer& p = player();

@@ -207,7 +207,8 @@ TEST_F(Sky, FogAboveAndUnderWater) {
   const eng::RenderState& st = eng::gfx().state();
   EXPECT_TRUE(st.fog);
   EXPECT_DOUBLE_EQ(st.fog_end, 800);
-  EXPECT_FALSE(st.depth);
+  EXPECT_FALSE(st.backdrop);
+  EXPECT_FALSE(st.alpha_test);
   EXPECT_TRUE(st.linear);
 }
 

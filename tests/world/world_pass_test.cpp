@@ -114,24 +114,24 @@ TEST_F(WorldPass, PhasesRunInOrderUnderTheirRenderStates) {
     std::vector<int> kinds;
     int event;
     PhaseExpect state;
-    bool after_chunks, after_ground;
+    bool after_ground;
   };
   const Group groups[] = {
-      {{o_fire_mob}, 0, p1, false, false},
+      {{o_fire_mob}, 0, p1, false},
       {{o_forester, o_forester_boss, o_yeti, o_golem, o_golem_boss, o_witch, o_king, o_princess, o_jacky,
         o_pirate_command_1, o_pirate_command_2, o_dragon_travel, o_dragon_froster, o_dragon_prison, o_dragon_hell,
         o_trex, o_velociraptor, o_triceratops, o_stegosaurus, o_pterodactyl, o_mob_bandit_winter, o_mob_enemy,
         o_test_hell, o_enemy_archer, obj_phantom},
-       1, p2, false, false},
-      {{obj_amulet, obj_staff, obj_ring, obj_book, obj_dfire, obj_lboots, obj_cloth}, 0, p2, false, false},
+       1, p2, false},
+      {{obj_amulet, obj_staff, obj_ring, obj_book, obj_dfire, obj_lboots, obj_cloth}, 0, p2, false},
       {{o_wolf, o_fox, o_tiger, o_horse, o_elephant, o_penguin, o_deer, o_bear, o_phantombear, o_spider,
         o_spider_mine, o_pig, o_chicken, o_sheep, o_cow, o_her},
-       1, p2, false, false},
-      {{obj_player}, 11, p2, true, false},
-      {{o_bed, o_bed_part, o_table, o_chair, o_fence, o_trap, o_door, o_cauldron}, 1, p7, true, false},
-      {{o_chest_dragon, o_chest, o_chest_random, o_chest_high}, 1, p8, true, false},
-      {{o_dragon_froster}, 5, p10, true, true},
-      {{o_bandir_winter}, 1, p11, true, true},
+       1, p2, false},
+      {{obj_player}, 11, p2, false},
+      {{o_bed, o_bed_part, o_table, o_chair, o_fence, o_trap, o_door, o_cauldron}, 1, p7, false},
+      {{o_chest_dragon, o_chest, o_chest_random, o_chest_high}, 1, p8, false},
+      {{o_dragon_froster}, 5, p10, true},
+      {{o_bandir_winter}, 1, p11, true},
   };
   // Instances made in reverse, so only the pass's own order can put them right.
   std::vector<int> all;
@@ -166,7 +166,7 @@ TEST_F(WorldPass, PhasesRunInOrderUnderTheirRenderStates) {
       EXPECT_DOUBLE_EQ(s.state.alpha, grp.state.alpha);
       EXPECT_EQ(s.state.blend, grp.state.blend);
       EXPECT_TRUE(s.state.fog);  // the pass keeps the fog until its very end
-      EXPECT_EQ(s.models_drawn > 0, grp.after_chunks);
+      EXPECT_GT(s.models_drawn, 0);  // the opaque chunks come before every event
       EXPECT_EQ(s.floors_drawn > 0, grp.after_ground);
     }
   EXPECT_EQ(n, g_seen.size());
@@ -178,6 +178,61 @@ TEST_F(WorldPass, PhasesRunInOrderUnderTheirRenderStates) {
   EXPECT_TRUE(end.cull);
   EXPECT_FALSE(end.alpha_test);
   EXPECT_FALSE(end.fog);
+}
+
+// The opaque chunks come nearest first, then the backdrop, which may leave any state: the events get
+// theirs all the same, and nothing of the pass has run before it but the chunks.
+TEST_F(WorldPass, OpaqueChunksNearestFirstThenTheBackdrop) {
+  eng::create(o_fire_mob, player.x, player.y);
+  struct AtBackdrop {
+    int calls = 0;
+    size_t events_seen = 0;
+    int models_drawn = 0;
+    bool fog = false;
+  } at;
+  player = {1500, 2600, 300, 135};
+  eng::gfx().set_fog(true, eng::kBlack, 10, 100);
+  eng::gfx().clear_log();
+  g_seen.clear();
+  draw_world(world, player, [&at] {
+    ++at.calls;
+    at.events_seen = g_seen.size();
+    at.models_drawn = count_prims("model");
+    at.fog = eng::gfx().state().fog;
+    eng::Gfx& g = eng::gfx();
+    g.set_backdrop(true);
+    g.set_colour(eng::rgb(255, 0, 0));
+    g.set_alpha(0.25);
+    g.set_blend(eng::Blend::Additive);
+    g.set_alpha_test(false, 0);
+    g.set_culling(true);
+  });
+  EXPECT_EQ(at.calls, 1);
+  EXPECT_EQ(at.events_seen, 0u);
+  EXPECT_TRUE(at.fog);  // the chunks are drawn in the world's fog
+  int in_view = 0;
+  for (int i = 0; i < world.c1; ++i)
+    for (int j = 0; j < world.c2; ++j) in_view += chunk_in_view(world, i, j) ? 1 : 0;
+  EXPECT_EQ(at.models_drawn, in_view * world.c3);
+
+  double last = 0;
+  int models = 0;
+  for (const eng::DrawRecord& r : eng::gfx().draw_log()) {
+    if (r.prim != "model" || models++ >= at.models_drawn) continue;
+    const glm::dvec3 centre = glm::dvec3(r.corners[0]) + 64.0;
+    const double d = glm::length(centre - glm::dvec3(player.x, player.y, player.z));
+    EXPECT_GE(d, last);
+    last = d;
+  }
+  ASSERT_EQ(g_seen.size(), 1u);
+  const eng::RenderState& s = g_seen[0].state;
+  EXPECT_FALSE(s.backdrop);
+  EXPECT_EQ(s.colour, eng::kWhite);
+  EXPECT_DOUBLE_EQ(s.alpha, 1);
+  EXPECT_EQ(s.blend, eng::Blend::Normal);
+  EXPECT_TRUE(s.alpha_test);
+  EXPECT_EQ(s.alpha_ref, 210);
+  EXPECT_FALSE(s.cull);
 }
 
 TEST_F(WorldPass, ViewCircleLiesAheadAlongTheCameraYaw) {
@@ -203,7 +258,7 @@ TEST_F(WorldPass, ViewCircleLiesAheadAlongTheCameraYaw) {
     std::set<std::pair<int, int>> got;
     for (const auto& [col, levels] : drawn_columns()) {
       got.insert(col);
-      EXPECT_EQ(levels, 2);  // both chunk levels of a column share the one test
+      EXPECT_EQ(levels, 2 * 2);  // both chunk levels of a column share the one test; two parts each
     }
     EXPECT_EQ(got, c.columns);
   }
@@ -215,7 +270,8 @@ TEST_F(WorldPass, OneDrawPerChunkInTheDefaultCircle) {
   for (int i = 0; i < world.c1; ++i)
     for (int j = 0; j < world.c2; ++j) in_view += chunk_in_view(world, i, j) ? 1 : 0;
   EXPECT_GT(in_view, 30);
-  EXPECT_EQ(count_prims("model"), in_view * world.c3);
+  // Each chunk's opaque and see-through parts, the empty one logged but not drawn.
+  EXPECT_EQ(count_prims("model"), in_view * world.c3 * 2);
 }
 
 TEST_F(WorldPass, ViewFlagOfTheThreeFamilies) {
