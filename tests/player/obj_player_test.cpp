@@ -13,6 +13,7 @@
 #include "engine/temp_dir.h"
 #include "game_rooms.h"
 #include "global.h"
+#include "run_report.h"
 #include "world/block_store.h"
 #include "world/edit_journal.h"
 #include "world/world_log.h"
