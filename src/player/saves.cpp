@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <optional>
 
@@ -484,8 +485,24 @@ std::string read_slot_info(int n) {
 
 // ---- World options --------------------------------------------------------------------------------------
 
+void keep_damaged_world_options() {
+  const std::string& name = global.worldIniFile;
+  const std::optional<std::string> bytes = eng::read_file(Root::Save, name);
+  if (!bytes) return;  // missing: the defaults, and nothing to keep
+  eng::Ini parsed;
+  parsed.open_text(*bytes);
+  if (!bytes->empty() && bytes->find('\0') == std::string::npos && parsed.has_entries()) return;
+  const std::string aside = name + kDamagedSuffix;
+  if (eng::file_copy(Root::Save, name, Root::Save, aside) && eng::file_delete(Root::Save, name))
+    std::fprintf(stderr, "blockvale: %s cannot be read as an ini file: kept as %s, the defaults are used\n",
+                 name.c_str(), aside.c_str());
+  else
+    std::fprintf(stderr, "blockvale: %s cannot be read as an ini file and could not be kept aside\n", name.c_str());
+}
+
 void read_world_options() {
   complete_pending_commit();
+  keep_damaged_world_options();
   const eng::Ini ini(Root::Save, global.worldIniFile);
   for (int i = 0; i < FrontendGlobals::kSlots; ++i) {
     const std::string section = numbered("wIni", i);
