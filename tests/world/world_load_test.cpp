@@ -148,6 +148,30 @@ TEST_F(WorldLoad, TemplatesComeFromTheDataRootAndJournalsFromTheSaveRoot) {
   EXPECT_EQ(LoadWorld("missing.txt", 0, 0, 0).applied, 0);
 }
 
+TEST_F(WorldLoad, AMissingOrEmptyTemplateIsReportedAndAJournalIsNot) {
+  MakeWorld();
+  roots.put_data("empty.txt", " \r\n\n");
+  roots.put_save("empty.TXT", "");
+  struct Case {
+    const char* name;
+    Root root;
+    const char* said;  // null: nothing is said
+  } cases[] = {{"gone.txt", Root::Data, "missing"}, {"empty.txt", Root::Data, "empty"},
+               {"gone.TXT", Root::Save, nullptr}, {"empty.TXT", Root::Save, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world_log_clear();
+    LoadWorld(c.name, 0, 0, 0, c.root);
+    if (!c.said) {
+      EXPECT_TRUE(world_log_pending().empty());
+      continue;
+    }
+    ASSERT_EQ(world_log_pending().size(), 1u);
+    EXPECT_NE(world_log_pending()[0].find(c.name), std::string::npos);
+    EXPECT_NE(world_log_pending()[0].find(c.said), std::string::npos);
+  }
+}
+
 TEST_F(WorldLoad, BedTurnsAreKeyedByXAndYPlusZ) {
   MakeWorld();
   roots.put_data("beds.txt", "a5@10#4$47&90%\na5@12#2$47&180%\na7@7#7$47&\n");
