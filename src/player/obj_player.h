@@ -46,20 +46,27 @@ struct PlayerBodyFields {
 
 // Screen, effect, save and population fields that the GUI pass and the screens share.
 struct PlayerScreenFields : HudToast {
-  double screenw = 1280, screenh = 720;
+  double screenw = 1280, screenh = 720;  // the window in pixels
   double center_x = 640, center_y = 360;
-  int Telect = 0, workMode = 0, alTelectMode = 0, mapMode = 0, portalMode = 0, menuShow = 0;
-  double settingsA = 0, playA = 0, pauseA = 0;
-  int showGUI = 1;
-  double alBlack = 2;
-  int popLevel = 0;
-  double portA = 0;
+  int Telect = 0;        // 1 while a screen is shown (the one workMode names)
+  int workMode = 0;      // which screen: 0 inventory and map, 1 workbench, ...
+  int alTelectMode = 0;  // the open screen's tab
+  int mapMode = 0, portalMode = 0;  // the map overlay's page (1 the journal) and the portal map
+  int menuShow = 0;      // 1 while the pause menu is up
+  double settingsA = 0, playA = 0, pauseA = 0;  // fades of the pause menu's panels and of the pause
+  int showGUI = 1;       // 0: the GUI pass skips the HUD (developer key G)
+  double alBlack = 2;    // black over the screen: fades in at room start, out after death
+  int popLevel = 0;      // 1 while the level-up notice shows
+  double portA = 0;      // a portal's arrival flash and the portal it shows
   int portID = 0;
-  double blueA = 0, bldX = 0, bldY = 0, bldScale = 1, bldAlpha = 0, hBar = 0, hHP = 0;
-  int gotoLoc = -1, timerPause = 2;
+  double blueA = 0;      // the blue flash of a quest pick-up
+  double bldX = 0, bldY = 0, bldScale = 1, bldAlpha = 0;  // the blood splash of a melee hit
+  double hBar = 0, hHP = 0;  // the target's health bar: frames left and percent filled
+  int gotoLoc = -1;      // the location to enter when the room ends, -1 none
+  int timerPause = 2;    // close counter shared by the screens' close buttons and the pause menu
   double portalScl = 0;
   int portalAds = 0;
-  int mapRender = 0;
+  int mapRender = 0;     // 1 once the open map was rendered
   int deact = 0;          // 1 once far instances are deactivated
   double deactW = 1000;   // half-side of the active square
   double rangeSec = 1;

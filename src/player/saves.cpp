@@ -363,14 +363,6 @@ void PlayerPos(SaveView p) {
   location_position(p.save) = {p.x, p.y, p.z};
 }
 
-bool SaveSett(SaveView p) {
-  PlayerPos(p);
-  complete_pending_commit();
-  eng::Ini ini(Root::Save, global.settFile);
-  write_slot_keys(ini, p.save, p.save.saveSlot);
-  return ini.close();
-}
-
 bool SaveStat(SaveView p) {
   const int n = p.save.saveSlot;
   if (n < 1 || n >= FrontendGlobals::kSlots) return false;

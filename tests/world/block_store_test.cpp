@@ -461,19 +461,13 @@ TEST_F(BlockStore, DestroyWorldFreesTheStore) {
   which_model(5, 5, 1);  // harmless with no chunk tables
 }
 
-struct VectorOwner {
-  std::vector<double> buildRT_Speed;
-};
 struct ArrayOwner {
   std::array<double, 65> buildRT_Speed{};
 };
 
 TEST_F(BlockStore, BlockIndexFillsTheMiningSpeedTable) {
-  VectorOwner v;
   ArrayOwner a;
-  BlockIndex(v);
   BlockIndex(a);
-  ASSERT_EQ(v.buildRT_Speed.size(), 65u);
   struct Case {
     int kind;
     double factor;
@@ -486,11 +480,10 @@ TEST_F(BlockStore, BlockIndexFillsTheMiningSpeedTable) {
                         {47, 0},     {48, 1},     {50, 1},         {51, 0.5},      {62, 0.5},
                         {63, 0.25},  {64, 0.25}};
   for (const Case& c : cases) {
-    EXPECT_DOUBLE_EQ(v.buildRT_Speed[static_cast<std::size_t>(c.kind)], c.factor) << c.kind;
     EXPECT_DOUBLE_EQ(a.buildRT_Speed[static_cast<std::size_t>(c.kind)], c.factor) << c.kind;
   }
   int zeros = 0;
-  for (double f : v.buildRT_Speed) zeros += f == 0;
+  for (double f : a.buildRT_Speed) zeros += f == 0;
   EXPECT_EQ(zeros, 5);  // air, fence, table, chair, bed
 }
 
