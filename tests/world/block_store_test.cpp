@@ -43,9 +43,6 @@ class BlockStore : public ::testing::Test {
     return out;
   }
 
-  // Every stored mask and column top must equal what a fresh scan of the kinds gives.
-  static void ExpectStoreConsistent() { EXPECT_EQ(store_checks::count_inconsistent(global.blocks), 0); }
-
   static int CountKind(int kind, int x, int y, int z, int reach) {
     int n = 0;
     for (int px = x - reach; px <= x + reach; ++px)
@@ -182,7 +179,7 @@ TEST_F(BlockStore, EditsOutsideTheWorldOrWithNoBlockKindChangeNothing) {
   EXPECT_EQ(remove_block(5, 5, 10), 0);  // already air
   EXPECT_EQ(cell_kind(5, 5, 2), kStone);
   EXPECT_TRUE(DirtyChunks().empty());
-  ExpectStoreConsistent();
+  store_checks::expect_consistent();
 }
 
 TEST_F(BlockStore, RemoveReturnsTheKindThatWasThere) {
@@ -236,7 +233,7 @@ TEST_F(BlockStore, BorderColumnTopsStayExact) {
     remove_block(c.x, c.y, 9);
     EXPECT_EQ(global.shadow.get(c.x, c.y), 6);
   }
-  ExpectStoreConsistent();
+  store_checks::expect_consistent();
 }
 
 TEST_F(BlockStore, EditsDirtyTheChunksWhoseFaceTheCellTouches) {
@@ -291,7 +288,7 @@ TEST_F(BlockStore, SphereBrushesCoverTheCellsWithinTheRadius) {
     add_ball(c.x, c.y, c.z, c.r, 5);
     EXPECT_EQ(CountKind(5, std::max(c.x, 0), c.y, c.z, 4), c.cells);
   }
-  ExpectStoreConsistent();
+  store_checks::expect_consistent();
 }
 
 TEST_F(BlockStore, SolidBrushesFillOnlyAir) {
@@ -322,7 +319,7 @@ TEST_F(BlockStore, BallOfBallsCoversItsSphereAndRepeatsWithTheSeed) {
   const int leaves = CountKind(29, 100, 100, 8, 5);
   EXPECT_GE(leaves, 18);       // at least the sphere itself
   EXPECT_LE(leaves, 179 - 1);  // never beyond one more cell out, i.e. inside radius 3.5
-  ExpectStoreConsistent();
+  store_checks::expect_consistent();
 }
 
 TEST_F(BlockStore, RandomEditsKeepMasksAndTopsExact) {
@@ -342,7 +339,7 @@ TEST_F(BlockStore, RandomEditsKeepMasksAndTopsExact) {
       default: add_ball(x, y, z, 0.5 + static_cast<double>(eng::irandom(2)), 4); break;
     }
   }
-  ExpectStoreConsistent();
+  store_checks::expect_consistent();
 }
 
 TEST_F(BlockStore, GenerationWritesEndWithTheColumnTops) {
@@ -359,7 +356,7 @@ TEST_F(BlockStore, GenerationWritesEndWithTheColumnTops) {
   global.blocks.fill_level(6, kStone);
   EXPECT_EQ(cell_kind(5, 5, 4), 0);
   EXPECT_EQ(cell_kind(5, 5, 6), 0);
-  ExpectStoreConsistent();
+  store_checks::expect_consistent();
 }
 
 // A seeded world of hills with caves, floating cells and a mix of kinds, generated and with every

@@ -70,7 +70,6 @@ class WorldLoad : public eng::test::SaveRootTest {
   }
 
   // Masks and column tops must equal what a fresh scan of the kinds gives (levels 0..cz-1).
-  static void ExpectStoreConsistent() { EXPECT_EQ(store_checks::count_inconsistent(global.blocks), 0); }
 };
 
 // ---- LoadWorld ----------------------------------------------------------------------------------
@@ -94,7 +93,7 @@ TEST_F(WorldLoad, OffsetMovesEveryRecordAndCellsOutsideChangeNothing) {
   EXPECT_EQ(cell_kind(11, 22, 4), 9);
   EXPECT_EQ(cell_kind(10, 20, 1), 0);  // the remove landed on an air cell above the ground
   EXPECT_EQ(cell_kind(0, 0, 0), kStone);
-  ExpectStoreConsistent();
+  store_checks::expect_consistent();
 }
 
 TEST_F(WorldLoad, DamagedLinesAreSkippedCountedAndLogged) {
@@ -119,7 +118,7 @@ TEST_F(WorldLoad, DamagedLinesAreSkippedCountedAndLogged) {
   ASSERT_EQ(world_log_pending().size(), 1u);
   EXPECT_NE(world_log_pending()[0].find("damaged.txt"), std::string::npos);
   EXPECT_NE(world_log_pending()[0].find('5'), std::string::npos);
-  ExpectStoreConsistent();
+  store_checks::expect_consistent();
 }
 
 TEST_F(WorldLoad, GarbageNeverCorruptsTheStore) {
@@ -132,7 +131,7 @@ TEST_F(WorldLoad, GarbageNeverCorruptsTheStore) {
     text += add_record(int(rng.below(256)), int(rng.below(256)), int(rng.below(20)), 1 + int(rng.below(64))) + "\n" +
             remove_record(int(rng.below(256)), int(rng.below(256)), int(rng.below(4))) + "\n";
   replay_journal_text(text, 0, 0, 0);
-  ExpectStoreConsistent();
+  store_checks::expect_consistent();
 }
 
 TEST_F(WorldLoad, TemplatesComeFromTheDataRootAndJournalsFromTheSaveRoot) {
@@ -293,7 +292,7 @@ TEST_F(WorldLoad, MarkersWithoutRegisteredKindsAreStillCleared) {
   EXPECT_EQ(LoadObjects(), 0);
   EXPECT_EQ(cell_kind(10, 10, 2), 0);
   EXPECT_EQ(cell_kind(11, 10, 2), 60);
-  ExpectStoreConsistent();
+  store_checks::expect_consistent();
 }
 
 // ---- Cave and tree logs ---------------------------------------------------------------------------
