@@ -24,7 +24,6 @@
 #include "player/save_commit.h"
 #include "run_report.h"
 #include "screens/adverts.h"
-#include "world/mesh_loader.h"
 #include "world/world_log.h"
 #include "world/sky_art.h"
 
