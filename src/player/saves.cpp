@@ -477,6 +477,10 @@ std::string read_slot_info(int n) {
 
 // ---- World options --------------------------------------------------------------------------------------
 
+namespace {
+
+// A world-option file that is no ini at all goes aside, so that the defaults written back do not
+// bury what it held.
 void keep_damaged_world_options() {
   const std::string& name = global.worldIniFile;
   const std::optional<std::string> bytes = eng::read_file(Root::Save, name);
@@ -484,13 +488,15 @@ void keep_damaged_world_options() {
   eng::Ini parsed;
   parsed.open_text(*bytes);
   if (!bytes->empty() && bytes->find('\0') == std::string::npos && parsed.has_entries()) return;
-  const std::string aside = name + kDamagedSuffix;
+  const std::string aside = name + ".damaged";
   if (eng::file_copy(Root::Save, name, Root::Save, aside) && eng::file_delete(Root::Save, name))
     std::fprintf(stderr, "blockvale: %s cannot be read as an ini file: kept as %s, the defaults are used\n",
                  name.c_str(), aside.c_str());
   else
     std::fprintf(stderr, "blockvale: %s cannot be read as an ini file and could not be kept aside\n", name.c_str());
 }
+
+}  // namespace
 
 void read_world_options() {
   complete_pending_commit();

@@ -115,9 +115,6 @@ std::string read_slot_info(int n);
 // garbage, NUL bytes) is first kept aside as WorldIni.ini.damaged, replacing an older one, and said on
 // stderr: the defaults are used and the next write starts a fresh file.
 void read_world_options();
-inline constexpr const char* kDamagedSuffix = ".damaged";
-// The aside step alone (read_world_options runs it first).
-void keep_damaged_world_options();
 // The options of slot i back to those of a new world.
 void default_world_options(int i);
 // All five sections, or section i alone, from the option arrays.
