@@ -10,6 +10,7 @@
 #include "global.h"
 #include "kinds.h"
 #include "player/obj_player.h"
+#include "run_report.h"
 #include "player/saves.h"
 #include "world/day_clock.h"
 #include "world/sky_art.h"

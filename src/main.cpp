@@ -1,7 +1,7 @@
 // Blockvale: the desktop build's entry point.
 #include "engine/runner.h"
 #include "game_setup.h"
-#include "player/obj_player.h"
+#include "run_report.h"
 
 namespace {
 

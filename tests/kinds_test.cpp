@@ -7,21 +7,14 @@
 
 #include "engine/runtime.h"
 #include "global.h"
+#include "headless_game.h"
 #include "world/block_store.h"
 
 namespace {
 
-class Kinds : public ::testing::Test {
+class Kinds : public test_game::HeadlessGame {
  protected:
-  void SetUp() override {
-    eng::reset_runtime();
-    global.reset();
-  }
-  void TearDown() override {
-    eng::reset_runtime();
-    destroy_world();
-    global.reset();
-  }
+  Kinds() : HeadlessGame(1) {}
 };
 
 TEST_F(Kinds, FixedNumbersAndUniqueEntries) {

@@ -10,10 +10,7 @@
 #include <set>
 #include <unordered_map>
 
-#if __has_include("engine/runtime.h")
 #include "engine/runtime.h"
-#define BV_HAVE_RUNTIME_HOOKS 1
-#endif
 
 namespace eng {
 
@@ -346,7 +343,6 @@ void assets_clear() {
 }
 
 void assets_install_runtime_hooks() {
-#ifdef BV_HAVE_RUNTIME_HOOKS
   sprite_frame_count = [](int spr) { return sprite_exists(spr) ? sub_count(spr) : 0; };
   sprite_box = [](int spr, double& left, double& top, double& right, double& bottom) {
     const Sprite* s = sprite_get(spr);
@@ -357,7 +353,6 @@ void assets_install_runtime_hooks() {
     bottom = s->box_bottom - s->yorig;
     return true;
   };
-#endif
 }
 
 }  // namespace eng

@@ -1,26 +1,6 @@
 #pragma once
 // Numbered image assets: sprites (frames + origin + collision box) and backgrounds, each also found by name.
 // Numbers are stable (saves store sprite numbers); names are case-exact. Sounds live in the audio module.
-//
-// Public API
-//   Sprites
-//     int  sprite_add(number, name, frames, xorig, yorig)   number < 0 picks a fresh dynamic number; returns it.
-//                                                           An existing number is replaced.
-//     void sprite_set_box(spr, left, top, right, bottom)    collision box in image pixels (right/bottom exclusive)
-//     bool sprite_delete(spr)      bool sprite_exists(spr)      int sprite_index_of(name)  (-1 when unknown)
-//     int  sub_count(spr)          (a missing sprite counts 1: its placeholder)
-//     int  sprite_width/height/xorigin/yorigin(spr)
-//     int  sub_wrap(spr, sub)      floor, then wrap modulo the count
-//     const Image& sprite_frame(spr, sub)                   placeholder when missing (logged once)
-//     register_sprite_generator(number, name, fn)           fn() -> SpriteDef, run by assets_run_generators()
-//   Backgrounds
-//     background_add(number, name, image)  background_delete  background_exists  background_index_of(name)
-//     background_width/height(bg)  const Image& background_image(bg)  register_background_generator(number, name, fn)
-//   assets_load_manifest(dir, file)  authored PNGs listed in a manifest in the data directory (see below)
-//   assets_run_generators()   runs each registered generator once (in number order)
-//   assets_clear()            forgets every asset and generator (tests)
-//   assets_install_runtime_hooks()   lets the runtime read frame counts and collision boxes
-//   const Image& placeholder_image()  magenta/black checker
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -62,19 +42,24 @@ struct Background {
 
 constexpr int kFirstDynamicSprite = 100000;
 
+// A number < 0 picks a fresh dynamic number; returns the number. An existing number is replaced.
 int sprite_add(int number, std::string name, std::vector<Image> frames, int xorig = 0, int yorig = 0);
+// Collision box in image pixels (right and bottom exclusive).
 void sprite_set_box(int spr, int left, int top, int right, int bottom);
 bool sprite_delete(int spr);
 bool sprite_exists(int spr);
-int sprite_index_of(std::string_view name);
+int sprite_index_of(std::string_view name);  // -1 when unknown
 const Sprite* sprite_get(int spr);  // null when missing
-int sub_count(int spr);
+int sub_count(int spr);  // a missing sprite counts 1: its placeholder
 int sprite_width(int spr);
 int sprite_height(int spr);
 int sprite_xorigin(int spr);
 int sprite_yorigin(int spr);
+// Floor, then wrap modulo the frame count.
 int sub_wrap(int spr, double sub);
+// The placeholder when missing (logged once).
 const Image& sprite_frame(int spr, double sub);
+// fn() makes the sprite when assets_run_generators() runs.
 void register_sprite_generator(int number, std::string name, std::function<SpriteDef()> fn);
 
 int background_add(int number, std::string name, Image image);
@@ -93,10 +78,14 @@ void register_background_generator(int number, std::string name, std::function<I
 // A sprite's frames are cut from a grid of COLUMNS columns, row by row. Returns the number of assets added;
 // a missing manifest adds none.
 int assets_load_manifest(const std::string& dir, const std::string& file = "assets.txt");
+// Runs each registered generator once, in number order.
 void assets_run_generators();
+// Forgets every asset and generator (tests).
 void assets_clear();
+// Lets the runtime read frame counts and collision boxes.
 void assets_install_runtime_hooks();
 
+// A magenta and black checker.
 const Image& placeholder_image();
 TexSlot& placeholder_tex_slot();
 // Logs "missing" once per asset; used by the renderer for textures it cannot find.

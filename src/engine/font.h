@@ -1,15 +1,6 @@
 #pragma once
 // The game's one font (`font0`): DejaVu Sans read from the system, baked into a glyph atlas.
 // Measuring works from the font's metrics alone, so the null renderer measures text too.
-//
-// Public API
-//   enum class HAlign { Left, Centre, Right };  enum class VAlign { Top, Middle, Bottom };
-//   Font& font0()                     loaded on first use; a missing font file stops the program with a message
-//   double text_width(str)            widest line at scale 1
-//   double text_height(str)           lines x line height at scale 1 ("#" breaks a line)
-//   std::u32string utf8_decode(str)   bad bytes become U+FFFD
-//   std::string num_to_text(double)   whole values without decimals, others with two
-//   Font::layout(str, halign, valign, quads, bbox)   glyph quads at scale 1 around the anchor (used by the renderer)
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -47,6 +38,7 @@ class Font {
   float ascent() const { return ascent_; }
   double width(std::string_view text) const;
   double height(std::string_view text) const;
+  // Glyph quads at scale 1 around the anchor (for the renderer).
   void layout(std::string_view text, HAlign h, VAlign v, std::vector<GlyphQuad>& out, TextBox* box = nullptr) const;
 
   const Image& atlas() const { return atlas_; }
@@ -69,10 +61,15 @@ class Font {
   TexSlot atlas_slot_;
 };
 
+// Loaded on first use; a missing font file stops the program with a message.
 Font& font0();
+// The widest line at scale 1.
 double text_width(std::string_view text);
+// Lines times the line height at scale 1 ("#" breaks a line).
 double text_height(std::string_view text);
+// Bad bytes become U+FFFD.
 std::u32string utf8_decode(std::string_view text);
+// Whole values without decimals, others with two.
 std::string num_to_text(double value);
 
 }  // namespace eng

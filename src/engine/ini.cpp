@@ -1,5 +1,7 @@
 #include "engine/ini.h"
 
+#include <algorithm>
+
 #include <utility>
 
 namespace eng {
@@ -133,6 +135,10 @@ void Ini::parse(std::string_view text) {
     }
     lines_.push_back(std::move(line));
   }
+}
+
+bool Ini::has_entries() const {
+  return std::any_of(lines_.begin(), lines_.end(), [](const Line& l) { return l.kind != Kind::Other; });
 }
 
 std::string Ini::text() const {

@@ -44,6 +44,9 @@ class Ini {
   void write_string(std::string_view section, std::string_view key, std::string_view value);
 
   bool section_exists(std::string_view section) const;
+  // Whether the text held any section header or key line at all (an empty file, or one of garbage,
+  // holds neither).
+  bool has_entries() const;
   bool key_exists(std::string_view section, std::string_view key) const;
 
   // The file's text as close() would write it.

@@ -37,7 +37,6 @@ inline double dcos(double d) {
   if (r == 180.0) return -1.0;
   return std::cos(deg_to_rad(r));
 }
-inline double dtan(double d) { return dsin(d) / dcos(d); }
 // atan2 in degrees, in (-180, 180].
 inline double darctan2(double y, double x) { return rad_to_deg(std::atan2(y, x)); }
 

@@ -14,20 +14,6 @@
 //   PanelScreenFields what the screen that shows the panels sets before it calls the widgets
 //   InventoryOwner    InventoryPanels + PanelScreenFields: obj_player and o_menu
 // Every script takes the holder it runs as for its first parameter.
-//
-// Public API
-//   selected_hotbar_cell(p)            index of the item in hand
-//   PanelRef bag_panel(BagCells&)  hotbar_panel(InventoryPanels&)  armor_panel(...)  quiver_panel(...)
-//   bool cell_filled(p, i)   void clear_cell(p, i)   void pack_panel(p)   int find_stack(p, spr, img)
-//   int open_cell(p, spr, img)          a new cell for the item in a packed panel with room, or -1
-//   ItemCount add_counts(a, b)          saturating sum, never overflows
-//   void RecalculateInventory(BagCells&, n)
-//   void AddToInventory(InventoryPanels&, spr, img, cnt)
-//   void AddToInventoryUseful(InventoryPanels&, spr, img, cnt)
-//   int  achievement_of(spr, img)       the counter a picked-up item raises, or -1
-//   void SetAchieve(id, n)              adds n to global.eqoint[id] (ids 0-9; others are ignored)
-//   void CheckLoadedBag(BagCells&)      void CheckLoadedPanels(InventoryPanels&)
-//                                       call after reading panels from a file (profile, chest file)
 #include <array>
 #include <cstdint>
 
@@ -139,12 +125,15 @@ void AddToInventory(InventoryPanels& self, int spr, int img, ItemCount cnt);
 // new hotbar cell while fewer than 6 are filled, else AddToInventory.
 void AddToInventoryUseful(InventoryPanels& self, int spr, int img, ItemCount cnt);
 
+// The achievement counter a picked-up item raises, or -1.
 int achievement_of(int spr, int img);
+// Adds n to global.eqoint[id] (ids 0 to 9; others are ignored).
 void SetAchieve(int id, ItemCount n);
 
 // Checks panels read from a file: a cell with an unknown item or a count below 1 is cleared, and so is
 // every stored cell past those in use; the bag, the hotbar (and a chest bag) are packed and their fill
 // counts set to their filled cells. The armour slots and the quiver are not packed; `hell` and `aell`
 // stay as read. Every selected cell, mode and hold counter starts at 0, as for freshly loaded panels.
+// Call after reading panels from a file (the profile, a chest file).
 void CheckLoadedBag(BagCells& self);
 void CheckLoadedPanels(InventoryPanels& self);

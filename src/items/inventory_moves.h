@@ -13,27 +13,10 @@
 // strictly within 27 x scr_scale of their unslid place while mapShow is 0 and alTelect > 0.5; then they
 // play sfx_click whether or not anything moves. They are drawn red and half-faded while their source
 // holds nothing to move; the look never gates the action.
-//
-// Public API
-//   Buttons
-//     void TexDrawMove(self, dx, dy, kind)         2 hotbar to bag, 3 bag to hotbar
-//     void TexDrawMoveChest(self, dx, dy, kind)    2 chest (self.objRotate) to bag, 3 bag to chest
-//     void TexDrawMoveHero(self, dx, dy, kind)     0 bag to the armour slot of the piece's part, 1 slot to bag
-//     void TexDrawMoveArrows(self, dx, dy)         empty quiver: bag arrows into it; else the quiver to the bag
-//     void TexDrawUseDrop(self, player, dx, dy, kind)   0 "Eat", 1 "Drop" the selected bag item; acts on a
-//                                                       press within 33 x scr_scale (the map is not consulted)
-//   The transfers the buttons run (no drawing, no sound)
-//     void MoveHotbarToBag(self)   MoveBagToHotbar(self)   MoveChestToBag(self, chest)   MoveBagToChest(self, chest)
-//     void MoveBagToArmor(self)    MoveArmorToBag(self)    MoveArrows(self)
-//     bool CanEat(self)   void Eat(self)      CanDrop(self)   Drop(self, x, y, z)
-//   Tables
-//     const FoodGain* food_gain(spr, img)   the health and hunger a food gives, null for no food
-//   The dropped item
-//     struct BlockItemDrop   o_blockitem_drop: an item thrown out of the bag (spr, img, cnt, z)
-//     void register_blockitem_drop()        registers o_blockitem_drop as BlockItemDrop
 #include "items/inventory.h"
 #include "kinds.h"
 
+// The health and hunger a food gives; food_gain gives null for no food.
 struct FoodGain {
   int spr, img;
   double health, hunger;
@@ -46,8 +29,9 @@ struct BlockItemDrop : GameObject {
   int img = 0;
   ItemCount cnt = 0;
 };
-void register_blockitem_drop();
+void register_blockitem_drop();  // o_blockitem_drop as BlockItemDrop
 
+// The transfers the buttons run (no drawing, no sound).
 void MoveHotbarToBag(InventoryPanels& self);
 void MoveBagToHotbar(InventoryPanels& self);
 void MoveChestToBag(InventoryPanels& self, BagCells& chest);
@@ -66,9 +50,14 @@ bool CanDrop(const InventoryPanels& self);
 // to 10. Plays sfx_click. Does nothing for an empty cell.
 void Drop(InventoryPanels& self, double x, double y, double z);
 
+// The buttons. kind 2 hotbar to bag, 3 bag to hotbar.
 void TexDrawMove(InventoryOwner& self, double dx, double dy, int kind);
+// kind 2 chest (self.objRotate) to bag, 3 bag to chest.
 void TexDrawMoveChest(InventoryOwner& self, double dx, double dy, int kind);
+// kind 0 bag to the armour slot of the piece's part, 1 slot to bag.
 void TexDrawMoveHero(InventoryOwner& self, double dx, double dy, int kind);
+// An empty quiver takes the bag's arrows; a filled one goes to the bag.
 void TexDrawMoveArrows(InventoryOwner& self, double dx, double dy);
-// `player` is where a dropped item appears (obj_player itself).
+// kind 0 "Eat", 1 "Drop" the selected bag item; acts on a press within 33 x scr_scale (the map is not
+// consulted). `player` is where a dropped item appears (obj_player itself).
 void TexDrawUseDrop(InventoryOwner& self, const GameObject& player, double dx, double dy, int kind);

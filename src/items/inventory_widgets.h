@@ -10,18 +10,6 @@
 // whole-stack mode; while the pointer stays down over any filled cell of that panel its hold counter
 // grows, and past 10 frames the panel turns to one-item mode. Empty cells take no press. The widgets
 // leave the text alignment as the screen set it.
-//
-// Public API
-//   void TexDraw(self, dx, dy, n)                 bag cell n
-//   void TexDrawChest(self, dx, dy, n)            cell n of the chest named by self.objRotate (its own
-//                                                 selection state); nothing while objRotate is no chest
-//   void TexDrawUsefull(self, tables, dx, dy, n)  hotbar cell n; the selected one also shows its name
-//   void TexDrawHero(self, dx, dy, n)             armour slot n (0-3); slot 0 shows the armour badge
-//   void TexDrawArrows(self, dx, dy, n)           quiver cell n (the screens pass 0)
-//   void TexDrawChestText(self, dx, dy, text)     a caption over a panel of the chest screen
-//   GuiPointer gui_pointer()                      the primary pointer of this frame
-//   bool in_box(ptr, cx, cy, half)                strictly within `half` of (cx, cy) on both axes
-//   BagCells* open_chest(self)                    the chest named by objRotate, or null
 #include <string_view>
 
 #include "items/inventory.h"
@@ -32,13 +20,23 @@ struct GuiPointer {
   bool pressed = false, held = false, released = false;
 };
 
+// The primary pointer of this frame.
 GuiPointer gui_pointer();
+// Strictly within `half` of (cx, cy) on both axes.
 bool in_box(const GuiPointer& p, double cx, double cy, double half);
+// The chest named by objRotate, or null.
 BagCells* open_chest(const PanelScreenFields& self);
 
+// Bag cell n.
 void TexDraw(InventoryOwner& self, double dx, double dy, int n);
+// Cell n of the chest named by self.objRotate (its own selection state); nothing while objRotate
+// names no chest.
 void TexDrawChest(InventoryOwner& self, double dx, double dy, int n);
+// Hotbar cell n; the selected one also shows its name.
 void TexDrawUsefull(InventoryOwner& self, const ItemTables& tables, double dx, double dy, int n);
+// Armour slot n (0 to 3); slot 0 shows the armour badge.
 void TexDrawHero(InventoryOwner& self, double dx, double dy, int n);
+// Quiver cell n (the screens pass 0).
 void TexDrawArrows(InventoryOwner& self, double dx, double dy, int n);
+// A caption over a panel of the chest screen.
 void TexDrawChestText(InventoryOwner& self, double dx, double dy, std::string_view text);

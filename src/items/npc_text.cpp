@@ -89,3 +89,19 @@ void SetNPCText(std::string_view language) {
   const bool russian = language == "ru";
   for (int k = 0; k < kRumourCount; ++k) global.npcText[static_cast<std::size_t>(k)] = std::string(RumourText(k, russian));
 }
+
+namespace {
+
+constexpr std::string_view kJournalPages[kJournalPageCount] = {
+    "<< WORLD ORDER >>#The dragon of Hell keeps this world in fear.#Villagers trade in the Forest; "
+    "bandits rule the cold north.#Find the Dragontamer to travel between the lands.",
+    "<< SURVIVAL >>#Eat before hunger empties your strength.#Mine stone and ore, build a workbench,#"
+    "make tools and armour before the night comes.",
+    "<< WITCH AND STORYLINE >>#A witch has stolen the princess.#Seek the caged dragon and the ring of the "
+    "Froster.#The staff and the amulet lead the way to Hell.",
+    "<< CONGRATULATIONS >>#Every boss has fallen.#The lands are at peace, and the dragons fly free.",
+};
+
+}  // namespace
+
+std::string_view JournalPage(int k) { return k >= 0 && k < kJournalPageCount ? kJournalPages[k] : std::string_view{}; }

@@ -1,10 +1,6 @@
 #pragma once
 // The stations and portals stand in the world without behaviour for now; the portal already carries
 // its number `n` (0, 1 or 2, from its marker block), which its travel screen will read.
-//
-// Public API
-//   struct PortalStandin (o_portal)   n
-//   register_station_standins()       registers o_portal (the benches stay plain placeholders)
 #include "kinds.h"
 #include "world/world_load.h"
 
@@ -13,4 +9,5 @@ struct PortalStandin : PlaceholderObject, MarkerObject {
   void set_marker_number(int v) override { n = v; }
 };
 
+// Registers o_portal; the benches stay plain placeholders.
 void register_station_standins();

@@ -7,7 +7,6 @@
 #include "engine/mathx.h"
 #include "global.h"
 #include "items/world_item_art.h"
-#include "player/obj_player.h"
 #include "player/saves.h"
 #include "world/block_store.h"
 #include "world/cube_models.h"
@@ -30,17 +29,17 @@ constexpr QuestPickupEntry kQuestPickups[] = {
     {obj_cloth, -1, -1, "Tovik Armor found", kSndCloth, -1},
 };
 
-double distance_to(const GameObject& o, double z, const ObjPlayer& p) {
-  const double dx = p.x - o.x, dy = p.y - o.y, dz = p.z - z;
+double distance_to(const GameObject& o, double z, const ItemTaker& p) {
+  const double dx = p.body.x - o.x, dy = p.body.y - o.y, dz = p.body.z - z;
   return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
 // A quad facing the camera at (x, y, z), half-size h, with texture `tex`.
-void draw_billboard(const ObjPlayer& p, double x, double y, double z, double h, eng::Tex tex) {
+void draw_billboard(const ItemTaker& p, double x, double y, double z, double h, eng::Tex tex) {
   eng::Gfx& g = eng::gfx();
   g.transform_identity();
-  g.transform_add_rotation_y(-p.pitchC);
-  g.transform_add_rotation_z(p.yawC);
+  g.transform_add_rotation_y(-p.view.pitchC);
+  g.transform_add_rotation_z(p.view.yawC);
   g.transform_add_translation(x, y, z);
   g.draw_wall(0, -h, h, 0, h, -h, tex);
   g.transform_identity();
@@ -50,7 +49,7 @@ void draw_billboard(const ObjPlayer& p, double x, double y, double z, double h, 
 // item may be taken, and `flies` whether it moves toward the player.
 template <class Item>
 void update_item(Item& it, bool flies, bool armed) {
-  ObjPlayer* p = world_player();
+  const std::optional<ItemTaker> p = item_taker();
   it.l += 5;
   if (p) draw_billboard(*p, it.x, it.y, it.z + 4 * eng::dcos(it.l), 4, eng::Tex::sprite(it.spr, it.img));
   if (!p) return;
@@ -58,9 +57,9 @@ void update_item(Item& it, bool flies, bool armed) {
   if (flies && d < kItemFlyRange) {
     if (d > 0) {
       const double k = std::min(kFlySpeed, d) / d;
-      it.x += (p->x - it.x) * k;
-      it.y += (p->y - it.y) * k;
-      it.z += (p->z - it.z) * k;
+      it.x += (p->body.x - it.x) * k;
+      it.y += (p->body.y - it.y) * k;
+      it.z += (p->body.z - it.z) * k;
     }
   }
   if (d < kItemTakeRange && armed) {
@@ -91,9 +90,9 @@ std::string item_toast(const ItemTables& names, int spr, int img, ItemCount cnt)
   return cnt == 1 ? name : name + " " + std::to_string(cnt);
 }
 
-void take_world_item(ObjPlayer& p, int spr, int img, ItemCount cnt) {
-  toast(p, item_toast(p, spr, img, cnt));
-  AddToInventoryUseful(p, spr, img, cnt);
+void take_world_item(const ItemTaker& p, int spr, int img, ItemCount cnt) {
+  toast(p.hud, item_toast(p.names, spr, img, cnt));
+  AddToInventoryUseful(p.panels, spr, img, cnt);
   eng::play(kSndCloth, kSoundPriority, false);
 }
 
@@ -127,7 +126,7 @@ void DroppedItem::user_event(int n) {
   if (n != 0) return;
   // Arming comes after the take test, so the frame that arms it never takes it.
   const bool was_armed = a == 1;
-  ObjPlayer* p = world_player();
+  const std::optional<ItemTaker> p = item_taker();
   const double d = p ? distance_to(*this, z, *p) : 0;
   update_item(*this, false, was_armed);
   if (alive() && p && d >= kItemTakeRange) a = 1;
@@ -142,7 +141,7 @@ void QuestPickup::create() {
 void QuestPickup::user_event(int n) {
   if (n != 0) return;
   const QuestPickupEntry* e = quest_pickup_entry(kind());
-  ObjPlayer* p = world_player();
+  const std::optional<ItemTaker> p = item_taker();
   l += 5;
   const bool cloth = kind() == obj_cloth;
   const double cz = cloth ? 32 : z;
@@ -157,15 +156,15 @@ void QuestPickup::user_event(int n) {
     g.set_culling(cull);
   }
   if (!p || !e || distance_to(*this, cz, *p) >= kItemTakeRange) return;
-  if (e->image >= 0 && !inventory_has_room(*p, kSheetItems, e->image)) {
-    toast(*p, "Inventory full");
+  if (e->image >= 0 && !inventory_has_room(p->panels, kSheetItems, e->image)) {
+    toast(p->hud, "Inventory full");
     return;
   }
   p->blueA = 1;
   eng::play(e->sound, kSoundPriority, false);
-  if (e->image >= 0) AddToInventoryUseful(*p, kSheetItems, e->image, 1);
+  if (e->image >= 0) AddToInventoryUseful(p->panels, kSheetItems, e->image, 1);
   if (e->story_flag >= 0) set_story_flag(p->saveSlot, e->story_flag, 1);
-  toast(*p, e->toast);
+  toast(p->hud, e->toast);
   if (e->achievement >= 0) {
     SetAchieve(e->achievement, 1);
     write_achievement(e->achievement);
@@ -229,9 +228,9 @@ void BlockDebris::draw() {
 // ---- note marker -----------------------------------------------------------------------------------
 
 void InfoMarker::step() {
-  ObjPlayer* p = world_player();
+  const std::optional<ItemTaker> p = item_taker();
   if (!p || distance_to(*this, z, *p) >= kMarkerRange) return;
-  toast(*p, t);
+  toast(p->hud, t);
   eng::play(kSndText, kSoundPriority, false);
   eng::destroy(this);
 }

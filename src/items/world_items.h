@@ -11,20 +11,8 @@
 // A quest pick-up that hands over an item is taken only when the inventory has room for it (a stack
 // of the item, or a free hotbar or bag cell); otherwise it stays and the toast reads "Inventory full".
 // Loose and dropped items are always taken, and what does not fit is lost.
-//
-// Public API
-//   struct LooseItem      o_blockitem      spr, img, cnt, z, l (bob phase), vis
-//   struct DroppedItem    o_blockitem_drop BlockItemDrop + l, a (1 once the player was 15 or more away)
-//   struct QuestPickup    obj_amulet, obj_staff, obj_ring, obj_book, obj_dfire, obj_lboots, obj_cloth
-//   struct BlockDebris    o_block_destruct r, rz, scl, alp and the ten piece models
-//   struct InfoMarker     infoMarker       t: the note shown once the player comes within 20
-//   quest_pickup_entry(kind)              the table row of a pick-up kind, null for any other
-//   item_toast(names, spr, img, cnt)       "Coal" for one, "Coal 4" for more
-//   take_world_item(player, spr, img, cnt) toast, AddToInventoryUseful as the player, clothSfx
-//   inventory_has_room(panels, spr, img)   whether AddToInventoryUseful would keep the item
-//   item_falls(x, y, z)                    z above 20 and the cell one level below the item's is air
-//   spawn_block_debris(cx, cy, level, kind)  the burst of a mined block of `kind` at cell (cx, cy, level)
-//   register_world_items()                 every kind above, then the art and sounds
+
+#include <optional>
 #include <span>
 #include <string>
 
@@ -32,8 +20,22 @@
 #include "items/inventory_moves.h"
 #include "items/item_tables.h"
 #include "kinds.h"
+#include "screens/hud_toast.h"
+#include "world/world_object.h"
 
-struct ObjPlayer;
+// The player as the items meet it: where it stands and looks (billboards face its view), its panels
+// and item names, the HUD toast, the blue flash of a quest pick-up and the slot its story flags go to.
+struct ItemTaker {
+  const GameObject& body;
+  const WorldCameraFields& view;
+  InventoryPanels& panels;
+  const ItemTables& names;
+  HudToast& hud;
+  double& blueA;
+  int saveSlot;
+};
+// The room's player as an ItemTaker, none without one (provided by the player, player/obj_player.cpp).
+std::optional<ItemTaker> item_taker();
 
 // The developer's note marker. Not in the game's kind table: nothing in play creates it.
 inline constexpr int infoMarker = 79;
@@ -86,10 +88,16 @@ struct InfoMarker : GameObject {
   void step() override;
 };
 
+// "Coal" for one, "Coal 4" for more.
 std::string item_toast(const ItemTables& names, int spr, int img, ItemCount cnt);
-void take_world_item(ObjPlayer& p, int spr, int img, ItemCount cnt);
+// Takes the item: toast "Coal" or "Coal 4", AddToInventoryUseful, the cloth sound.
+void take_world_item(const ItemTaker& p, int spr, int img, ItemCount cnt);
+// Whether AddToInventoryUseful would keep the item.
 bool inventory_has_room(InventoryPanels& panels, int spr, int img);
+// z above 20 and the cell one level below the item's is air.
 bool item_falls(double x, double y, double z);
+// The burst of a mined block of `kind` at cell (cx, cy, level).
 BlockDebris* spawn_block_debris(int cx, int cy, int level, int kind);
 
+// Every kind above, then the art and sounds.
 void register_world_items();

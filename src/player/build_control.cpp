@@ -95,10 +95,10 @@ void place_held(ObjPlayer& p, HeldClass held) {
   const int kind = block_of_image(img);
   if (held == HeldClass::Egg) {
     p.egg = img;
-    p.user_event(4);
+    build_egg(p);
     p.uCnt[c] -= 1;
   } else if (held == HeldClass::FireWater) {
-    p.user_event(5);
+    build_fire_water(p);
   } else if (const FurnitureRule* f = furniture_of(kind)) {
     if (GameObject* o = eng::create_as<GameObject>(f->object, cell_middle(p.x2), cell_middle(p.y2)))
       o->z = cell_start(p.z2);
@@ -109,7 +109,7 @@ void place_held(ObjPlayer& p, HeldClass held) {
   } else {
     journal_add(p.x2, p.y2, p.z2, kind);
     add_block(p.x2, p.y2, p.z2, kind);
-    p.user_event(1);
+    build_station(p);
     p.uCnt[c] -= 1;
   }
   if (p.uCnt[c] < 1) {
@@ -153,7 +153,7 @@ void mine(ObjPlayer& p, const BuildInput& in) {
     p.buildRT = 0;
   }
   if (p.buildTime > kBreakTime && p.buildRT > kBreakProgress) {
-    p.user_event(0);
+    build_drop(p);
     journal_remove(p.x1, p.y1, p.z1);
     remove_block(p.x1, p.y1, p.z1);
     eng::play(kSndPop, kSoundPriority, false);

@@ -6,27 +6,13 @@
 // the same cell. Every block edit is appended to the location's working journal before the cell
 // changes (the journal writer keeps nothing in the Hell arena).
 //
-// The player's user events that carry out the edits live here too: 0 the drop and debris of a mined
-// block, 1 the object of a placed station or portal block, 4 hatching an egg, 5 fire or water, 10
-// clearing a hotbar cell that a creature ate the last bait of, and 11 the pass over loose items, drops,
-// fire and water inside the view circle (fired by the world pass). The target highlight (glow or
-// crack) is drawn in the player's 3D draw.
-//
-// Public API
-//   struct BuildFields                         target cells, hold timers, double tap, mining speeds
-//   enum class HeldClass / held_class(spr, img, cnt)   egg, fire or water, block or other
-//   struct BuildInput / read_build_input()     touch 0, keys, camera stick and weapon mode of one step
-//   build_control(p, in, double_tap)           one step of the control with the given input
-//   ControlMobile(p) / ControlMobileDouble(p)  the two scripts: read the input and run the control
-//   bool in_grid(x, y, z)                      a cell of the loaded world
-//   close_hotbar_gap(p)                        the hotbar pass after a cell emptied
-//   mining_power(p, mode, modeMod)             the tool power of the held item
-//   drop_of_block(kind, selected spr, img)     what a mined block yields (count drawn from the generator)
-//   build_drop(p) build_station(p) build_egg(p) build_fire_water(p) build_clear_cell(p) build_item_pass(p)
-//                                              user events 0, 1, 4, 5, 10, 11
-//   egg_creature(img) station_of(kind)         the table rows, -1 / null when none
-//   build_target(p, mode)                      the 3D draw's pick ray and, on a hit, the highlight:
-//                                              the crack while mining, else the glow
+// The steps that carry out the edits live here too; the control calls them directly, and the
+// player's user events (PlayerEvent, obj_player.h) fire them by number: build_drop (0) the drop and
+// debris of a mined block, build_station (1) the object of a placed station or portal block,
+// build_egg (4) hatching an egg, build_fire_water (5) fire or water, build_clear_cell (10) clearing a
+// hotbar cell that a creature ate the last bait of, and build_item_pass (11) the pass over loose
+// items, drops, fire and water inside the view circle (fired by the world pass). The target highlight
+// (glow or crack) is drawn in the player's 3D draw.
 #include <array>
 
 #include "items/inventory.h"
@@ -50,6 +36,7 @@ struct BuildFields {
   std::array<double, kBlockKindCount> buildRT_Speed{};  // mining speed factor by block kind
 };
 
+// What the hand holds, as the control tells it apart.
 enum class HeldClass { Other, Egg, FireWater, Block };
 HeldClass held_class(int spr, int img, ItemCount cnt);
 
@@ -63,18 +50,24 @@ struct BuildInput {
 };
 BuildInput read_build_input();
 
+// One step of the control with the given input.
 void build_control(ObjPlayer& p, const BuildInput& in, bool double_tap);
+// The two scripts: read the input and run the control.
 void ControlMobile(ObjPlayer& p);
 void ControlMobileDouble(ObjPlayer& p);
 
+// A cell of the loaded world.
 bool in_grid(int x, int y, int z);
+// The hotbar pass after a cell emptied.
 void close_hotbar_gap(InventoryPanels& p);
+// The tool power of the held item.
 double mining_power(const ObjPlayer& p, int mode, int modeMod);
 
 struct BlockDrop {
   int spr = 0, img = 0;
   ItemCount cnt = 0;
 };
+// What a mined block yields with (sel_spr, sel_img) selected (the count is drawn from the generator).
 BlockDrop drop_of_block(int kind, int sel_spr, int sel_img);
 
 void build_drop(ObjPlayer& p);
@@ -84,6 +77,7 @@ void build_fire_water(ObjPlayer& p);
 void build_clear_cell(ObjPlayer& p);
 void build_item_pass(ObjPlayer& p);
 
+// The table rows: the creature of an egg (-1 none), the station of a block kind (null none).
 int egg_creature(int img);
 struct StationRule {
   int kind;    // block kind
@@ -92,4 +86,5 @@ struct StationRule {
 };
 const StationRule* station_of(int kind);
 
+// The 3D draw's pick ray and, on a hit, the highlight: the crack while mining, else the glow.
 void build_target(ObjPlayer& p, int mode);

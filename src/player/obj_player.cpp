@@ -16,11 +16,14 @@
 #include "items/gui_art.h"
 #include "items/item_ref.h"
 #include "items/npc_text.h"
+#include "items/world_items.h"
+#include "models/part_models.h"
 #include "player/player_physics.h"
 #include "player/camera_override.h"
 #include "player/population.h"
 #include "player/save_commit.h"
-#include "world/mesh_loader.h"
+#include "run_report.h"
+#include "screens/adverts.h"
 #include "world/world_log.h"
 #include "world/sky_art.h"
 
@@ -38,28 +41,6 @@ constexpr double kBodyHalf = 6;  // the player's collision box: 12 units square,
 
 constexpr const char* kPickModes[3] = {"mode: build", "mode: remove", "mode: both"};
 
-// The dinosaur part models and their files.
-struct PartModel {
-  int PlayerGlobals::*global;
-  const char* file;
-};
-constexpr PartModel kPartModels[] = {
-    {&PlayerGlobals::mStegoHorn, "StegoHorn.obj"}, {&PlayerGlobals::mStegoHorn2, "StegoHorn2.obj"},
-    {&PlayerGlobals::mStegoTail, "StegoTail.obj"}, {&PlayerGlobals::mPteroWing, "PteroWing.obj"},
-    {&PlayerGlobals::mPteroBeak, "PteroBeak.obj"}, {&PlayerGlobals::mPteroBeak2, "PteroBeak2.obj"},
-};
-
-// Journal pages: title, then a few lines of story and advice.
-constexpr const char* kJournalPages[4] = {
-    "<< WORLD ORDER >>#The dragon of Hell keeps this world in fear.#Villagers trade in the Forest; "
-    "bandits rule the cold north.#Find the Dragontamer to travel between the lands.",
-    "<< SURVIVAL >>#Eat before hunger empties your strength.#Mine stone and ore, build a workbench,#"
-    "make tools and armour before the night comes.",
-    "<< WITCH AND STORYLINE >>#A witch has stolen the princess.#Seek the caged dragon and the ring of the "
-    "Froster.#The staff and the amulet lead the way to Hell.",
-    "<< CONGRATULATIONS >>#Every boss has fallen.#The lands are at peace, and the dragons fly free.",
-};
-
 // Developer keys that create a kind at the player.
 struct SpawnKey {
   int code;
@@ -75,16 +56,6 @@ bool in_heaven() { return global.bossLoc == 0 && global.winiLoc[global.slot()] =
 
 
 void click() { eng::play(kSndClick, 5, false); }
-
-void load_part_models() {
-  eng::Gfx& g = eng::gfx();
-  for (const PartModel& m : kPartModels) {
-    int& handle = global.*m.global;
-    if (handle >= 0 && g.model_exists(handle)) g.model_destroy(handle);
-    handle = g.model_create();
-    model_load_ext(handle, m.file, 0, 1, 2);
-  }
-}
 
 void look_vectors(ObjPlayer& p) {
   look_vector(p.pitch, p.yaw + p.bear, p.cam_x, p.cam_y, p.cam_z);
@@ -205,9 +176,17 @@ void developer_keys(ObjPlayer& p) {
 
 }  // namespace
 
-void toast(ObjPlayer& p, const std::string& text) {
-  p.txtT = text;
-  p.txtA = 1;
+// Level up: a sound and a toast; play goes on.
+void level_up(ObjPlayer& p) {
+  eng::play(kSndLevelUp, 6, false);
+  p.popLevel = 1;
+  toast(p, "Level up!");
+}
+
+// After death: an advert, then the menu.
+void death_exit() {
+  eng::services().ad_show();
+  eng::room_goto("room_menu");
 }
 
 // ---- helpers --------------------------------------------------------------------------------------
@@ -231,14 +210,14 @@ void ease_screen_fields(ObjPlayer& p) {
 }
 
 void open_first_journal(ObjPlayer& p) {
-  for (int i = 0; i < 3; ++i) p.infoM[static_cast<size_t>(i)] = kJournalPages[i];
+  for (int i = 0; i < 3; ++i) p.infoM[static_cast<size_t>(i)] = JournalPage(i);
   p.infoMac = 0;
   p.infoMax = 2;
   // The fourth page exists only with the (never set) last mission flag.
   const bool three_beaten = global.BossWorld == 0 && global.BossHell == 0 && global.BossHeaven == 0;
   const bool fourth = global.indJach[5] == 1;
   if (fourth) {
-    p.infoM[3] = kJournalPages[3];
+    p.infoM[3] = JournalPage(3);
     if (three_beaten && global.BossEarth == 0) p.infoMac = p.infoMax = 3;
   }
   const bool opens = global.SaveSlot == 0 || (fourth && three_beaten);
@@ -346,7 +325,7 @@ void ObjPlayer::create() {
 
 void ObjPlayer::room_start() {
   if (global.Survival < 0) global.Survival = global.winiMode[global.slot()] == 1 ? 1 : 0;
-  stepsSinceStart = 0;
+  run_report_room_start();
   const SaveView v = save_view(*this);
   if (global.SaveSlot <= 0) {
     InitStat();
@@ -378,26 +357,12 @@ void ObjPlayer::room_start() {
 }
 
 void ObjPlayer::step() {
-  ++stepsSinceStart;
   // Lines the world raised while it was read and built reach the developer log (or are dropped).
   for (const std::string& line : world_log_take()) log_line(*this, line);
-  if (const auto& save = scripted_slot_save(); save && save->step == stepsSinceStart) {
-    toast(*this, save_to_slot(save_view(*this), save->slot) ? "Game Saved" : "Save failed");
-  }
+  run_report_step(*this);
   populate(x, y, z);
-
-  // Adverts are preloaded on the phones only.
+  preload_advert();
   const eng::Platform& pf = eng::platform();
-  if (!pf.is_desktop()) {
-    if (pf.system_paused()) {
-      global.adsLoaded = 0;
-    } else if (eng::services().ad_status() == "Not Ready") {
-      if (global.adsLoaded == 0) eng::services().ad_request_load();
-      global.adsLoaded = 1;
-    } else {
-      global.adsLoaded = 0;
-    }
-  }
 
   key_handlers(*this);
   developer_keys(*this);
@@ -408,7 +373,7 @@ void ObjPlayer::step() {
 
   ease_delta(static_cast<double>(pf.frame_us()));
   if (global.LevelProcent >= 100) {
-    user_event(2);
+    level_up(*this);
     global.Level += 1;
     global.LevelProcent = 0;
   }
@@ -492,18 +457,10 @@ void ObjPlayer::draw_gui() {
     alBlack -= alBlack / 10;
   } else {
     alBlack += (2 - alBlack) / 40;
-    if (alBlack > 1.7) user_event(3);
+    if (alBlack > 1.7) death_exit();
   }
 
-  // The HUD toast.
-  if (txtA > 0) {
-    g.set_halign(eng::HAlign::Centre);
-    g.set_colour(eng::kWhite);
-    g.set_alpha(std::min(1.0, txtA));
-    g.draw_text(center_x, 80 * global.dScale, txtT);
-    g.set_halign(eng::HAlign::Left);
-    txtA = std::max(0.0, txtA - 1.0 / 20);
-  }
+  draw_toast(*this, center_x, 80 * global.dScale);
   if (popLevel == 1 && txtA <= 0) popLevel = 0;
 
   // The journal and its close button.
@@ -562,74 +519,34 @@ void ObjPlayer::room_end() {
 }
 
 void ObjPlayer::game_end() {
-  PlayerExitPosition at{x, y, z, {}, {}};
-  for (int i = 0; i < kHotbarUsed; ++i) {
-    const size_t c = static_cast<size_t>(i);
-    if (i > 0) at.hotbar += ' ';
-    at.hotbar += std::to_string(uSpr[c]) + ":" + std::to_string(uImg[c]) + ":" + std::to_string(uCnt[c]);
-  }
-  for (const auto& cell : exit_cell_probes())
-    at.cells.push_back({cell[0], cell[1], cell[2], cell_kind(cell[0], cell[1], cell[2])});
-  player_exit_position() = at;
+  run_report_game_end(*this);
   levelFile.close();
   close_world_file();
 }
 
 void ObjPlayer::user_event(int n) {
   switch (n) {
-    case 0: build_drop(*this); break;
-    case 1: build_station(*this); break;
-    case 4: build_egg(*this); break;
-    case 5: build_fire_water(*this); break;
-    case 10: build_clear_cell(*this); break;
-    case 11: build_item_pass(*this); break;
-    case 2:  // level up: a sound and a toast; play goes on
-      eng::play(kSndLevelUp, 6, false);
-      popLevel = 1;
-      toast(*this, "Level up!");
-      break;
-    case 3:  // after death: an advert, then the menu
-      eng::services().ad_show();
-      eng::room_goto("room_menu");
-      break;
-    case 8:  // the start position and the settings and panels into the profile
-      save_settings_event(save_view(*this));
-      break;
+    case kEvDrop: build_drop(*this); break;
+    case kEvStation: build_station(*this); break;
+    case kEvEgg: build_egg(*this); break;
+    case kEvFireWater: build_fire_water(*this); break;
+    case kEvClearCell: build_clear_cell(*this); break;
+    case kEvItemPass: build_item_pass(*this); break;
+    case kEvLevelUp: level_up(*this); break;
+    case kEvDeathExit: death_exit(); break;
+    case kEvSaveSettings: save_settings_event(save_view(*this)); break;
     default: break;
   }
 }
 
-// ---- exit report and registration ----------------------------------------------------------------
-
-std::optional<ScriptedSlotSave>& scripted_slot_save() {
-  static std::optional<ScriptedSlotSave> save;
-  return save;
-}
+// ---- registration ---------------------------------------------------------------------------------
 
 ObjPlayer* world_player() { return dynamic_cast<ObjPlayer*>(eng::first(obj_player)); }
 
-std::optional<PlayerExitPosition>& player_exit_position() {
-  static std::optional<PlayerExitPosition> pos;
-  return pos;
-}
-
-std::vector<std::array<int, 3>>& exit_cell_probes() {
-  static std::vector<std::array<int, 3>> cells;
-  return cells;
-}
-
-bool& player_exit_report() {
-  static bool on = false;
-  return on;
-}
-
-void print_player_exit_line() {
-  if (!player_exit_report() || !player_exit_position()) return;
-  const PlayerExitPosition& p = *player_exit_position();
-  std::printf("player %.3f %.3f %.3f\n", p.x, p.y, p.z);
-  std::printf("hotbar %s\n", p.hotbar.c_str());
-  for (const auto& c : p.cells) std::printf("cell %d %d %d %d\n", c[0], c[1], c[2], c[3]);
-  std::fflush(stdout);
+std::optional<ItemTaker> item_taker() {
+  ObjPlayer* p = world_player();
+  if (!p) return std::nullopt;
+  return ItemTaker{*p, *p, *p, *p, *p, p->blueA, p->saveSlot};
 }
 
 void register_player() {

@@ -2,26 +2,17 @@
 // obj_player, the one player of the game room `level`, and its held weapon o_weapon.
 //
 // Creation sets the screen, body, view and screen fields, fills the item tables, prepares the working
-// edit journals, lays out the virtual keys, creates the held weapon, loads the dinosaur part models and
-// starts alarm 0. Room start loads the progress values and the slot (a new world's or the saved slot's,
-// player/saves.h), which place the player, then the captions, the world options and the profile's
-// settings and panels. Room end saves a live player's slot outside the Hell arena, then writes the
-// profile and the world options. Every step keeps the creature
-// population around the player and, while unpaused, eases the frame-time factor, checks the level-up,
-// deactivates far instances and moves the body (player_physics.h) by the controls
-// (player_controls.h). The GUI pass eases the shared fields and runs the hotbar keys, the fall out of
-// Heaven and the close button of the journal that alarm 0 opens for a new world.
-//
-// Public API
-//   struct ObjPlayer, struct WeaponObject (fields below)
-//   void register_player()                 obj_player, o_weapon, o_Analog_2 and the player's sounds
-//   ObjPlayer* world_player()              the room's player, or null
-//   toast(p, text)                         the HUD toast
-//   std::optional<PlayerExitPosition>& player_exit_position()   where the player stood at game end
-//   bool& player_exit_report()             print "player X Y Z" after the run (set from --stats)
-//   void print_player_exit_line()          prints it when asked and known: "player X Y Z", "hotbar ..."
-//                                          and a "cell X Y Z K" line per probed cell
-//   journal close button: journal_close_box(), journal_close_released(p, x, y)
+// edit journals, lays out the virtual keys, creates the held weapon, loads the dinosaur part models
+// (models/part_models.h) and starts alarm 0. Room start loads the progress values and the slot (a new
+// world's or the saved slot's, player/saves.h), which place the player, then the captions, the world
+// options and the profile's settings and panels. Room end saves a live player's slot outside the Hell
+// arena, then writes the profile and the world options. Every step keeps the creature population
+// around the player, preloads an advert (screens/adverts.h) and, while unpaused, eases the frame-time
+// factor, checks the level-up, deactivates far instances, moves the body (player_physics.h) by the
+// controls (player_controls.h) and runs the build control (build_control.h). The GUI pass eases the
+// shared fields, draws the HUD toast (screens/hud_toast.h) and runs the hotbar keys, the fall out of
+// Heaven and the close button of the journal that alarm 0 opens for a new world. A scripted run's
+// slot save and exit report hook into the room start, step and game end (run_report.h).
 #include <array>
 #include <optional>
 #include <string>
@@ -35,6 +26,7 @@
 #include "player/player_controls.h"
 #include "player/saves.h"
 #include "player/weapon_standin.h"
+#include "screens/hud_toast.h"
 #include "world/edit_journal.h"
 #include "world/world_object.h"
 
@@ -53,23 +45,28 @@ struct PlayerBodyFields {
 };
 
 // Screen, effect, save and population fields that the GUI pass and the screens share.
-struct PlayerScreenFields {
-  double screenw = 1280, screenh = 720;
+struct PlayerScreenFields : HudToast {
+  double screenw = 1280, screenh = 720;  // the window in pixels
   double center_x = 640, center_y = 360;
-  int Telect = 0, workMode = 0, alTelectMode = 0, mapMode = 0, portalMode = 0, menuShow = 0;
-  double settingsA = 0, playA = 0, pauseA = 0;
-  int showGUI = 1;
-  std::string txtT;  // the HUD toast and its alpha
-  double txtA = 0;
-  double alBlack = 2;
-  int popLevel = 0;
-  double portA = 0;
+  int Telect = 0;        // 1 while a screen is shown (the one workMode names)
+  int workMode = 0;      // which screen: 0 inventory and map, 1 workbench, ...
+  int alTelectMode = 0;  // the open screen's tab
+  int mapMode = 0, portalMode = 0;  // the map overlay's page (1 the journal) and the portal map
+  int menuShow = 0;      // 1 while the pause menu is up
+  double settingsA = 0, playA = 0, pauseA = 0;  // fades of the pause menu's panels and of the pause
+  int showGUI = 1;       // 0: the GUI pass skips the HUD (developer key G)
+  double alBlack = 2;    // black over the screen: fades in at room start, out after death
+  int popLevel = 0;      // 1 while the level-up notice shows
+  double portA = 0;      // a portal's arrival flash and the portal it shows
   int portID = 0;
-  double blueA = 0, bldX = 0, bldY = 0, bldScale = 1, bldAlpha = 0, hBar = 0, hHP = 0;
-  int gotoLoc = -1, timerPause = 2;
+  double blueA = 0;      // the blue flash of a quest pick-up
+  double bldX = 0, bldY = 0, bldScale = 1, bldAlpha = 0;  // the blood splash of a melee hit
+  double hBar = 0, hHP = 0;  // the target's health bar: frames left and percent filled
+  int gotoLoc = -1;      // the location to enter when the room ends, -1 none
+  int timerPause = 2;    // close counter shared by the screens' close buttons and the pause menu
   double portalScl = 0;
   int portalAds = 0;
-  int mapRender = 0;
+  int mapRender = 0;     // 1 once the open map was rendered
   int deact = 0;          // 1 once far instances are deactivated
   double deactW = 1000;   // half-side of the active square
   double rangeSec = 1;
@@ -94,7 +91,6 @@ struct ObjPlayer : GameObject,
   std::array<int, kVirtualKeyCount> vkeys{};  // handles of the virtual keys of this room
   eng::TextWriter levelFile;                  // level.txt, with --developer only
   int build_mod = 0;                          // developer flag of the Q key
-  long stepsSinceStart = 0;                   // steps since room start (scripted saves)
 
   void create() override;
   void room_start() override;
@@ -104,8 +100,25 @@ struct ObjPlayer : GameObject,
   void draw_gui() override;
   void room_end() override;
   void game_end() override;
+  // Fires the PlayerEvent numbered n; the world pass, the animals and saves fire by number.
   void user_event(int n) override;
 };
+
+// The player's user events. The player's own code calls the named step directly (build_drop,
+// level_up, ...); the numbers are for callers that fire an event by number.
+enum PlayerEvent {
+  kEvDrop = 0,          // drops and debris of the mined block (build_drop)
+  kEvStation = 1,       // the object of a placed station or portal block (build_station)
+  kEvLevelUp = 2,       // level_up
+  kEvDeathExit = 3,     // death_exit: an advert, then the menu
+  kEvEgg = 4,           // hatch the held egg (build_egg)
+  kEvFireWater = 5,     // fire or water by the held item (build_fire_water)
+  kEvSaveSettings = 8,  // the start position, settings and panels into the profile
+  kEvClearCell = 10,    // empty the cell a creature ate the last bait of (build_clear_cell)
+  kEvItemPass = 11,     // loose items, fire and water in the view circle (build_item_pass)
+};
+void level_up(ObjPlayer& p);
+void death_exit();
 
 // Helpers of the step and the GUI pass, open to tests.
 // Frame-time factor from the last frame's length (guards a frame of zero length).
@@ -130,32 +143,13 @@ void hotbar_keys(ObjPlayer& p);
 // Footsteps and splash, and the lava of the Hell arena.
 void footsteps_and_lava(ObjPlayer& p);
 
-struct PlayerExitPosition {
-  double x, y, z;
-  std::string hotbar;                       // "spr:img:cnt" of the six hotbar cells, blank-separated
-  std::vector<std::array<int, 4>> cells;    // probed cells and their kinds
-};
-// Cells whose kinds the exit report lists (set from --probe-cells).
-std::vector<std::array<int, 3>>& exit_cell_probes();
-std::optional<PlayerExitPosition>& player_exit_position();
 // The room's player, or null.
 ObjPlayer* world_player();
-// Shows a text in the HUD toast at full alpha.
-void toast(ObjPlayer& p, const std::string& text);
-bool& player_exit_report();
-void print_player_exit_line();
 
 // Sound numbers of the player.
 inline constexpr int kSndJump = 210;
 inline constexpr int kSndStepL = 211, kSndStepR = 212;
 inline constexpr int kSndWaterL = 213, kSndWaterR = 214;
 inline constexpr int kSndSplash = 215;
-
-// A save to a slot row at a given step after room start, set by the runner's --save-to-slot option.
-struct ScriptedSlotSave {
-  int slot = 0;
-  long step = 0;
-};
-std::optional<ScriptedSlotSave>& scripted_slot_save();
 
 void register_player();

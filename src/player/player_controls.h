@@ -6,13 +6,6 @@
 // keyboard sends. On the desktop build the mouse turns the view (the aim follows the view) and is
 // put back at the screen centre while playing; it never feeds the camera stick. Touches (pointer
 // devices the mouse does not use) drive the camera stick and aim at the touched point.
-//
-// Public API
-//   kVirtualKeys / virtual_key_rect(k, W, H)     the 17 keys, their codes and rectangles
-//   add_virtual_keys(handles, W, H) / remove_virtual_keys(handles)
-//   KeyAction key_action_of(code) / apply_key_action(fields, action, survival) for the key handlers
-//   stick_turn(...)  phone_aim(...)  mouse_look(...)  look_vector(...)
-//   struct AnalogStick (o_Analog_2)
 #include <array>
 
 #include "engine/input.h"
@@ -65,6 +58,7 @@ struct KeyTargets {
 };
 
 enum class KeyAction { None, Map, Inventory, PauseMenu, Flight };
+// The handler a key code runs.
 KeyAction key_action_of(int code);
 // Runs one handler; returns true when it acted (the caller plays the click), and the toast text of the
 // flight key in `toast`.
@@ -84,6 +78,7 @@ void look_vector(double pitch, double yaw, double& vx, double& vy, double& vz);
 
 // ---- the camera stick -----------------------------------------------------------------------------
 
+// o_Analog_2.
 struct AnalogStick : GameObject {
   double analog_x = 0, analog_y = 0, analog_width = 150, analog_height = 150;
   double deadzone = 5;

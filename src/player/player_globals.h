@@ -36,7 +36,7 @@ struct PlayerGlobals {
   double Delta = 1;
   int Invisible = 0;  // 1 while the Froster Ring is held
   double Underwater = 100, UnderwaterMax = 100;
-  int adsLoaded = 0;
+  int adsLoaded = 0;  // 1 once an advert load was asked for (screens/adverts.h)
   int _uCell = 0;  // the hotbar cell the player's user event 10 empties
 
   // Where the player was placed last (start position of the room).

@@ -3,23 +3,16 @@
 // ground it stands on), clamped each step against the few cells around its own cell. Four regimes are
 // chosen afresh every step: free flight (developer), flight (creative Ctrl or the Levitation Boots),
 // walking (above the sea's surface at height 40) and swimming.
-//
-// Public API
-//   bool cell_solid(cx, cy, cz)                 a BlockKind other than 0 (outside the grid: air)
-//   template Move(self, pitch, yaw, dist)       a displacement without collision (any mover)
-//   void Move_test(p, pitch, yaw, dist)         the player's displacement with floor, ceiling and walls
-//   struct BodyKeys; void body_step(p, keys)    steps 2 to 4 of the movement
-//   void jump_step(p, space_held)               the jump at the end of the step
-//   bool auto_jump(p)                           the auto-jump of the 3D draw; true when it jumped
 #include <cmath>
 
 #include "engine/mathx.h"
 
 struct ObjPlayer;
 
+// A BlockKind other than 0 (outside the grid: air).
 bool cell_solid(int cx, int cy, int cz);
 
-// Moves the caller by dist along yaw (a heading plus 90) tilted down by pitch, in degrees.
+// A displacement without collision (any mover): moves the caller by dist along yaw (a heading plus 90) tilted down by pitch, in degrees.
 template <class Self>
 void Move(Self& self, double pitch, double yaw, double dist) {
   self.x += eng::dsin(yaw) * eng::dcos(pitch) * dist;
@@ -27,6 +20,7 @@ void Move(Self& self, double pitch, double yaw, double dist) {
   self.z -= eng::dsin(pitch) * dist;
 }
 
+// The player's displacement with floor, ceiling and walls.
 void Move_test(ObjPlayer& p, double pitch, double yaw, double dist);
 
 // The keys the movement reads this step (keyboard and virtual keys alike).
@@ -37,9 +31,11 @@ struct BodyKeys {
   int layout = 1;      // global.Keys
 };
 
+// Steps 2 to 4 of the movement.
 void body_step(ObjPlayer& p, const BodyKeys& keys);
-// Returns true when the body jumped.
+// The jump at the end of the step; returns true when the body jumped.
 bool jump_step(ObjPlayer& p, bool space_held);
+// The auto-jump of the 3D draw; true when it jumped.
 bool auto_jump(ObjPlayer& p);
 
 // What the push of a door reads: the door kind derives from it.

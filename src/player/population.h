@@ -6,15 +6,12 @@
 // direction; the creature's own creation sets its height. From the player's alarm 0 on, every
 // unpaused step deactivates the instances outside a square around the player and re-activates the
 // kinds that always act.
-//
-// Public API
-//   void populate(px, py, pz)                    one step of the spawn rules
-//   void deactivate_far(player, half_side)       the square, then the kinds that always act
-//   std::span<const int> always_active_kinds()
 #include <span>
 
 #include "engine/runtime.h"
 
+// One step of the spawn rules.
 void populate(double px, double py, double pz);
+// The square, then the kinds that always act.
 void deactivate_far(const eng::Instance& player, double half_side);
 std::span<const int> always_active_kinds();

@@ -14,11 +14,6 @@
 // A list without its closing line, or a line of any other form, is not trusted: a list that is not
 // whole is dropped with its temporary files (it was never meant to be seen half-written), and a bad
 // line of a whole list is skipped.
-//
-// Public API
-//   class SaveCommit: stage_text(name, bytes), stage_copy(src, dst), stage_delete(name), commit(), abandon()
-//   bool complete_pending_commit()   every reader of slot files calls it first
-//   inline constexpr kCommitListName, kStageSuffix
 #include <string>
 #include <string_view>
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <optional>
 
@@ -362,14 +363,6 @@ void PlayerPos(SaveView p) {
   location_position(p.save) = {p.x, p.y, p.z};
 }
 
-bool SaveSett(SaveView p) {
-  PlayerPos(p);
-  complete_pending_commit();
-  eng::Ini ini(Root::Save, global.settFile);
-  write_slot_keys(ini, p.save, p.save.saveSlot);
-  return ini.close();
-}
-
 bool SaveStat(SaveView p) {
   const int n = p.save.saveSlot;
   if (n < 1 || n >= FrontendGlobals::kSlots) return false;
@@ -484,8 +477,30 @@ std::string read_slot_info(int n) {
 
 // ---- World options --------------------------------------------------------------------------------------
 
+namespace {
+
+// A world-option file that is no ini at all goes aside, so that the defaults written back do not
+// bury what it held.
+void keep_damaged_world_options() {
+  const std::string& name = global.worldIniFile;
+  const std::optional<std::string> bytes = eng::read_file(Root::Save, name);
+  if (!bytes) return;  // missing: the defaults, and nothing to keep
+  eng::Ini parsed;
+  parsed.open_text(*bytes);
+  if (!bytes->empty() && bytes->find('\0') == std::string::npos && parsed.has_entries()) return;
+  const std::string aside = name + ".damaged";
+  if (eng::file_copy(Root::Save, name, Root::Save, aside) && eng::file_delete(Root::Save, name))
+    std::fprintf(stderr, "blockvale: %s cannot be read as an ini file: kept as %s, the defaults are used\n",
+                 name.c_str(), aside.c_str());
+  else
+    std::fprintf(stderr, "blockvale: %s cannot be read as an ini file and could not be kept aside\n", name.c_str());
+}
+
+}  // namespace
+
 void read_world_options() {
   complete_pending_commit();
+  keep_damaged_world_options();
   const eng::Ini ini(Root::Save, global.worldIniFile);
   for (int i = 0; i < FrontendGlobals::kSlots; ++i) {
     const std::string section = numbered("wIni", i);

@@ -13,22 +13,6 @@
 //
 // The scripts run as the player: they take a SaveView of it (its SaveFields, its panels and its
 // position). The game room and the menu pass their own defaults for the profile's settings.
-//
-// Public API
-//   struct SaveFields, SaveView, save_view(holder)
-//   ProfileDefaults kGameProfileDefaults, kMenuProfileDefaults
-//   InitStat()  LoadStat()  InitSett(v)  LoadSett(v)  PlayerPos(v)  bool SaveSett(v)  bool SaveStat(v)
-//   bool write_achievement(id)              "eqoint" + id into the profile (after SetAchieve added)
-//   bool save_settings_event(v)             the player's user event 8
-//   read_profile(defaults, panels)  read_profile_look()  bool write_profile(panels, with_look)
-//   read_world_options()  default_world_options(i)  bool write_world_options()  bool write_world_option_section(i)
-//   read_slot_captions()  read_slot_caption(n)  std::string read_slot_info(n)
-//   bool write_slot_key(save_slot, key, value)  bool set_story_flag(save_slot, k, value)
-//   bool write_arena_boss_flags(save_slot)
-//   bool save_to_slot(v, n)                 the save screen's slot row
-//   chest_saver()                           hook the chests fill in to re-file themselves under a slot
-//   clear_unsaved_chests()                  deletes the store0_* chest files of an abandoned new world
-//   slot_file_name(n)  slot_caption(h, m, s, day)  slot_summary(world, mode, size)
 #include <array>
 #include <functional>
 #include <string>
@@ -102,8 +86,6 @@ void LoadSett(SaveView p);
 // The player's position into the triple of the slot's location (nothing in the Hell arena, whose
 // start is fixed).
 void PlayerPos(SaveView p);
-// PlayerPos, then every slot key into global.settFile (one atomic write).
-bool SaveSett(SaveView p);
 // The full save to slot p.save.saveSlot (1 to 4): its slot file, journal, tree and cave log copies
 // and chests as one all-or-nothing commit, then the profile. Once the commit is made global.settFile
 // names the slot's file, so the game in play's single-key writes go there. False (and the old save
@@ -129,9 +111,13 @@ std::string read_slot_info(int n);
 
 // ---- World options --------------------------------------------------------------------------------------
 
+// Reads the options of the five slots from WorldIni.ini. A file that cannot be read as an ini (empty,
+// garbage, NUL bytes) is first kept aside as WorldIni.ini.damaged, replacing an older one, and said on
+// stderr: the defaults are used and the next write starts a fresh file.
 void read_world_options();
 // The options of slot i back to those of a new world.
 void default_world_options(int i);
+// All five sections, or section i alone, from the option arrays.
 bool write_world_options();
 bool write_world_option_section(int i);
 

@@ -2,10 +2,6 @@
 // o_weapon, the held weapon, as far as the rest of the game reads it so far: every drawn frame it
 // classifies the item in the selected hotbar cell into a weapon mode; its swing and shot fields keep
 // their start values (nothing swings or shoots yet).
-//
-// Public API
-//   HeldMode classify_held(spr, img, cnt, texid)   mode, modeMod, modeBow, texid of a held item
-//   struct WeaponObject (o_weapon)   held_weapon()   the room's one, or null
 #include "kinds.h"
 #include "world/world_object.h"
 
@@ -22,6 +18,7 @@ struct WeaponObject;
 // The room's held weapon, or null.
 WeaponObject* held_weapon();
 
+// o_weapon.
 struct WeaponObject : GameObject, WeaponViewFields {
   int show = 1;
   int mode = 0, modeMod = 0, modeBow = 0, modeModKick = 0;

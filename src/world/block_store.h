@@ -267,17 +267,13 @@ int cell_sides(int x, int y, int z);
 // Mining-speed factor of every block kind, indexed by kind.
 const std::array<double, kBlockKindCount>& block_mining_speeds();
 
-// Fills the caller's `buildRT_Speed` (a std::array or a resizable container of reals) with the
-// mining-speed factor of every kind 0 to 64.
+// Fills the caller's `buildRT_Speed` (a std::array of a real per kind) with the mining-speed factor
+// of every kind 0 to 64.
 template <class Self>
 void BlockIndex(Self& self) {
   auto& out = self.buildRT_Speed;
-  if constexpr (requires { out.resize(kBlockKindCount); }) {
-    out.resize(kBlockKindCount);
-  } else {
-    static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(out)>> >= kBlockKindCount,
-                  "buildRT_Speed needs room for every block kind");
-  }
+  static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(out)>> >= kBlockKindCount,
+                "buildRT_Speed needs room for every block kind");
   const auto& table = block_mining_speeds();
   std::copy(table.begin(), table.end(), std::begin(out));
 }

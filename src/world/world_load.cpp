@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,13 @@ ReplayStats replay_journal_text(std::string_view text, int ox, int oy, int oz, s
 
 ReplayStats LoadWorld(std::string_view name, int ox, int oy, int oz, eng::Root root) {
   const auto text = eng::read_file(root, name);
+  // A shipped template (a location's map, a house part, a tree) always holds records; a saved
+  // journal may be missing or empty. A tree is stamped thousands of times: each name is said once.
+  if (root == eng::Root::Data && (!text || is_blank_line(*text))) {
+    static std::set<std::string, std::less<>> said;
+    if (said.insert(std::string(name)).second)
+      world_log("template " + std::string(name) + ": " + (text ? "empty" : "missing") + ", nothing placed");
+  }
   if (!text) return {};
   return replay_journal_text(*text, ox, oy, oz, name);
 }

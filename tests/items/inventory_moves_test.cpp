@@ -9,6 +9,7 @@
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "global.h"
+#include "headless_game.h"
 #include "items/gui_art.h"
 #include "kinds.h"
 
@@ -27,16 +28,13 @@ void put(std::array<int, N>& spr, std::array<int, N>& img, std::array<ItemCount,
   fill = i;
 }
 
-struct InventoryMoves : ::testing::Test {
+struct InventoryMoves : test_game::HeadlessGame {
   InventoryPanels p;
+  InventoryMoves() : HeadlessGame(1) {}
   void SetUp() override {
-    global.reset();
-    eng::reset_runtime();
-    eng::audio().sounds_clear();
-    eng::audio().clear_log();
+    HeadlessGame::SetUp();
     register_gui_art();
   }
-  void TearDown() override { eng::reset_runtime(); }
 
   void bag(std::initializer_list<Cell> c) { put(p.cSpr, p.cImg, p.cCnt, p.cell, c); }
   void hotbar(std::initializer_list<Cell> c) { put(p.uSpr, p.uImg, p.uCnt, p.uell, c); }

@@ -14,6 +14,7 @@
 #include "engine/input.h"
 #include "engine/runtime.h"
 #include "global.h"
+#include "headless_game.h"
 #include "items/gui_art.h"
 #include "items/inventory_moves.h"
 #include "items/item_ref.h"
@@ -27,19 +28,15 @@ constexpr double kCx = 640, kCy = 360;
 struct TestChest : GameObject, BagCells {};
 constexpr int kTestChestKind = 9190;
 
-struct InventoryWidgets : ::testing::Test {
+struct InventoryWidgets : test_game::HeadlessGame {
   InventoryOwner self;
   ItemTables tables;
 
+  InventoryWidgets() : HeadlessGame(1) {}
   void SetUp() override {
     self = InventoryOwner{};
-    global.reset();
-    eng::reset_runtime();
-    eng::assets_clear();
-    eng::gfx_use_null(1280, 720);
+    HeadlessGame::SetUp();
     eng::gfx().reset_state();
-    eng::input().reset();
-    eng::audio().sounds_clear();
     register_gui_art();
     eng::assets_run_generators();
     // One plain icon stands for every image of each item sheet.
@@ -49,11 +46,6 @@ struct InventoryWidgets : ::testing::Test {
     self.alTelect = 1;
     self.scr_scale = kS;
     global.dScale = 1;
-  }
-  void TearDown() override {
-    eng::input().reset();
-    eng::reset_runtime();
-    eng::assets_clear();
   }
 
   // One GUI frame: the input snapshot, then the widgets; returns what they drew.

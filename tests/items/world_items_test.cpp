@@ -10,6 +10,7 @@
 #include "engine/gfx_renderer.h"
 #include "engine/runtime.h"
 #include "global.h"
+#include "headless_game.h"
 #include "items/world_item_art.h"
 #include "player/obj_player.h"
 #include "player/still_player.h"
@@ -27,22 +28,14 @@ constexpr int kCoal = 7;  // sheet 127
 class WorldItems : public eng::test::SaveRootTest {
  protected:
   void SetUp() override {
-    global.reset();
-    eng::reset_runtime();
-    eng::gfx_use_null();
-    eng::audio().sounds_clear();
-    eng::audio().clear_log();
+    test_game::start_headless_game(1);
     eng::register_kind<StillPlayer>(obj_player, "obj_player");
     register_world_items();
     p = eng::create_as<StillPlayer>(obj_player, 500, 500);
     p->z = 10;
     SetNames(*p);
   }
-  void TearDown() override {
-    eng::reset_runtime();
-    destroy_world();
-    global.reset();
-  }
+  void TearDown() override { test_game::end_headless_game(); }
 
   template <class T>
   T* make(int kind, double x, double y, double z) {

@@ -15,6 +15,7 @@
 #include "engine/runtime.h"
 #include "engine/temp_dir.h"
 #include "global.h"
+#include "headless_game.h"
 #include "items/item_ref.h"
 #include "items/item_tables.h"
 #include "items/station_standins.h"
@@ -56,12 +57,8 @@ constexpr int kModeBlock = 100;
 class BuildControl : public eng::test::SaveRootTest {
  protected:
   void SetUp() override {
-    global.reset();
-    eng::reset_runtime();
-    eng::gfx_use_null();
+    test_game::start_headless_game(5);
     eng::gfx().set_log_enabled(false);
-    eng::audio().sounds_clear();
-    eng::seed(5);
     register_game_families();
     eng::register_kind<StillPlayer>(obj_player, kind_name_of(obj_player), kind_parents(obj_player));
     eng::register_kind<StillWorld>(obj_world, kind_name_of(obj_world), kind_parents(obj_world));
@@ -92,9 +89,7 @@ class BuildControl : public eng::test::SaveRootTest {
   }
   void TearDown() override {
     close_world_file();
-    eng::reset_runtime();
-    destroy_world();
-    global.reset();
+    test_game::end_headless_game();
   }
 
   void open_journal() { ASSERT_TRUE(global.WorldFile.open_log(eng::Root::Save, "world0.TXT")); }

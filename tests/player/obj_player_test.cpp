@@ -13,6 +13,8 @@
 #include "engine/temp_dir.h"
 #include "game_rooms.h"
 #include "global.h"
+#include "headless_game.h"
+#include "run_report.h"
 #include "world/block_store.h"
 #include "world/edit_journal.h"
 #include "world/world_log.h"
@@ -81,16 +83,12 @@ TEST(PlayerHelpers, ScreenEasingAndTheFallOutOfHeaven) {
 }
 
 // The game room over empty roots with a Flat new world.
-class PlayerRoom : public ::testing::Test {
+class PlayerRoom : public test_game::HeadlessGame {
  protected:
+  PlayerRoom() : HeadlessGame(3) {}
   void SetUp() override {
-    eng::reset_runtime();
-    eng::assets_clear();
-    eng::gfx_use_null();
+    HeadlessGame::SetUp();
     eng::gfx().set_log_enabled(false);
-    eng::input().reset();
-    eng::seed(3);
-    global.reset();
     register_level_kinds();
     register_placeholder_kinds();
     register_level_room();
@@ -100,13 +98,6 @@ class PlayerRoom : public ::testing::Test {
     o.trees = 0;
     apply_level_options(o);
     global.winiAnimals[0] = 0;
-  }
-  void TearDown() override {
-    eng::reset_runtime();
-    destroy_world();
-    eng::assets_clear();
-    eng::input().reset();
-    global.reset();
   }
   void enter() {
     ASSERT_TRUE(eng::room_goto("level"));

@@ -7,24 +7,20 @@
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "global.h"
+#include "headless_game.h"
 #include "kinds.h"
 
 namespace {
 
 // Kinds without behaviour and no world: creatures stand where they are made.
-class PlayerPopulation : public ::testing::Test {
+class PlayerPopulation : public test_game::HeadlessGame {
  protected:
+  PlayerPopulation() : HeadlessGame(5) {}
   void SetUp() override {
-    eng::reset_runtime();
-    global.reset();
-    eng::seed(5);
+    HeadlessGame::SetUp();
     global.winiAnimals[0] = 1;
     register_placeholder_kinds();
     player = eng::find(eng::create(obj_player, 2000, 2000));
-  }
-  void TearDown() override {
-    eng::reset_runtime();
-    global.reset();
   }
   void steps(int n, double z) {
     for (int i = 0; i < n; ++i) populate(2000, 2000, z);

@@ -174,6 +174,31 @@ TEST_F(SavesTest, BrokenWorldOptionsAndSlotFilesAreClamped) {
   EXPECT_EQ(global.Princess, 2);
 }
 
+TEST_F(SavesTest, AWorldOptionFileThatIsNoIniIsKeptAsideBeforeTheDefaultsReturn) {
+  using namespace std::string_literals;
+  const std::string damaged[] = {""s, "not an ini\x01\x02\nat all\n"s, "[wIni0]\nwiniLoc0=1\0\0\0"s};
+  for (const std::string& bytes : damaged) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    put("WorldIni.ini.damaged", "an older one");
+    put("WorldIni.ini", bytes);
+    global.winiLoc[0] = 2;
+    testing::internal::CaptureStderr();
+    read_world_options();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("WorldIni.ini.damaged"), std::string::npos) << err;
+    EXPECT_EQ(global.winiLoc[0], 0);
+    EXPECT_EQ(read_save_text("WorldIni.ini.damaged"), bytes);  // the newest damaged file is kept
+    ASSERT_TRUE(write_world_options());
+    EXPECT_EQ(read_ini_real(Root::Save, "WorldIni.ini", "wIni4", "winiSize4"), 2);
+  }
+  // A readable file stays where it is, with a comment and a stray line.
+  put("WorldIni.ini", "; mine\n[wIni1]\nwiniLoc1=2\nstray\n");
+  eng::file_delete(Root::Save, "WorldIni.ini.damaged");
+  read_world_options();
+  EXPECT_EQ(global.winiLoc[1], 2);
+  EXPECT_FALSE(exists("WorldIni.ini.damaged"));
+}
+
 // ---- Slot file ----
 
 TEST_F(SavesTest, LoadSettDefaultsPlaceThePlayerByLocation) {

@@ -43,9 +43,6 @@ class BlockStore : public ::testing::Test {
     return out;
   }
 
-  // Every stored mask and column top must equal what a fresh scan of the kinds gives.
-  static void ExpectStoreConsistent() { EXPECT_EQ(store_checks::count_inconsistent(global.blocks), 0); }
-
   static int CountKind(int kind, int x, int y, int z, int reach) {
     int n = 0;
     for (int px = x - reach; px <= x + reach; ++px)
@@ -182,7 +179,7 @@ TEST_F(BlockStore, EditsOutsideTheWorldOrWithNoBlockKindChangeNothing) {
   EXPECT_EQ(remove_block(5, 5, 10), 0);  // already air
   EXPECT_EQ(cell_kind(5, 5, 2), kStone);
   EXPECT_TRUE(DirtyChunks().empty());
-  ExpectStoreConsistent();
+  store_checks::expect_consistent();
 }
 
 TEST_F(BlockStore, RemoveReturnsTheKindThatWasThere) {
@@ -236,7 +233,7 @@ TEST_F(BlockStore, BorderColumnTopsStayExact) {
     remove_block(c.x, c.y, 9);
     EXPECT_EQ(global.shadow.get(c.x, c.y), 6);
   }
-  ExpectStoreConsistent();
+  store_checks::expect_consistent();
 }
 
 TEST_F(BlockStore, EditsDirtyTheChunksWhoseFaceTheCellTouches) {
@@ -291,7 +288,7 @@ TEST_F(BlockStore, SphereBrushesCoverTheCellsWithinTheRadius) {
     add_ball(c.x, c.y, c.z, c.r, 5);
     EXPECT_EQ(CountKind(5, std::max(c.x, 0), c.y, c.z, 4), c.cells);
   }
-  ExpectStoreConsistent();
+  store_checks::expect_consistent();
 }
 
 TEST_F(BlockStore, SolidBrushesFillOnlyAir) {
@@ -322,7 +319,7 @@ TEST_F(BlockStore, BallOfBallsCoversItsSphereAndRepeatsWithTheSeed) {
   const int leaves = CountKind(29, 100, 100, 8, 5);
   EXPECT_GE(leaves, 18);       // at least the sphere itself
   EXPECT_LE(leaves, 179 - 1);  // never beyond one more cell out, i.e. inside radius 3.5
-  ExpectStoreConsistent();
+  store_checks::expect_consistent();
 }
 
 TEST_F(BlockStore, RandomEditsKeepMasksAndTopsExact) {
@@ -342,7 +339,7 @@ TEST_F(BlockStore, RandomEditsKeepMasksAndTopsExact) {
       default: add_ball(x, y, z, 0.5 + static_cast<double>(eng::irandom(2)), 4); break;
     }
   }
-  ExpectStoreConsistent();
+  store_checks::expect_consistent();
 }
 
 TEST_F(BlockStore, GenerationWritesEndWithTheColumnTops) {
@@ -359,7 +356,7 @@ TEST_F(BlockStore, GenerationWritesEndWithTheColumnTops) {
   global.blocks.fill_level(6, kStone);
   EXPECT_EQ(cell_kind(5, 5, 4), 0);
   EXPECT_EQ(cell_kind(5, 5, 6), 0);
-  ExpectStoreConsistent();
+  store_checks::expect_consistent();
 }
 
 // A seeded world of hills with caves, floating cells and a mix of kinds, generated and with every
@@ -461,19 +458,13 @@ TEST_F(BlockStore, DestroyWorldFreesTheStore) {
   which_model(5, 5, 1);  // harmless with no chunk tables
 }
 
-struct VectorOwner {
-  std::vector<double> buildRT_Speed;
-};
 struct ArrayOwner {
   std::array<double, 65> buildRT_Speed{};
 };
 
 TEST_F(BlockStore, BlockIndexFillsTheMiningSpeedTable) {
-  VectorOwner v;
   ArrayOwner a;
-  BlockIndex(v);
   BlockIndex(a);
-  ASSERT_EQ(v.buildRT_Speed.size(), 65u);
   struct Case {
     int kind;
     double factor;
@@ -486,11 +477,10 @@ TEST_F(BlockStore, BlockIndexFillsTheMiningSpeedTable) {
                         {47, 0},     {48, 1},     {50, 1},         {51, 0.5},      {62, 0.5},
                         {63, 0.25},  {64, 0.25}};
   for (const Case& c : cases) {
-    EXPECT_DOUBLE_EQ(v.buildRT_Speed[static_cast<std::size_t>(c.kind)], c.factor) << c.kind;
     EXPECT_DOUBLE_EQ(a.buildRT_Speed[static_cast<std::size_t>(c.kind)], c.factor) << c.kind;
   }
   int zeros = 0;
-  for (double f : v.buildRT_Speed) zeros += f == 0;
+  for (double f : a.buildRT_Speed) zeros += f == 0;
   EXPECT_EQ(zeros, 5);  // air, fence, table, chair, bed
 }
 

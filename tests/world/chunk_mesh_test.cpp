@@ -14,6 +14,7 @@
 #include "engine/gfx_renderer.h"
 #include "engine/random.h"
 #include "global.h"
+#include "headless_game.h"
 #include "world/block_kinds.h"
 #include "world/block_store.h"
 
@@ -21,16 +22,9 @@ namespace {
 
 using eng::GfxVertex;
 
-class ChunkMesh : public ::testing::Test {
+class ChunkMesh : public test_game::HeadlessGame {
  protected:
-  void SetUp() override {
-    eng::gfx_use_null();
-    global.reset();
-  }
-  void TearDown() override {
-    destroy_world();
-    global.reset();
-  }
+  ChunkMesh() : HeadlessGame(1) {}
   // A world with every column empty and its column tops made, as after generation.
   static void empty_world(int w, int d, int h) {
     world_init(w, d, h, kCellSize, kChunkCells, 0, 512, 32);

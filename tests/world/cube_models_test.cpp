@@ -6,20 +6,20 @@
 
 #include "engine/gfx_renderer.h"
 #include "global.h"
+#include "headless_game.h"
 #include "world/chunk_mesh.h"
 
 namespace {
 
 using eng::GfxVertex;
 
-class CubeModels : public ::testing::Test {
+class CubeModels : public test_game::HeadlessGame {
  protected:
+  CubeModels() : HeadlessGame(1) {}
   void SetUp() override {
-    eng::gfx_use_null();
-    global.reset();
+    HeadlessGame::SetUp();
     global.tex_height = 16;
   }
-  void TearDown() override { global.reset(); }
 };
 
 glm::vec3 pos(const GfxVertex& v) { return {v.x, v.y, v.z}; }

@@ -75,4 +75,7 @@ inline int count_inconsistent(const BlockStore& s) {
   return bad;
 }
 
+// The game's store passes count_inconsistent.
+inline void expect_consistent() { EXPECT_EQ(count_inconsistent(global.blocks), 0); }
+
 }  // namespace store_checks

@@ -70,7 +70,6 @@ class WorldLoad : public eng::test::SaveRootTest {
   }
 
   // Masks and column tops must equal what a fresh scan of the kinds gives (levels 0..cz-1).
-  static void ExpectStoreConsistent() { EXPECT_EQ(store_checks::count_inconsistent(global.blocks), 0); }
 };
 
 // ---- LoadWorld ----------------------------------------------------------------------------------
@@ -94,7 +93,7 @@ TEST_F(WorldLoad, OffsetMovesEveryRecordAndCellsOutsideChangeNothing) {
   EXPECT_EQ(cell_kind(11, 22, 4), 9);
   EXPECT_EQ(cell_kind(10, 20, 1), 0);  // the remove landed on an air cell above the ground
   EXPECT_EQ(cell_kind(0, 0, 0), kStone);
-  ExpectStoreConsistent();
+  store_checks::expect_consistent();
 }
 
 TEST_F(WorldLoad, DamagedLinesAreSkippedCountedAndLogged) {
@@ -119,7 +118,7 @@ TEST_F(WorldLoad, DamagedLinesAreSkippedCountedAndLogged) {
   ASSERT_EQ(world_log_pending().size(), 1u);
   EXPECT_NE(world_log_pending()[0].find("damaged.txt"), std::string::npos);
   EXPECT_NE(world_log_pending()[0].find('5'), std::string::npos);
-  ExpectStoreConsistent();
+  store_checks::expect_consistent();
 }
 
 TEST_F(WorldLoad, GarbageNeverCorruptsTheStore) {
@@ -132,7 +131,7 @@ TEST_F(WorldLoad, GarbageNeverCorruptsTheStore) {
     text += add_record(int(rng.below(256)), int(rng.below(256)), int(rng.below(20)), 1 + int(rng.below(64))) + "\n" +
             remove_record(int(rng.below(256)), int(rng.below(256)), int(rng.below(4))) + "\n";
   replay_journal_text(text, 0, 0, 0);
-  ExpectStoreConsistent();
+  store_checks::expect_consistent();
 }
 
 TEST_F(WorldLoad, TemplatesComeFromTheDataRootAndJournalsFromTheSaveRoot) {
@@ -146,6 +145,30 @@ TEST_F(WorldLoad, TemplatesComeFromTheDataRootAndJournalsFromTheSaveRoot) {
   LoadWorld("world1.TXT", 0, 0, 0, Root::Save);
   EXPECT_EQ(cell_kind(2, 2, 2), 6);
   EXPECT_EQ(LoadWorld("missing.txt", 0, 0, 0).applied, 0);
+}
+
+TEST_F(WorldLoad, AMissingOrEmptyTemplateIsReportedAndAJournalIsNot) {
+  MakeWorld();
+  roots.put_data("empty.txt", " \r\n\n");
+  roots.put_save("empty.TXT", "");
+  struct Case {
+    const char* name;
+    Root root;
+    const char* said;  // null: nothing is said
+  } cases[] = {{"gone.txt", Root::Data, "missing"}, {"empty.txt", Root::Data, "empty"},
+               {"gone.TXT", Root::Save, nullptr}, {"empty.TXT", Root::Save, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world_log_clear();
+    LoadWorld(c.name, 0, 0, 0, c.root);
+    if (!c.said) {
+      EXPECT_TRUE(world_log_pending().empty());
+      continue;
+    }
+    ASSERT_EQ(world_log_pending().size(), 1u);
+    EXPECT_NE(world_log_pending()[0].find(c.name), std::string::npos);
+    EXPECT_NE(world_log_pending()[0].find(c.said), std::string::npos);
+  }
 }
 
 TEST_F(WorldLoad, BedTurnsAreKeyedByXAndYPlusZ) {
@@ -269,7 +292,7 @@ TEST_F(WorldLoad, MarkersWithoutRegisteredKindsAreStillCleared) {
   EXPECT_EQ(LoadObjects(), 0);
   EXPECT_EQ(cell_kind(10, 10, 2), 0);
   EXPECT_EQ(cell_kind(11, 10, 2), 60);
-  ExpectStoreConsistent();
+  store_checks::expect_consistent();
 }
 
 // ---- Cave and tree logs ---------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "engine/temp_dir.h"
 #include "game_rooms.h"
 #include "global.h"
+#include "headless_game.h"
 #include "player/camera_override.h"
 #include "player/player_controls.h"
 #include "player/saves.h"
@@ -83,15 +84,12 @@ SlotPosition placed() {
 
 // A game room over empty data and save roots: the ground is the flat ground of a missing height
 // file, and every template or log is what a test puts there.
-class WorldObject : public ::testing::Test {
+class WorldObject : public test_game::HeadlessGame {
  protected:
+  WorldObject() : HeadlessGame(11) {}
   void SetUp() override {
-    eng::reset_runtime();
-    eng::assets_clear();
-    eng::gfx_use_null();
+    HeadlessGame::SetUp();
     eng::gfx().set_log_enabled(false);
-    eng::seed(11);
-    global.reset();
     reset_overrides();
     // The world object against a player that stands where it is put.
     register_sky_art();
@@ -104,10 +102,7 @@ class WorldObject : public ::testing::Test {
     eng::register_room("elsewhere", {});
   }
   void TearDown() override {
-    eng::reset_runtime();
-    destroy_world();
-    eng::assets_clear();
-    global.reset();
+    HeadlessGame::TearDown();
     reset_overrides();
   }
   static void reset_overrides() {

@@ -14,6 +14,7 @@
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "global.h"
+#include "headless_game.h"
 #include "kinds.h"
 #include "world/block_store.h"
 
@@ -42,14 +43,11 @@ struct Recorder : GameObject {
   }
 };
 
-class WorldPass : public ::testing::Test {
+class WorldPass : public test_game::HeadlessGame {
  protected:
+  WorldPass() : HeadlessGame(7) {}
   void SetUp() override {
-    eng::reset_runtime();
-    eng::assets_clear();
-    eng::gfx_use_null();
-    eng::seed(7);
-    global.reset();
+    HeadlessGame::SetUp();
     g_seen.clear();
     register_game_families();
     for (const KindEntry& e : kind_table())
@@ -59,12 +57,6 @@ class WorldPass : public ::testing::Test {
     set_chunk_counts(world);
     world.r = 200, world.g = 150, world.b = 100;
     player = {2048, 2048, 200, 0};
-  }
-  void TearDown() override {
-    destroy_world();
-    eng::reset_runtime();
-    eng::assets_clear();
-    global.reset();
   }
 
   void pass() {

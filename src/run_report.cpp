@@ -1,0 +1,63 @@
+#include "run_report.h"
+
+#include <cstdio>
+
+#include "items/inventory.h"
+#include "player/obj_player.h"
+#include "player/saves.h"
+#include "world/block_store.h"
+
+namespace {
+
+long steps_since_start = 0;
+
+}  // namespace
+
+std::optional<ScriptedSlotSave>& scripted_slot_save() {
+  static std::optional<ScriptedSlotSave> save;
+  return save;
+}
+
+std::optional<PlayerExitPosition>& player_exit_position() {
+  static std::optional<PlayerExitPosition> pos;
+  return pos;
+}
+
+std::vector<std::array<int, 3>>& exit_cell_probes() {
+  static std::vector<std::array<int, 3>> cells;
+  return cells;
+}
+
+bool& player_exit_report() {
+  static bool on = false;
+  return on;
+}
+
+void print_player_exit_line() {
+  if (!player_exit_report() || !player_exit_position()) return;
+  const PlayerExitPosition& p = *player_exit_position();
+  std::printf("player %.3f %.3f %.3f\n", p.x, p.y, p.z);
+  std::printf("hotbar %s\n", p.hotbar.c_str());
+  for (const auto& c : p.cells) std::printf("cell %d %d %d %d\n", c[0], c[1], c[2], c[3]);
+  std::fflush(stdout);
+}
+
+void run_report_room_start() { steps_since_start = 0; }
+
+void run_report_step(ObjPlayer& p) {
+  ++steps_since_start;
+  if (const auto& save = scripted_slot_save(); save && save->step == steps_since_start)
+    toast(p, save_to_slot(save_view(p), save->slot) ? "Game Saved" : "Save failed");
+}
+
+void run_report_game_end(const ObjPlayer& p) {
+  PlayerExitPosition at{p.x, p.y, p.z, {}, {}};
+  for (int i = 0; i < kHotbarUsed; ++i) {
+    const size_t c = static_cast<size_t>(i);
+    if (i > 0) at.hotbar += ' ';
+    at.hotbar += std::to_string(p.uSpr[c]) + ":" + std::to_string(p.uImg[c]) + ":" + std::to_string(p.uCnt[c]);
+  }
+  for (const auto& cell : exit_cell_probes())
+    at.cells.push_back({cell[0], cell[1], cell[2], cell_kind(cell[0], cell[1], cell[2])});
+  player_exit_position() = at;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// What the runner asks of a scripted game room and what it prints after the run: a save to a slot
+// row at a given step after room start (--save-to-slot), and, with --stats, the exit report that the
+// end-to-end scripts read:
+//   player X Y Z          where the player stood at game end (three decimals)
+//   hotbar S:I:C ...      sheet, image and count of the six hotbar cells
+//   cell X Y Z K          one line per probed cell (--probe-cells) and its kind
+// The options are registered with the game room's (game_rooms.h); the player calls the hooks below
+// at its room start, step and game end.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ObjPlayer;
+
+struct ScriptedSlotSave {
+  int slot = 0;   // the save screen's row, 1 to 4
+  long step = 0;  // steps after room start
+};
+std::optional<ScriptedSlotSave>& scripted_slot_save();
+
+struct PlayerExitPosition {
+  double x, y, z;
+  std::string hotbar;                     // "spr:img:cnt" of the six hotbar cells, blank-separated
+  std::vector<std::array<int, 4>> cells;  // probed cells and their kinds
+};
+std::vector<std::array<int, 3>>& exit_cell_probes();
+std::optional<PlayerExitPosition>& player_exit_position();
+bool& player_exit_report();  // print the report (set from --stats)
+// Prints the report when asked and known.
+void print_player_exit_line();
+
+// The player's hooks: room start restarts the step count; each step runs the scripted save when its
+// step comes (toast "Game Saved" or "Save failed"); game end records the exit position.
+void run_report_room_start();
+void run_report_step(ObjPlayer& p);
+void run_report_game_end(const ObjPlayer& p);
