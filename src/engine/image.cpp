@@ -10,9 +10,9 @@
 
 namespace eng {
 
-namespace {
-
 uint8_t to_byte(double v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
+
+namespace {
 
 uint32_t hash2(int x, int y, uint32_t seed) {
   uint32_t h = seed * 0x9E3779B1u ^ static_cast<uint32_t>(x) * 0x85EBCA77u ^ static_cast<uint32_t>(y) * 0xC2B2AE3Du;
@@ -238,7 +238,7 @@ double smoothstep(double e0, double e1, double x) { return smooth_step(e0, e1, x
 
 // ---- noise ----
 
-TileNoise::TileNoise(uint64_t seed, int px, int py, int octaves, double span_x, double span_y)
+TileNoise::TileNoise(uint64_t seed, int px, int py, int octaves, double span_x, double span_y, Seeding seeding)
     : span_x_(span_x > 0 ? span_x : 1), span_y_(span_y > 0 ? span_y : 1) {
   Rng rng(seed);
   px = std::clamp(px, 1, 1 << 12);
@@ -246,6 +246,7 @@ TileNoise::TileNoise(uint64_t seed, int px, int py, int octaves, double span_x, 
   double weight = 1;
   for (int o = 0; o < std::clamp(octaves, 1, 8) && (px << o) <= (1 << 14) && (py << o) <= (1 << 14); ++o) {
     Octave oc{px << o, py << o, weight, {}};
+    if (seeding == Seeding::PerOctave) rng = Rng(seed * 7919 + static_cast<uint64_t>(o));
     oc.v.resize(static_cast<size_t>(oc.nx) * oc.ny);
     for (double& v : oc.v) v = rng.next_unit();
     total_ += weight;

@@ -39,6 +39,8 @@ struct Rgba {
   bool operator==(const Rgba&) const = default;
 };
 
+// v rounded and clamped to 0..255.
+uint8_t to_byte(double v);
 // colour is 0xRRGGBB; alpha is clamped to 0..1.
 Rgba rgba(uint32_t colour, double alpha = 1.0);
 constexpr Rgba rgba(int r, int g, int b, int a = 255) {
@@ -114,12 +116,16 @@ double smoothstep(double e0, double e1, double x);
 
 // Value noise that tiles: random values on a px x py lattice that wraps, smoothly interpolated, so one
 // period joins itself without a seam. With several octaves it is fractal: octave k has 2^k times the
-// lattice and half the weight of the one before; the sum is scaled back to 0..1. The lattice values come
-// from the engine's generator seeded with `seed`, octave by octave. at(x, y) takes positions in units of
-// which `span_x` x `span_y` make one period (1 x 1: positions in periods; a picture's size: in pixels).
+// lattice and half the weight of the one before; the sum is scaled back to 0..1. at(x, y) takes positions
+// in units of which `span_x` x `span_y` make one period (1 x 1: positions in periods; a picture's size:
+// positions in pixels). The lattice values come from the engine's generator: one generator seeded with
+// `seed` for every octave in turn (Seeding::Stream), or one per octave k seeded with seed * 7919 + k
+// (Seeding::PerOctave), so the octaves of one seed do not depend on how many there are.
 class TileNoise {
  public:
-  TileNoise(uint64_t seed, int px, int py, int octaves = 1, double span_x = 1, double span_y = 1);
+  enum class Seeding { Stream, PerOctave };
+  TileNoise(uint64_t seed, int px, int py, int octaves = 1, double span_x = 1, double span_y = 1,
+            Seeding seeding = Seeding::Stream);
   double at(double x, double y) const;  // 0..1
 
  private:
