@@ -305,8 +305,9 @@ Mask& Mask::cover(double x0, double y0, double x1, double y1, bool on, Inside in
   if (edge_ == Edge::Clip) {
     ix0 = std::max(ix0, margin_), iy0 = std::max(iy0, margin_);
     ix1 = std::min(ix1, w_ - 1 - margin_), iy1 = std::min(iy1, h_ - 1 - margin_);
-  } else {  // each pixel once, however large the shape
-    ix1 = std::min(ix1, ix0 + w_ - 1), iy1 = std::min(iy1, iy0 + h_ - 1);
+  } else {  // shapes are cut one period past each edge
+    ix0 = std::max(ix0, -w_), iy0 = std::max(iy0, -h_);
+    ix1 = std::min(ix1, 2 * w_ - 1), iy1 = std::min(iy1, 2 * h_ - 1);
   }
   for (int y = iy0; y <= iy1; ++y)
     for (int x = ix0; x <= ix1; ++x)
@@ -325,8 +326,14 @@ Mask& Mask::ellipse(double cx, double cy, double rx, double ry, bool on) {
 }
 
 Mask& Mask::rect(int x, int y, int rw, int rh, bool on) {
-  for (int yy = y; yy < y + std::min(rh, h_); ++yy)
-    for (int xx = x; xx < x + std::min(rw, w_); ++xx) put(xx, yy, on);
+  int x0 = x, y0 = y, x1 = x + std::max(rw, 0), y1 = y + std::max(rh, 0);
+  if (edge_ == Edge::Clip) {
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, w_), y1 = std::min(y1, h_);
+  } else {  // wider than the mask: the whole of it
+    x1 = std::min(x1, x0 + w_), y1 = std::min(y1, y0 + h_);
+  }
+  for (int yy = y0; yy < y1; ++yy)
+    for (int xx = x0; xx < x1; ++xx) put(xx, yy, on);
   return *this;
 }
 
@@ -439,8 +446,8 @@ void Canvas::line(int x0, int y0, int x1, int y1, Rgbaf c) {
 }
 
 void Canvas::rect(int x, int y, int rw, int rh, Rgbaf c) {
-  for (int yy = y; yy < y + std::min(rh, h_); ++yy)
-    for (int xx = x; xx < x + std::min(rw, w_); ++xx) put(xx, yy, c);
+  for (int yy = y; yy < y + std::clamp(rh, 0, h_); ++yy)
+    for (int xx = x; xx < x + std::clamp(rw, 0, w_); ++xx) put(xx, yy, c);
 }
 
 void Canvas::fill(const Mask& m, Rgbaf c) {
