@@ -103,6 +103,12 @@ void Image::fill(Rgba c) {
   }
 }
 
+void Image::fill(const Mask& m, Rgba c) {
+  for (int y = 0; y < std::min(h, m.h()); ++y)
+    for (int x = 0; x < std::min(w, m.w()); ++x)
+      if (m.at(x, y)) set(x, y, c);
+}
+
 void Image::rect(int x, int y, int rw, int rh, Rgba c, bool blend_it) {
   int x0 = std::max(x, 0), y0 = std::max(y, 0), x1 = std::min(x + rw, w), y1 = std::min(y + rh, h);
   for (int yy = y0; yy < y1; ++yy)
@@ -335,6 +341,16 @@ Mask& Mask::rect(int x, int y, int rw, int rh, bool on) {
   for (int yy = y0; yy < y1; ++yy)
     for (int xx = x0; xx < x1; ++xx) put(xx, yy, on);
   return *this;
+}
+
+Mask& Mask::round_rect(int x, int y, int rw, int rh, double r, bool on) {
+  if (rw <= 0 || rh <= 0) return *this;
+  const double lo_x = x + r, hi_x = std::max(lo_x, x + rw - r), lo_y = y + r, hi_y = std::max(lo_y, y + rh - r);
+  return cover(x, y, x + rw, y + rh, on, [&](double px, double py) {
+    if (px < x || py < y || px > x + rw || py > y + rh) return false;
+    const double dx = px - std::clamp(px, lo_x, hi_x), dy = py - std::clamp(py, lo_y, hi_y);
+    return dx * dx + dy * dy <= r * r;
+  });
 }
 
 std::vector<Pt> in_frame(Pt o, Pt u, Pt v, std::initializer_list<Pt> ab) {

@@ -34,6 +34,8 @@ void line_points(int x0, int y0, int x1, int y1, Plot&& plot) {
   }
 }
 
+class Mask;
+
 struct Rgba {
   uint8_t r = 0, g = 0, b = 0, a = 0;
   bool operator==(const Rgba&) const = default;
@@ -62,6 +64,7 @@ struct Image {
   void blend(int x, int y, Rgba c);  // source over
 
   void fill(Rgba c);
+  void fill(const Mask& m, Rgba c);  // c on every pixel of the mask
   void rect(int x, int y, int rw, int rh, Rgba c, bool blend_it = false);
   void rect_outline(int x, int y, int rw, int rh, Rgba c);
   void disc(double cx, double cy, double r, Rgba c);    // filled, blended
@@ -172,6 +175,8 @@ class Mask {
   Mask& disc(double cx, double cy, double r, bool on = true);
   Mask& ellipse(double cx, double cy, double rx, double ry, bool on = true);
   Mask& rect(int x, int y, int rw, int rh, bool on = true);
+  // A box whose corners are rounded with radius r.
+  Mask& round_rect(int x, int y, int rw, int rh, double r, bool on = true);
   Mask& poly(std::initializer_list<Pt> pts, bool on = true);
   Mask& poly(const std::vector<Pt>& pts, bool on = true);  // even-odd rule
   // A stroke from (x0, y0) to (x1, y1) whose radius runs from r0 to r1.
