@@ -158,6 +158,9 @@ TEST(PaintKit, MaskShapesAndOps) {
   EXPECT_EQ(Mask(left).unite(right).count(), 64);
   EXPECT_EQ(Mask(left).subtract(right).count(), 24);
   EXPECT_EQ(Mask(8, 8).poly({{0, 0}, {8, 0}, {0, 8}}).count(), 28) << "a half square, the diagonal's centres out";
+  const Mask round = Mask(8, 8).round_rect(0, 0, 8, 8, 3);
+  EXPECT_FALSE(round.at(0, 0)) << "the corner is cut";
+  EXPECT_TRUE(round.at(3, 0) && round.at(0, 4) && round.at(4, 4));
 }
 
 TEST(PaintKit, CanvasWrapsAndBecomesBytes) {
