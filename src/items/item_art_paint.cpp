@@ -20,7 +20,8 @@ uint32_t blend_rgb(uint32_t a, uint32_t b, double t) {
 }
 
 Ramp ramp_of(uint32_t base) {
-  return Ramp{eng::to_hex(eng::lit(eng::hex(base), 0.62f)), base, blend_rgb(base, 0xFFFFFF, 0.35), blend_rgb(base, 0xFFFFFF, 0.7)};
+  const uint32_t dark = eng::to_hex(eng::lit(eng::hex(base), 0.62f));
+  return Ramp{dark, base, blend_rgb(base, 0xFFFFFF, 0.35), blend_rgb(base, 0xFFFFFF, 0.7)};
 }
 
 Ramp deeper(const Ramp& r) { return Ramp{blend_rgb(r.dark, 0x000000, 0.35), r.dark, r.base, r.light}; }

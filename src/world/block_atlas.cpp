@@ -15,21 +15,20 @@
 
 namespace {
 
+using eng::Canvas;
+using eng::hex;
 using eng::Image;
+using eng::lit;
+using eng::mix;
+using eng::Rgbaf;
+using eng::smoothstep;
+using eng::with_alpha;
 using looks::BlockLook;
 using looks::F;
 using looks::FaceLook;
 using looks::Pat;
 
 constexpr float kPi = float(eng::kPi);
-
-using eng::Canvas;
-using eng::hex;
-using eng::lit;
-using eng::mix;
-using eng::Rgbaf;
-using eng::smoothstep;
-using eng::with_alpha;
 
 // Signed shortest difference a - b on a ring of n.
 float ring_diff(float a, float b, float n) {

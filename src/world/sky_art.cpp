@@ -30,7 +30,8 @@ Rgba dome_colour(double v) {
   const Rgba below = eng::rgba(242, 244, 244), nadir = eng::rgba(160, 182, 206);
   if (v < 0.5) {
     const double t = v / 0.5;
-    return t < 0.55 ? eng::mix(zenith, mid, smoothstep(0.0, 0.55, t)) : eng::mix(mid, horizon, std::pow((t - 0.55) / 0.45, 1.3));
+    return t < 0.55 ? eng::mix(zenith, mid, smoothstep(0.0, 0.55, t))
+                    : eng::mix(mid, horizon, std::pow((t - 0.55) / 0.45, 1.3));
   }
   const double t = (v - 0.5) / 0.5;
   return t < 0.15 ? eng::mix(horizon, below, t / 0.15) : eng::mix(below, nadir, (t - 0.15) / 0.85);

@@ -24,7 +24,6 @@ using eng::smoothstep;
 
 constexpr float kPi = float(eng::kPi);
 
-
 constexpr int kSeaSize = 64;
 
 // One travelling wave of the sea: whole wave numbers across the tile and whole cycles per loop, so the

@@ -87,8 +87,9 @@ TEST(PaintKit, TileNoiseWrapsSeamlesslyAndStaysInRange) {
     double span_x, span_y;
     TileNoise::Seeding seeding;
   };
-  for (const Case& c : {Case{4, 4, 1, 1, 1, TileNoise::Seeding::Stream}, Case{3, 5, 4, 32, 48, TileNoise::Seeding::Stream},
-                        Case{2, 16, 2, 64, 64, TileNoise::Seeding::PerOctave}, Case{6, 12, 5, 1, 1, TileNoise::Seeding::PerOctave}}) {
+  constexpr auto kStream = TileNoise::Seeding::Stream, kPerOctave = TileNoise::Seeding::PerOctave;
+  for (const Case& c : {Case{4, 4, 1, 1, 1, kStream}, Case{3, 5, 4, 32, 48, kStream}, Case{2, 16, 2, 64, 64, kPerOctave},
+                        Case{6, 12, 5, 1, 1, kPerOctave}}) {
     const TileNoise n(99, c.px, c.py, c.octaves, c.span_x, c.span_y, c.seeding);
     for (double fx : {0.0, 0.13, 0.5, 0.77, 0.999})
       for (double fy : {0.0, 0.31, 0.62}) {
@@ -126,8 +127,8 @@ TEST(PaintKit, MixRampAndSmoothstepEnds) {
     float t;
     uint32_t want;
   };
-  for (Case k : {Case{-1, 0x204080}, Case{0, 0x204080}, Case{0.25f, 0x902040}, Case{0.5f, 0xFF0000}, Case{0.75f, 0xFF8080},
-                 Case{1, 0xFFFFFF}, Case{9, 0xFFFFFF}})
+  for (Case k : {Case{-1, 0x204080}, Case{0, 0x204080}, Case{0.25f, 0x902040}, Case{0.5f, 0xFF0000},
+                 Case{0.75f, 0xFF8080}, Case{1, 0xFFFFFF}, Case{9, 0xFFFFFF}})
     EXPECT_EQ(to_hex(ramp({{0, a}, {0.5f, c}, {1, b}}, k.t)), k.want) << k.t;
   EXPECT_EQ(to_rgba(ramp({}, 0.5f)), Rgba{});
   EXPECT_EQ(to_rgba(lit(hex(0x808080), 3.f)), rgba(255, 255, 255)) << "bright paint clamps when it becomes bytes";
