@@ -24,7 +24,7 @@ uint32_t hash2(int x, int y, uint32_t seed) {
   return h;
 }
 
-int wrap(int v, int n) { return ((v % n) + n) % n; }
+int wrap(int v, int n) { return v >= 0 && v < n ? v : ((v % n) + n) % n; }
 
 template <class T>
 T smooth_step(T e0, T e1, T x) {
@@ -33,15 +33,17 @@ T smooth_step(T e0, T e1, T x) {
   return t * t * (3 - 2 * t);
 }
 
-// Smooth interpolation between the four lattice values around (x, y); value(i, j) gives them.
-template <class Lattice>
-double lattice_noise(double x, double y, Lattice value) {
+// Smooth interpolation between the four lattice values around (x, y); corners(i, j, a, b, c, d) gives
+// the values at (i, j), (i + 1, j), (i, j + 1) and (i + 1, j + 1).
+template <class Corners>
+double lattice_noise(double x, double y, Corners corners) {
   const double fx = std::floor(x), fy = std::floor(y);
   const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
   double tx = x - fx, ty = y - fy;
   tx = tx * tx * (3 - 2 * tx);
   ty = ty * ty * (3 - 2 * ty);
-  const double a = value(ix, iy), b = value(ix + 1, iy), c = value(ix, iy + 1), d = value(ix + 1, iy + 1);
+  double a, b, c, d;
+  corners(ix, iy, a, b, c, d);
   const double top = a + (b - a) * tx, bot = c + (d - c) * tx;
   return top + (bot - top) * ty;
 }
@@ -166,7 +168,10 @@ void Image::gradient_radial(double cx, double cy, double r, Rgba inner, Rgba out
 }
 
 double value_noise(double x, double y, uint32_t seed) {
-  return lattice_noise(x, y, [seed](int i, int j) { return hash_unit(i, j, seed); });
+  return lattice_noise(x, y, [seed](int i, int j, double& a, double& b, double& c, double& d) {
+    a = hash_unit(i, j, seed), b = hash_unit(i + 1, j, seed);
+    c = hash_unit(i, j + 1, seed), d = hash_unit(i + 1, j + 1, seed);
+  });
 }
 
 void Image::noise(uint32_t seed, double cell, Rgba a, Rgba b) {
@@ -265,8 +270,12 @@ double TileNoise::at(double x, double y) const {
   double sum = 0;
   for (const Octave& o : octaves_) {
     const double u = x / span_x_ * o.nx, v = y / span_y_ * o.ny;
-    sum += o.weight * lattice_noise(u, v, [&o](int i, int j) {
-      return o.v[static_cast<size_t>(wrap(j, o.ny)) * o.nx + wrap(i, o.nx)];
+    sum += o.weight * lattice_noise(u, v, [&o](int i, int j, double& a, double& b, double& c, double& d) {
+      const int i0 = wrap(i, o.nx), i1 = i0 + 1 < o.nx ? i0 + 1 : 0;
+      const int j0 = wrap(j, o.ny), j1 = j0 + 1 < o.ny ? j0 + 1 : 0;
+      const double* row0 = &o.v[static_cast<size_t>(j0) * o.nx];
+      const double* row1 = &o.v[static_cast<size_t>(j1) * o.nx];
+      a = row0[i0], b = row0[i1], c = row1[i0], d = row1[i1];
     });
   }
   return total_ > 0 ? sum / total_ : 0;
@@ -291,11 +300,6 @@ size_t Mask::index(int x, int y) const { return static_cast<size_t>(wrap(y, h_))
 
 bool Mask::writable(int x, int y) const {
   return edge_ == Edge::Wrap || (x >= margin_ && y >= margin_ && x < w_ - margin_ && y < h_ - margin_);
-}
-
-bool Mask::at(int x, int y) const {
-  if (edge_ == Edge::Clip && (x < 0 || y < 0 || x >= w_ || y >= h_)) return false;
-  return bits_[index(x, y)] != 0;
 }
 
 void Mask::put(int x, int y, bool on) {

@@ -168,7 +168,10 @@ class Mask {
 
   int w() const { return w_; }
   int h() const { return h_; }
-  bool at(int x, int y) const;
+  bool at(int x, int y) const {
+    if (x >= 0 && y >= 0 && x < w_ && y < h_) return bits_[static_cast<size_t>(y) * w_ + x] != 0;
+    return edge_ == Edge::Wrap && bits_[index(x, y)] != 0;
+  }
   void put(int x, int y, bool on = true);
   int count() const;
 
