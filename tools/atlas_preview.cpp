@@ -17,6 +17,7 @@
 
 #include "engine/image.h"
 #include "world/block_atlas.h"
+#include "world/world_textures.h"
 
 namespace {
 

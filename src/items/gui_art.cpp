@@ -17,36 +17,28 @@ constexpr int kCellSize = 36;
 constexpr int kArmorCellSize = 40;
 constexpr int kPopW = 48, kPopH = 24;
 
-// Whether pixel (x, y) lies inside the w x h box at (x0, y0) with corners rounded by radius r.
-bool in_round_box(int x, int y, int x0, int y0, int w, int h, double r) {
-  if (x < x0 || y < y0 || x >= x0 + w || y >= y0 + h) return false;
-  const double px = x + 0.5, py = y + 0.5;
-  const double cx = std::clamp(px, x0 + r, x0 + w - r), cy = std::clamp(py, y0 + r, y0 + h - r);
-  return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r;
+eng::Mask round_box_mask(const Image& img, int x0, int y0, int w, int h, double r) {
+  return eng::Mask(img.w, img.h).round_rect(x0, y0, w, h, r);
 }
 
 void round_box(Image& img, int x0, int y0, int w, int h, double r, Rgba c) {
-  for (int y = y0; y < y0 + h; ++y)
-    for (int x = x0; x < x0 + w; ++x)
-      if (in_round_box(x, y, x0, y0, w, h, r)) img.set(x, y, c);
+  img.fill(round_box_mask(img, x0, y0, w, h, r), c);
 }
 
 // A rounded box with a vertical gradient.
 void round_box_v(Image& img, int x0, int y0, int w, int h, double r, Rgba top, Rgba bottom) {
+  const eng::Mask box = round_box_mask(img, x0, y0, w, h, r);
   for (int y = y0; y < y0 + h; ++y) {
     const Rgba c = eng::mix(top, bottom, h > 1 ? double(y - y0) / (h - 1) : 0.0);
     for (int x = x0; x < x0 + w; ++x)
-      if (in_round_box(x, y, x0, y0, w, h, r)) img.set(x, y, c);
+      if (box.at(x, y)) img.set(x, y, c);
   }
 }
 
 // A ring of width t along the edge of a rounded box.
 void round_ring(Image& img, int x0, int y0, int w, int h, double r, int t, Rgba c) {
-  for (int y = y0; y < y0 + h; ++y)
-    for (int x = x0; x < x0 + w; ++x)
-      if (in_round_box(x, y, x0, y0, w, h, r) &&
-          !in_round_box(x, y, x0 + t, y0 + t, w - 2 * t, h - 2 * t, std::max(0.0, r - t)))
-        img.set(x, y, c);
+  eng::Mask ring = round_box_mask(img, x0, y0, w, h, r);
+  img.fill(ring.subtract(round_box_mask(img, x0 + t, y0 + t, w - 2 * t, h - 2 * t, std::max(0.0, r - t))), c);
 }
 
 // --- spr_crafting ------------------------------------------------------------------------------
@@ -55,9 +47,10 @@ Image cell_frame() {
   Image img(kCellSize, kCellSize);
   round_box(img, 0, 0, kCellSize, kCellSize, 5, rgba(0x0A0A10, 0.9));  // outline
   // Bevel: light from the top left.
+  const eng::Mask bevel = round_box_mask(img, 1, 1, kCellSize - 2, kCellSize - 2, 4);
   for (int y = 1; y < kCellSize - 1; ++y)
     for (int x = 1; x < kCellSize - 1; ++x) {
-      if (!in_round_box(x, y, 1, 1, kCellSize - 2, kCellSize - 2, 4)) continue;
+      if (!bevel.at(x, y)) continue;
       const bool lit = x + y < kCellSize - 1;
       img.set(x, y, lit ? rgba(0x9A9CB0, 0.95) : rgba(0x4A4C5C, 0.95));
     }
@@ -79,23 +72,22 @@ Image selection_frame(Rgba c, Rgba light, bool double_line) {
     round_ring(img, 4, 4, kCellSize - 8, kCellSize - 8, 2, 1, rgba(0x000000, 0.6));
   }
   // Bright corner marks.
+  const eng::Mask inside = round_box_mask(img, 1, 1, kCellSize - 2, kCellSize - 2, 4);
   for (int k = 0; k < 7; ++k) {
     for (const auto& [x, y] : {std::pair{2 + k, 2}, {2, 2 + k}, {kCellSize - 3 - k, 2}, {kCellSize - 3, 2 + k},
                               {2 + k, kCellSize - 3}, {2, kCellSize - 3 - k}, {kCellSize - 3 - k, kCellSize - 3},
                               {kCellSize - 3, kCellSize - 3 - k}})
-      if (in_round_box(x, y, 1, 1, kCellSize - 2, kCellSize - 2, 4)) img.set(x, y, light);
+      if (inside.at(x, y)) img.set(x, y, light);
   }
   return img;
 }
 
 // --- spr_armor_cell ----------------------------------------------------------------------------
 
-// Turns a white mask into a pale silhouette with a firmer edge.
-Image silhouette(const Image& mask) {
-  Image img(mask.w, mask.h);
-  for (int y = 0; y < mask.h; ++y)
-    for (int x = 0; x < mask.w; ++x)
-      if (mask.get(x, y).a) img.set(x, y, rgba(0xD8DCE8, 0.42));
+// Turns a mask into a pale silhouette with a firmer edge.
+Image silhouette(const eng::Mask& mask) {
+  Image img(mask.w(), mask.h());
+  img.fill(mask, rgba(0xD8DCE8, 0.42));
   Image edge = img;
   edge.outline(rgba(0xE8ECF4, 0.75));
   for (int y = 0; y < img.h; ++y)
@@ -104,65 +96,60 @@ Image silhouette(const Image& mask) {
   return img;
 }
 
-Image helmet_mask() {
-  Image m(kArmorCellSize, kArmorCellSize);
-  const Rgba w = rgba(0xFFFFFF);
-  m.disc(20, 19, 12, w);
-  m.rect(8, 19, 24, 13, w);
-  m.rect(0, 31, kArmorCellSize, kArmorCellSize - 31, Rgba{});  // cut the bottom flat
-  m.rect(13, 20, 14, 4, Rgba{});                               // the eye slit
-  m.rect(17, 24, 6, 8, Rgba{});                                // the face opening
+eng::Mask helmet_mask() {
+  eng::Mask m(kArmorCellSize, kArmorCellSize);
+  m.disc(20, 19, 12.5);
+  m.rect(8, 19, 24, 13);
+  m.rect(0, 31, kArmorCellSize, kArmorCellSize - 31, false);  // cut the bottom flat
+  m.rect(13, 20, 14, 4, false);                               // the eye slit
+  m.rect(17, 24, 6, 8, false);                                // the face opening
   return m;
 }
 
-Image body_mask() {
-  Image m(kArmorCellSize, kArmorCellSize);
-  const Rgba w = rgba(0xFFFFFF);
-  m.rect(6, 8, 28, 8, w);    // shoulders
-  m.rect(10, 14, 20, 20, w); // torso
-  m.rect(4, 10, 4, 12, w);   // sleeves
-  m.rect(32, 10, 4, 12, w);
-  m.disc(20, 8, 5, Rgba{});  // neck
-  m.rect(15, 3, 10, 5, Rgba{});
+eng::Mask body_mask() {
+  eng::Mask m(kArmorCellSize, kArmorCellSize);
+  m.rect(6, 8, 28, 8);    // shoulders
+  m.rect(10, 14, 20, 20); // torso
+  m.rect(4, 10, 4, 12);   // sleeves
+  m.rect(32, 10, 4, 12);
+  m.disc(20, 8, 5.5, false);  // neck
+  m.rect(15, 3, 10, 5, false);
   return m;
 }
 
-Image pants_mask() {
-  Image m(kArmorCellSize, kArmorCellSize);
-  const Rgba w = rgba(0xFFFFFF);
-  m.rect(9, 6, 22, 7, w);   // waist
-  m.rect(9, 13, 10, 22, w); // legs
-  m.rect(21, 13, 10, 22, w);
+eng::Mask pants_mask() {
+  eng::Mask m(kArmorCellSize, kArmorCellSize);
+  m.rect(9, 6, 22, 7);   // waist
+  m.rect(9, 13, 10, 22); // legs
+  m.rect(21, 13, 10, 22);
   return m;
 }
 
-Image boots_mask() {
-  Image m(kArmorCellSize, kArmorCellSize);
-  const Rgba w = rgba(0xFFFFFF);
+eng::Mask boots_mask() {
+  eng::Mask m(kArmorCellSize, kArmorCellSize);
   for (int side = 0; side < 2; ++side) {
     const int x = side ? 22 : 5;
-    m.rect(x + 2, 10, 8, 18, w);   // shaft
-    m.rect(x + 2, 26, 13, 6, w);   // foot
-    m.rect(x + 1, 9, 10, 3, w);    // cuff
+    m.rect(x + 2, 10, 8, 18);   // shaft
+    m.rect(x + 2, 26, 13, 6);   // foot
+    m.rect(x + 1, 9, 10, 3);    // cuff
   }
   return m;
 }
 
-Image quiver_mask() {
-  Image m(kArmorCellSize, kArmorCellSize);
-  const Rgba w = rgba(0xFFFFFF);
+eng::Mask quiver_mask() {
+  eng::Mask m(kArmorCellSize, kArmorCellSize);
   // An arrow from the lower left to the upper right.
   for (int t = 0; t < 24; ++t) {
-    m.rect(9 + t, 30 - t, 2, 2, w);
+    m.rect(9 + t, 30 - t, 2, 2);
   }
   for (int k = 0; k < 7; ++k) {  // the head
-    m.rect(33 - k, 6, 1 + k / 2, 1, w);
-    m.rect(33, 6 + k, 1, 1 + k / 2, w);
-    m.line(33 - k, 6, 33, 6 + k, w);
+    m.rect(33 - k, 6, 1 + k / 2, 1);
+    m.rect(33, 6 + k, 1, 1 + k / 2);
+    m.line(33 - k, 6, 33, 6 + k);
   }
   for (int k = 0; k < 6; ++k) {  // the fletching
-    m.rect(6 + k, 27 - k / 2, 1, 2 + k / 2, w);
-    m.rect(7 + k / 2, 33 - k, 2 + k / 2, 1, w);
+    m.rect(6 + k, 27 - k / 2, 1, 2 + k / 2);
+    m.rect(7 + k / 2, 33 - k, 2 + k / 2, 1);
   }
   return m;
 }
@@ -176,10 +163,10 @@ Image move_button(int dir) {
   round_box_v(img, 2, 2, kCellSize - 4, kCellSize - 4, 6, rgba(0xF4F4F8), rgba(0xB4B6C4));
   round_ring(img, 3, 3, kCellSize - 6, kCellSize - 6, 5, 1, rgba(0xFFFFFF, 0.7));
   // The arrow, painted pointing right, then turned.
-  Image arrow(kCellSize, kCellSize);
+  eng::Mask arrow(kCellSize, kCellSize);
   const Rgba ink = rgba(0x2A2C38);
-  arrow.rect(8, 15, 12, 6, ink);
-  for (int k = 0; k <= 9; ++k) arrow.rect(19 + k, 9 + k, 1, 18 - 2 * k, ink);
+  arrow.rect(8, 15, 12, 6);
+  for (int k = 0; k <= 9; ++k) arrow.rect(19 + k, 9 + k, 1, 18 - 2 * k);
   for (int y = 0; y < kCellSize; ++y)
     for (int x = 0; x < kCellSize; ++x) {
       int sx = x, sy = y;
@@ -189,7 +176,7 @@ Image move_button(int dir) {
         case 3: sx = y; sy = x; break;
         default: break;
       }
-      if (arrow.get(sx, sy).a) img.set(x, y, ink);
+      if (arrow.at(sx, sy)) img.set(x, y, ink);
     }
   return img;
 }

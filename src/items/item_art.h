@@ -1,21 +1,16 @@
 #pragma once
-// The item icons: the six item picture sheets, painted here by code at 32x32 with one dark outline.
-//
-// Public API
-//   void register_item_sprites()          registers the six sheets as sprite generators (painted when
-//                                         eng::assets_run_generators() runs): 113 "spr_weapons", 115 "spr_arrows",
-//                                         116 "spr_armor", 117 "spr_armor_lite", 126 "blocks", 127 "items"
-//   std::vector<eng::Image> item_sheet_images(sheet)   every image of one item sheet (empty for any other number)
-//   eng::Image item_icon(sheet, image)    one icon (empty when the pair is no item)
-//   const char* item_sheet_name(sheet)    the sprite name of an item sheet ("" for any other number)
-// Every icon is deterministic: the same call paints the same pixels.
+// The item icons: the six item picture sheets (their numbers in items/item_ref.h), painted here by code at
+// 32x32 with one dark outline; each sheet is registered under the sprite name item_sheet_name gives.
+// A sheet number that is no item sheet gives no images, a pair that is no item an empty icon and no name
+// "". Every icon is deterministic: the same call paints the same pixels.
 #include <vector>
 
 #include "engine/image.h"
 
 inline constexpr int kItemIconSize = 32;
 
+// Registers the six sheets as sprite generators (painted when eng::assets_run_generators() runs).
 void register_item_sprites();
 std::vector<eng::Image> item_sheet_images(int sheet);
 eng::Image item_icon(int sheet, int image);
-const char* item_sheet_name(int sheet);
+const char* item_sheet_name(int sheet);  // the sheet's sprite name

@@ -62,7 +62,8 @@ Mask trim_mask(int part) {
     case 2: m.rect(7, 4, 18, 3); break;
     default: m.rect(2, 26, 11, 2).rect(19, 26, 12, 2); break;
   }
-  return m.intersect(kPartMasks[part]());
+  m.intersect(kPartMasks[part]());
+  return m;
 }
 
 // ---- material armour ----

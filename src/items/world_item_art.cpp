@@ -14,17 +14,6 @@ using eng::Image;
 using eng::Rgba;
 using eng::rgba;
 
-// A fixed hash of two integers to [0, 1): the jitter of the crack paths, the same on every run.
-double hash01(std::uint32_t a, std::uint32_t b) {
-  std::uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u;
-  h ^= h >> 15;
-  h *= 0x2C1B3C6Du;
-  h ^= h >> 12;
-  h *= 0x297A2D39u;
-  h ^= h >> 15;
-  return (h & 0xFFFFFF) / double(0x1000000);
-}
-
 struct CrackSegment {
   double x0, y0, x1, y1;
   double born;  // progress 0..1 at which the segment appears
@@ -36,15 +25,15 @@ void grow_branch(std::vector<CrackSegment>& out, double x, double y, double head
   const double base = heading;
   for (int j = 0; j < steps; ++j) {
     // Each stride turns a little, and the path keeps to its general direction.
-    heading += (hash01(id, std::uint32_t(j)) - 0.5) * 44;
+    heading += (eng::hash_unit(j, 0, id) - 0.5) * 44;
     heading = base + (heading - base) * 0.75;
-    const double len = 1.3 + hash01(id + 101, std::uint32_t(j)) * 0.8;
+    const double len = 1.3 + eng::hash_unit(j, 0, id + 101) * 0.8;
     const double nx = x + eng::dcos(heading) * len, ny = y - eng::dsin(heading) * len;
     const double t = born + span * j / steps;
     out.push_back({x, y, nx, ny, t});
     if (depth == 0 && (j == 4 || j == 8 || j == 11)) {
-      const double side = hash01(id + 7, std::uint32_t(j)) < 0.5 ? -1 : 1;
-      grow_branch(out, nx, ny, heading + side * (40 + 20 * hash01(id + 9, std::uint32_t(j))), 6 + j / 4, t + 0.08,
+      const double side = eng::hash_unit(j, 0, id + 7) < 0.5 ? -1 : 1;
+      grow_branch(out, nx, ny, heading + side * (40 + 20 * eng::hash_unit(j, 0, id + 9)), 6 + j / 4, t + 0.08,
                   span * 0.45, id * 31 + std::uint32_t(j), depth + 1);
     }
     x = nx, y = ny;
@@ -57,7 +46,7 @@ std::vector<CrackSegment> crack_segments() {
   std::vector<CrackSegment> segs;
   constexpr int kBranches = 5;
   for (int i = 0; i < kBranches; ++i) {
-    const double heading = 72.0 * i + (hash01(900, std::uint32_t(i)) - 0.5) * 40;
+    const double heading = 72.0 * i + (eng::hash_unit(i, 0, 900) - 0.5) * 40;
     grow_branch(segs, 16, 16, heading, 14, 0.055 * i, 0.72, 1000 + std::uint32_t(i), 0);
   }
   return segs;
@@ -103,7 +92,7 @@ Image crack_frame(const std::vector<CrackSegment>& segs, double p) {
             const int xx = x + dx, yy = y + dy;
             near = xx >= 0 && yy >= 0 && xx < n && yy < n && age[std::size_t(yy * n + xx)] >= 0;
           }
-        if (near && hash01(std::uint32_t(x * 37 + 5), std::uint32_t(y * 53 + 11)) < chip * 0.6)
+        if (near && eng::hash_unit(x, y, 5) < chip * 0.6)
           img.set(x, y, rgba(0x2A2018, 0.3 + 0.25 * chip));
       }
   }

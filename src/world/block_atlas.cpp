@@ -9,44 +9,27 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets.h"
+#include "engine/mathx.h"
 #include "engine/random.h"
 #include "world/block_kinds.h"
 
 namespace {
 
+using eng::Canvas;
+using eng::hex;
 using eng::Image;
+using eng::lit;
+using eng::mix;
+using eng::Rgbaf;
+using eng::smoothstep;
+using eng::with_alpha;
 using looks::BlockLook;
 using looks::F;
 using looks::FaceLook;
 using looks::Pat;
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = float(eng::kPi);
 
-// ---------------------------------------------------------------------------------------------
-// Working colours and the tile canvas
-// ---------------------------------------------------------------------------------------------
-
-// A colour with float channels 0..1 (values above 1 are clamped when the tile becomes an image).
-struct Px {
-  float r = 0, g = 0, b = 0, a = 0;
-};
-
-Px hex(uint32_t c, float a = 1.f) {
-  return Px{((c >> 16) & 255) / 255.f, ((c >> 8) & 255) / 255.f, (c & 255) / 255.f, a};
-}
-Px lerp(Px x, Px y, float t) {
-  return Px{x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
-}
-// Brightness times k; alpha stays.
-Px lit(Px c, float k) { return Px{c.r * k, c.g * k, c.b * k, c.a}; }
-Px with_alpha(Px c, float a) { return Px{c.r, c.g, c.b, a}; }
-float clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
-float smooth(float e0, float e1, float x) {
-  float t = clamp01((x - e0) / (e1 - e0));
-  return t * t * (3 - 2 * t);
-}
-int wrap(int v, int n) { return ((v % n) + n) % n; }
 // Signed shortest difference a - b on a ring of n.
 float ring_diff(float a, float b, float n) {
   float d = std::fmod(a - b, n);
@@ -54,99 +37,6 @@ float ring_diff(float a, float b, float n) {
   if (d < -n / 2) d += n;
   return d;
 }
-
-// A canvas whose coordinates wrap, so anything painted across an edge comes back on the other side
-// and the result tiles without seams.
-class Tile {
- public:
-  Tile(int w, int h, Px fill = {}) : w(w), h(h), px_(static_cast<size_t>(w) * h, fill) {}
-  Px& at(int x, int y) { return px_[static_cast<size_t>(wrap(y, h)) * w + wrap(x, w)]; }
-  const Px& at(int x, int y) const { return px_[static_cast<size_t>(wrap(y, h)) * w + wrap(x, w)]; }
-  void put(int x, int y, Px c) { at(x, y) = c; }
-  // Mixes c over the pixel by weight t (colour and alpha alike).
-  void over(int x, int y, Px c, float t) { at(x, y) = lerp(at(x, y), c, clamp01(t)); }
-  void line(int x0, int y0, int x1, int y1, Px c) {
-    int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-    int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-    int err = dx + dy;
-    for (;;) {
-      put(x0, y0, c);
-      if (x0 == x1 && y0 == y1) break;
-      int e2 = 2 * err;
-      if (e2 >= dy) err += dy, x0 += sx;
-      if (e2 <= dx) err += dx, y0 += sy;
-    }
-  }
-  void rect(int x, int y, int rw, int rh, Px c) {
-    for (int yy = y; yy < y + rh; ++yy)
-      for (int xx = x; xx < x + rw; ++xx) put(xx, yy, c);
-  }
-  Image image() const {
-    Image img(w, h);
-    auto byte = [](float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255.f)); };
-    for (size_t i = 0; i < px_.size(); ++i) {
-      img.rgba[i * 4 + 0] = byte(px_[i].r);
-      img.rgba[i * 4 + 1] = byte(px_[i].g);
-      img.rgba[i * 4 + 2] = byte(px_[i].b);
-      img.rgba[i * 4 + 3] = byte(px_[i].a);
-    }
-    return img;
-  }
-
-  int w, h;
-
- private:
-  std::vector<Px> px_;
-};
-
-// ---------------------------------------------------------------------------------------------
-// Periodic value noise: the lattice wraps, so the noise tiles over the canvas it was made for.
-// Lattice values come from the engine's generator, seeded per use, so every texture is repeatable.
-// ---------------------------------------------------------------------------------------------
-
-class Noise {
- public:
-  // `cx` x `cy` lattice steps across a w x h canvas for the first octave, doubling per octave.
-  Noise(uint64_t seed, int w, int h, int cx, int cy, int octaves) : w_(float(w)), h_(float(h)) {
-    eng::Rng rng(seed);
-    float amp = 1.f;
-    for (int o = 0; o < octaves; ++o) {
-      Octave oc{cx << o, cy << o, amp, {}};
-      oc.v.resize(static_cast<size_t>(oc.nx) * oc.ny);
-      for (float& v : oc.v) v = float(rng.next_unit());
-      norm_ += amp;
-      amp *= 0.5f;
-      oct_.push_back(std::move(oc));
-    }
-  }
-  // 0..1 at canvas position (x, y); continuous, so fractional positions move it smoothly.
-  float at(float x, float y) const {
-    float sum = 0;
-    for (const Octave& o : oct_) {
-      float u = x / w_ * o.nx, v = y / h_ * o.ny;
-      float fu = std::floor(u), fv = std::floor(v);
-      int i0 = wrap(int(fu), o.nx), j0 = wrap(int(fv), o.ny);
-      int i1 = (i0 + 1) % o.nx, j1 = (j0 + 1) % o.ny;
-      float tu = u - fu, tv = v - fv;
-      tu = tu * tu * (3 - 2 * tu);
-      tv = tv * tv * (3 - 2 * tv);
-      auto L = [&](int i, int j) { return o.v[static_cast<size_t>(j) * o.nx + i]; };
-      float top = L(i0, j0) + (L(i1, j0) - L(i0, j0)) * tu;
-      float bot = L(i0, j1) + (L(i1, j1) - L(i0, j1)) * tu;
-      sum += (top + (bot - top) * tv) * o.amp;
-    }
-    return sum / norm_;
-  }
-
- private:
-  struct Octave {
-    int nx, ny;
-    float amp;
-    std::vector<float> v;
-  };
-  std::vector<Octave> oct_;
-  float w_, h_, norm_ = 0;
-};
 
 // ---------------------------------------------------------------------------------------------
 // Painters
@@ -164,14 +54,14 @@ struct Ctx {
 constexpr int S = kAtlasTile;
 
 // Value noise between lo and hi with per-pixel brightness jitter.
-void grain(Tile& t, Ctx& c, Px lo, Px hi, int cells, float jitter) {
-  Noise n(c.seed(), t.w, t.h, cells, cells, 3);
-  for (int y = 0; y < t.h; ++y)
-    for (int x = 0; x < t.w; ++x) t.put(x, y, lit(lerp(lo, hi, n.at(x, y)), 1 + (c.unit() - 0.5f) * 2 * jitter));
+void grain(Canvas& t, Ctx& c, Rgbaf lo, Rgbaf hi, int cells, float jitter) {
+  eng::TileNoise n(c.seed(), cells, cells, 3, t.w(), t.h());
+  for (int y = 0; y < t.h(); ++y)
+    for (int x = 0; x < t.w(); ++x) t.put(x, y, lit(mix(lo, hi, n.at(x, y)), 1 + (c.unit() - 0.5f) * 2 * jitter));
 }
 
 // A meandering line of colour col, `len` steps from a random start, drifting along (dx, dy).
-void crack(Tile& t, Ctx& c, Px col, int len) {
+void crack(Canvas& t, Ctx& c, Rgbaf col, int len) {
   int x = c.range(0, S - 1), y = c.range(0, S - 1);
   int dx = c.range(0, 1) * 2 - 1;
   for (int i = 0; i < len; ++i) {
@@ -181,7 +71,7 @@ void crack(Tile& t, Ctx& c, Px col, int len) {
   }
 }
 
-void paint_speckle(Tile& t, const FaceLook& f, Ctx& c) {
+void paint_speckle(Canvas& t, const FaceLook& f, Ctx& c) {
   grain(t, c, hex(f.c1), hex(f.c0), 4, f.k / 100.f);
   for (int i = 0; i < f.k2; ++i) {
     int x = c.range(0, S - 1), y = c.range(0, S - 1);
@@ -190,42 +80,40 @@ void paint_speckle(Tile& t, const FaceLook& f, Ctx& c) {
   }
 }
 
-void paint_stone(Tile& t, const FaceLook& f, Ctx& c) {
+void paint_stone(Canvas& t, const FaceLook& f, Ctx& c) {
   grain(t, c, hex(f.c1), hex(f.c0), 4, 0.06f);
   for (int i = 0; i < f.k2; ++i) crack(t, c, hex(f.c2), c.range(4, 8));
 }
 
-void paint_ore(Tile& t, const FaceLook& f, Ctx& c) {
+void paint_ore(Canvas& t, const FaceLook& f, Ctx& c) {
   FaceLook stone = block_kind(block::Stone).look.top;  // the flecks sit on stone with one crack
   stone.k2 = 1;
   paint_stone(t, stone, c);
-  std::vector<uint8_t> m(S * S, 0);
-  auto mark = [&](int x, int y) { m[wrap(y, S) * S + wrap(x, S)] = 1; };
-  auto is = [&](int x, int y) { return m[wrap(y, S) * S + wrap(x, S)] != 0; };
+  eng::Mask m(S, S, eng::Edge::Wrap);
   // Each fleck is a rough lump some four pixels across.
   for (int i = 0; i < f.k; ++i) {
     int cx = c.range(0, S - 1), cy = c.range(0, S - 1);
     for (int dy = -2; dy <= 2; ++dy)
       for (int dx = -2; dx <= 2; ++dx) {
         float d = std::hypot(float(dx), float(dy));
-        if (d <= 1.5f || (d <= 2.3f && c.unit() < 0.5f)) mark(cx + dx, cy + dy);
+        if (d <= 1.5f || (d <= 2.3f && c.unit() < 0.5f)) m.put(cx + dx, cy + dy);
       }
   }
   for (int y = 0; y < S; ++y)
     for (int x = 0; x < S; ++x) {
-      if (!is(x, y)) continue;
-      Px col = hex(f.c0);
-      if (!is(x - 1, y) || !is(x, y - 1)) col = hex(f.c1);
-      else if (!is(x + 1, y) || !is(x, y + 1)) col = hex(f.c2);
+      if (!m.at(x, y)) continue;
+      Rgbaf col = hex(f.c0);
+      if (!m.at(x - 1, y) || !m.at(x, y - 1)) col = hex(f.c1);
+      else if (!m.at(x + 1, y) || !m.at(x, y + 1)) col = hex(f.c2);
       t.put(x, y, lit(col, 0.95f + 0.1f * c.unit()));
     }
   // A dark rim under each fleck lifts it off the stone.
   for (int y = 0; y < S; ++y)
     for (int x = 0; x < S; ++x)
-      if (!is(x, y) && is(x - 1, y - 1) && !is(x, y - 1)) t.put(x, y, lit(t.at(x, y), 0.78f));
+      if (!m.at(x, y) && m.at(x - 1, y - 1) && !m.at(x, y - 1)) t.put(x, y, lit(t.at(x, y), 0.78f));
 }
 
-void paint_grass_top(Tile& t, const FaceLook& f, Ctx& c) {
+void paint_grass_top(Canvas& t, const FaceLook& f, Ctx& c) {
   grain(t, c, hex(f.c2), hex(f.c0), 4, 0.06f);
   for (int y = 0; y < S; ++y)
     for (int x = 0; x < S; ++x) {
@@ -236,65 +124,65 @@ void paint_grass_top(Tile& t, const FaceLook& f, Ctx& c) {
 }
 
 // Soil with pebbles: the side and bottom of grassy blocks share it.
-void soil(Tile& t, Ctx& c, Px base) {
+void soil(Canvas& t, Ctx& c, Rgbaf base) {
   grain(t, c, lit(base, 0.8f), base, 4, 0.07f);
   for (int i = 0; i < 7; ++i) {
     int x = c.range(0, S - 1), y = c.range(0, S - 1);
-    Px p = lit(base, c.unit() < 0.5f ? 1.28f : 0.66f);
+    Rgbaf p = lit(base, c.unit() < 0.5f ? 1.28f : 0.66f);
     t.put(x, y, p);
     t.put(x + 1, y, lit(p, 0.92f));
   }
 }
 
-void paint_fringe(Tile& t, const FaceLook& f, Ctx& c) {
+void paint_fringe(Canvas& t, const FaceLook& f, Ctx& c) {
   soil(t, c, hex(f.c0));
-  Noise n(c.seed(), S, S, 8, 8, 1);
+  eng::TileNoise n(c.seed(), 8, 8, 1, S, S);
   for (int x = 0; x < S; ++x) {
     int d = f.k + c.range(-1, 1) + (c.unit() < 0.25f ? c.range(1, 3) : 0);
-    for (int y = 0; y < d; ++y) t.put(x, y, lit(lerp(hex(f.c2), hex(f.c1), 0.4f + 0.6f * n.at(x, y)), 0.95f + 0.1f * c.unit()));
-    t.put(x, d - 1, lerp(t.at(x, d - 1), hex(f.c2), 0.5f));
+    for (int y = 0; y < d; ++y) t.put(x, y, lit(mix(hex(f.c2), hex(f.c1), 0.4f + 0.6f * n.at(x, y)), 0.95f + 0.1f * c.unit()));
+    t.put(x, d - 1, mix(t.at(x, d - 1), hex(f.c2), 0.5f));
     t.put(x, d, lit(t.at(x, d), 0.78f));
   }
 }
 
-void paint_rings(Tile& t, const FaceLook& f, Ctx& c) {
-  Noise n(c.seed(), S, S, 4, 4, 2);
+void paint_rings(Canvas& t, const FaceLook& f, Ctx& c) {
+  eng::TileNoise n(c.seed(), 4, 4, 2, S, S);
   for (int y = 0; y < S; ++y)
     for (int x = 0; x < S; ++x) {
       float dx = x + 0.5f - S / 2.f, dy = y + 0.5f - S / 2.f;
       float r = std::sqrt(dx * dx + dy * dy);
       float edge = std::max(std::fabs(dx), std::fabs(dy)) * 0.55f + r * 0.45f;  // a rounded square
       float j = 0.95f + 0.1f * c.unit();
-      Px col;
+      Rgbaf col;
       if (edge > 14.2f) {
-        col = lerp(lit(hex(f.c2), 0.8f), hex(f.c2), n.at(x * 3.f, y * 3.f));
+        col = mix(lit(hex(f.c2), 0.8f), hex(f.c2), n.at(x * 3.f, y * 3.f));
       } else if (edge > 13.2f) {
         col = lit(hex(f.c1), 0.8f);
       } else {
         float ring = 0.5f + 0.5f * std::sin(r * 1.9f + n.at(x, y) * 3.f);
-        col = lerp(hex(f.c0), hex(f.c1), smooth(0.55f, 0.9f, ring));
+        col = mix(hex(f.c0), hex(f.c1), smoothstep(0.55f, 0.9f, ring));
         if (r < 1.3f) col = hex(f.c1);
       }
       t.put(x, y, lit(col, j));
     }
 }
 
-void paint_bark(Tile& t, const FaceLook& f, Ctx& c) {
-  Noise n(c.seed(), S, S, 8, 2, 2);
+void paint_bark(Canvas& t, const FaceLook& f, Ctx& c) {
+  eng::TileNoise n(c.seed(), 8, 2, 2, S, S);
   for (int y = 0; y < S; ++y)
     for (int x = 0; x < S; ++x) {
       float v = n.at(x, y);
-      Px col = lerp(hex(f.c1), hex(f.c0), smooth(0.25f, 0.75f, v));
+      Rgbaf col = mix(hex(f.c1), hex(f.c0), smoothstep(0.25f, 0.75f, v));
       if (v < 0.33f) col = hex(f.c2);
       else if (v > 0.78f) col = lit(hex(f.c0), 1.12f);
       t.put(x, y, lit(col, 0.94f + 0.12f * c.unit()));
     }
 }
 
-void paint_birch_bark(Tile& t, const FaceLook& f, Ctx& c) {
+void paint_birch_bark(Canvas& t, const FaceLook& f, Ctx& c) {
   grain(t, c, hex(f.c2), hex(f.c0), 4, 0.03f);
   for (int y = 0; y < S; ++y)
-    for (int x = 0; x < S; ++x) t.put(x, y, lerp(hex(f.c0), t.at(x, y), 0.5f));
+    for (int x = 0; x < S; ++x) t.put(x, y, mix(hex(f.c0), t.at(x, y), 0.5f));
   for (int i = 0; i < f.k; ++i) {
     int x = c.range(0, S - 1), y = c.range(0, S - 1), w = c.range(3, 7);
     int h = c.unit() < 0.3f ? 2 : 1;
@@ -304,9 +192,9 @@ void paint_birch_bark(Tile& t, const FaceLook& f, Ctx& c) {
   }
 }
 
-void paint_planks(Tile& t, const FaceLook& f, Ctx& c) {
+void paint_planks(Canvas& t, const FaceLook& f, Ctx& c) {
   const int boards = std::max(1, f.k), bh = S / boards;
-  Noise n(c.seed(), S, S, 2, 16, 2);
+  eng::TileNoise n(c.seed(), 2, 16, 2, S, S);
   for (int i = 0; i < boards; ++i) {
     float tint = 0.9f + 0.16f * c.unit();
     int seams[2] = {c.range(0, S - 1), -100};
@@ -314,7 +202,7 @@ void paint_planks(Tile& t, const FaceLook& f, Ctx& c) {
     for (int yy = 0; yy < bh; ++yy)
       for (int x = 0; x < S; ++x) {
         int y = i * bh + yy;
-        Px col = lit(lerp(hex(f.c1), hex(f.c0), n.at(x, y)), tint * (0.96f + 0.08f * c.unit()));
+        Rgbaf col = lit(mix(hex(f.c1), hex(f.c0), n.at(x, y)), tint * (0.96f + 0.08f * c.unit()));
         if (yy == 0) col = lit(col, 1.07f);
         if (yy == bh - 1 || x == seams[0] || x == seams[1]) col = hex(f.c2);
         else if (x == seams[0] + 1 || x == seams[1] + 1) col = lit(col, 1.08f);
@@ -327,21 +215,21 @@ void paint_planks(Tile& t, const FaceLook& f, Ctx& c) {
   }
 }
 
-void paint_sticks(Tile& t, const FaceLook& f, Ctx& c) {
+void paint_sticks(Canvas& t, const FaceLook& f, Ctx& c) {
   static constexpr float kProfile[4] = {0.6f, 0.98f, 1.1f, 0.86f};
-  Noise n(c.seed(), S, S, 8, 2, 2);
+  eng::TileNoise n(c.seed(), 8, 2, 2, S, S);
   float tint[S / 4];
   for (float& v : tint) v = 0.86f + 0.22f * c.unit();
   for (int y = 0; y < S; ++y)
     for (int x = 0; x < S; ++x) {
-      Px col = lit(lerp(lit(hex(f.c0), 0.8f), hex(f.c0), n.at(x, y)), kProfile[x % 4] * tint[x / 4]);
+      Rgbaf col = lit(mix(lit(hex(f.c0), 0.8f), hex(f.c0), n.at(x, y)), kProfile[x % 4] * tint[x / 4]);
       if (x % 4 == 0 && c.unit() < 0.5f) col = hex(f.c2);
       t.put(x, y, col);
     }
   for (int band : {5, 21}) {
     for (int x = 0; x < S; ++x) {
       for (int yy = 0; yy < 2; ++yy) {
-        Px r = lit(hex(f.c1), yy == 0 ? 1.05f : 0.85f);
+        Rgbaf r = lit(hex(f.c1), yy == 0 ? 1.05f : 0.85f);
         if ((x + yy) % 3 == 0) r = lit(r, 0.75f);
         t.put(x, band + yy, r);
       }
@@ -350,7 +238,7 @@ void paint_sticks(Tile& t, const FaceLook& f, Ctx& c) {
   }
 }
 
-void paint_stick_ends(Tile& t, const FaceLook& f, Ctx& c) {
+void paint_stick_ends(Canvas& t, const FaceLook& f, Ctx& c) {
   // Cut ends of sticks 4 px across, packed in staggered rows.
   for (int y = 0; y < S; ++y)
     for (int x = 0; x < S; ++x) t.put(x, y, lit(hex(f.c2), 0.9f + 0.2f * c.unit()));
@@ -362,32 +250,32 @@ void paint_stick_ends(Tile& t, const FaceLook& f, Ctx& c) {
         for (int xx = -2; xx < 2; ++xx) {
           float d = std::hypot(xx + 0.5f, yy + 0.5f);
           if (d > 1.9f) continue;
-          Px col_px = d < 0.8f ? hex(f.c1) : lit(hex(f.c0), xx + yy < -1 ? 1.1f : 0.85f);
+          Rgbaf col_px = d < 0.8f ? hex(f.c1) : lit(hex(f.c0), xx + yy < -1 ? 1.1f : 0.85f);
           t.put(int(cx) + xx, int(cy) + yy, lit(col_px, tint));
         }
     }
 }
 
-void paint_logs(Tile& t, const FaceLook& f, Ctx& c) {
+void paint_logs(Canvas& t, const FaceLook& f, Ctx& c) {
   const int logs = std::max(1, f.k), lh = S / logs;
-  Noise n(c.seed(), S, S, 2, 16, 2);
+  eng::TileNoise n(c.seed(), 2, 16, 2, S, S);
   for (int y = 0; y < S; ++y) {
     float p = (y % lh + 0.5f) / lh;  // 0 top .. 1 bottom of this log
     float prof = 0.55f + 0.55f * std::sin(p * kPi) - 0.1f * p;
     for (int x = 0; x < S; ++x) {
       float v = n.at(x, y);
-      Px col = lerp(hex(f.c1), hex(f.c0), v);
+      Rgbaf col = mix(hex(f.c1), hex(f.c0), v);
       if (v < 0.28f) col = hex(f.c2);
       t.put(x, y, lit(col, prof * (0.95f + 0.1f * c.unit())));
     }
   }
 }
 
-void paint_panel(Tile& t, const FaceLook& f, Ctx& c) {
-  Noise n(c.seed(), S, S, 16, 2, 2);
+void paint_panel(Canvas& t, const FaceLook& f, Ctx& c) {
+  eng::TileNoise n(c.seed(), 16, 2, 2, S, S);
   for (int y = 0; y < S; ++y)
     for (int x = 0; x < S; ++x) {
-      Px col = lit(lerp(lit(hex(f.c0), 0.85f), hex(f.c0), n.at(x, y)), 0.96f + 0.08f * c.unit());
+      Rgbaf col = lit(mix(lit(hex(f.c0), 0.85f), hex(f.c0), n.at(x, y)), 0.96f + 0.08f * c.unit());
       if (x % 8 == 2) col = hex(f.c2);
       bool frame = x < 3 || x >= S - 3 || y < 3 || y >= S - 3;
       bool brace = std::abs(x + y - (S - 1)) <= 1;
@@ -401,9 +289,9 @@ void paint_panel(Tile& t, const FaceLook& f, Ctx& c) {
     }
 }
 
-void paint_books(Tile& t, const FaceLook& f, Ctx& c) {
+void paint_books(Canvas& t, const FaceLook& f, Ctx& c) {
   static constexpr uint32_t kBookColours[] = {0x9a2a22, 0x2a4a9a, 0x2e7a34, 0x7a4a22, 0x1e6a6a, 0x6a2a7a, 0xb08a2a, 0x3a3a3a};
-  Noise n(c.seed(), S, S, 2, 16, 2);
+  eng::TileNoise n(c.seed(), 2, 16, 2, S, S);
   for (int y = 0; y < S; ++y)
     for (int x = 0; x < S; ++x) t.put(x, y, hex(f.c2));
   for (int top : {2, 17}) {
@@ -411,12 +299,12 @@ void paint_books(Tile& t, const FaceLook& f, Ctx& c) {
     for (int x = 1; x < S - 1;) {
       int w = std::min(c.range(2, 4), S - 1 - x);
       int hgt = 13 - c.range(0, 3);
-      Px col = lit(hex(kBookColours[c.range(0, 7)]), 0.85f + 0.3f * c.unit());
+      Rgbaf col = lit(hex(kBookColours[c.range(0, 7)]), 0.85f + 0.3f * c.unit());
       for (int bx = x; bx < x + w; ++bx)
         for (int by = bottom - hgt; by < bottom; ++by) {
-          Px p = col;
+          Rgbaf p = col;
           if (bx == x) p = lit(col, 0.7f);
-          if (by == bottom - hgt + 2 || by == bottom - 3) p = lerp(p, hex(0xe8d070), 0.6f);
+          if (by == bottom - hgt + 2 || by == bottom - 3) p = mix(p, hex(0xe8d070), 0.6f);
           t.put(bx, by, p);
         }
       x += w + (c.unit() < 0.2f ? 1 : 0);
@@ -427,7 +315,7 @@ void paint_books(Tile& t, const FaceLook& f, Ctx& c) {
     for (int x = 0; x < S; ++x) {
       bool wood = y < 2 || y >= S - 2 || y == 15 || y == 16 || x == 0 || x == S - 1;
       if (!wood) continue;
-      Px col = lerp(hex(f.c1), hex(f.c0), n.at(x, y));
+      Rgbaf col = mix(hex(f.c1), hex(f.c0), n.at(x, y));
       if (y == 1 || y == 16 || y == S - 1) col = lit(col, 0.8f);
       t.put(x, y, col);
     }
@@ -435,9 +323,9 @@ void paint_books(Tile& t, const FaceLook& f, Ctx& c) {
 
 // Leaves: clumps of colour with holes (alpha 0) cut where the noise is lowest, exactly k percent of them.
 // Returns the hole mask.
-std::vector<uint8_t> leaves(Tile& t, const FaceLook& f, Ctx& c) {
+eng::Mask leaves(Canvas& t, const FaceLook& f, Ctx& c) {
   const int style = f.k2;
-  Noise n(c.seed(), S, S, style == 1 ? 8 : 8, style == 1 ? 4 : 8, 2);
+  eng::TileNoise n(c.seed(), style == 1 ? 8 : 8, style == 1 ? 4 : 8, 2, S, S);
   std::vector<float> v(S * S);
   for (int y = 0; y < S; ++y)
     for (int x = 0; x < S; ++x) v[y * S + x] = 0.65f * n.at(x, y) + 0.35f * c.unit();
@@ -445,38 +333,38 @@ std::vector<uint8_t> leaves(Tile& t, const FaceLook& f, Ctx& c) {
   const size_t cut = static_cast<size_t>(std::clamp(f.k, 0, 90)) * sorted.size() / 100;
   std::nth_element(sorted.begin(), sorted.begin() + cut, sorted.end());
   const float thr = sorted[cut];
-  std::vector<uint8_t> hole(S * S, 0);
+  eng::Mask hole(S, S, eng::Edge::Wrap);
   for (int y = 0; y < S; ++y)
     for (int x = 0; x < S; ++x) {
       float val = v[y * S + x];
       if (val < thr) {
-        hole[y * S + x] = 1;
+        hole.put(x, y);
         t.put(x, y, with_alpha(hex(f.c2), 0.f));
         continue;
       }
       float tt = (val - thr) / std::max(0.001f, 1 - thr);
-      Px col = lerp(hex(f.c2), hex(f.c0), smooth(0.f, 0.5f, tt));
+      Rgbaf col = mix(hex(f.c2), hex(f.c0), smoothstep(0.f, 0.5f, tt));
       if (c.unit() < 0.14f) col = hex(f.c1);
       t.put(x, y, lit(col, 0.94f + 0.12f * c.unit()));
     }
   if (style == 2) {  // needles: short light strokes
     for (int i = 0; i < 46; ++i) {
       int x = c.range(0, S - 1), y = c.range(0, S - 1), dx = c.range(0, 1) * 2 - 1;
-      Px col = c.unit() < 0.5f ? hex(f.c1) : lit(hex(f.c0), 1.15f);
+      Rgbaf col = c.unit() < 0.5f ? hex(f.c1) : lit(hex(f.c0), 1.15f);
       for (int s = 0; s < 3; ++s)
-        if (!hole[wrap(y + s, S) * S + wrap(x + dx * s, S)]) t.put(x + dx * s, y + s, col);
+        if (!hole.at(x + dx * s, y + s)) t.put(x + dx * s, y + s, col);
     }
   }
   // Shade the leaves just below a hole: depth between the clumps.
   for (int y = 0; y < S; ++y)
     for (int x = 0; x < S; ++x)
-      if (!hole[y * S + x] && hole[wrap(y - 1, S) * S + x]) t.put(x, y, lit(t.at(x, y), 0.72f));
+      if (!hole.at(x, y) && hole.at(x, y - 1)) t.put(x, y, lit(t.at(x, y), 0.72f));
   return hole;
 }
 
-void paint_leaves(Tile& t, const FaceLook& f, Ctx& c) { leaves(t, f, c); }
+void paint_leaves(Canvas& t, const FaceLook& f, Ctx& c) { leaves(t, f, c); }
 
-void paint_fruit_leaves(Tile& t, const FaceLook& f, Ctx& c) {
+void paint_fruit_leaves(Canvas& t, const FaceLook& f, Ctx& c) {
   leaves(t, f, c);
   for (int i = 0; i < 5; ++i) {
     int x = c.range(0, S - 1), y = c.range(0, S - 1);
@@ -488,25 +376,25 @@ void paint_fruit_leaves(Tile& t, const FaceLook& f, Ctx& c) {
   }
 }
 
-void paint_snow_leaves(Tile& t, const FaceLook& f, Ctx& c) {
-  std::vector<uint8_t> hole = leaves(t, f, c);
-  Px snow = hex(f.c3);
+void paint_snow_leaves(Canvas& t, const FaceLook& f, Ctx& c) {
+  const eng::Mask hole = leaves(t, f, c);
+  Rgbaf snow = hex(f.c3);
   if (c.face == kTileTop) {
-    Noise n(c.seed(), S, S, 4, 4, 2);
+    eng::TileNoise n(c.seed(), 4, 4, 2, S, S);
     for (int y = 0; y < S; ++y)
       for (int x = 0; x < S; ++x)
-        if (n.at(x, y) > 0.4f && !hole[y * S + x]) t.put(x, y, lit(snow, 0.92f + 0.08f * c.unit()));
+        if (n.at(x, y) > 0.4f && !hole.at(x, y)) t.put(x, y, lit(snow, 0.92f + 0.08f * c.unit()));
   } else if (c.face == kTileSide) {
     for (int x = 0; x < S; ++x) {
       int d = c.range(2, 5);
       for (int y = 0; y < d; ++y)
-        if (y == 0 || !hole[y * S + x]) t.put(x, y, lit(snow, 0.9f + 0.1f * c.unit()));
-      if (!hole[d * S + x]) t.put(x, d, lerp(t.at(x, d), hex(0xc8d8e4), 0.5f));
+        if (y == 0 || !hole.at(x, y)) t.put(x, y, lit(snow, 0.9f + 0.1f * c.unit()));
+      if (!hole.at(x, d)) t.put(x, d, mix(t.at(x, d), hex(0xc8d8e4), 0.5f));
     }
   }
 }
 
-void paint_glass(Tile& t, const FaceLook& f, Ctx& c) {
+void paint_glass(Canvas& t, const FaceLook& f, Ctx& c) {
   for (int y = 0; y < S; ++y)
     for (int x = 0; x < S; ++x) t.put(x, y, with_alpha(hex(f.c0), 40 / 255.f));
   for (int i = 0; i < S; ++i) {
@@ -522,10 +410,10 @@ void paint_glass(Tile& t, const FaceLook& f, Ctx& c) {
   }
 }
 
-void paint_web(Tile& t, const FaceLook& f, Ctx& c) {
+void paint_web(Canvas& t, const FaceLook& f, Ctx& c) {
   for (int y = 0; y < S; ++y)
     for (int x = 0; x < S; ++x) t.put(x, y, with_alpha(hex(f.c0), 0.f));
-  const Px thread = with_alpha(hex(f.c0), 0.94f);
+  const Rgbaf thread = with_alpha(hex(f.c0), 0.94f);
   const float cx = 15, cy = 16;
   std::array<std::pair<int, int>, 3> rings[8];
   for (int s = 0; s < 8; ++s) {
@@ -545,13 +433,13 @@ void paint_web(Tile& t, const FaceLook& f, Ctx& c) {
     }
 }
 
-void paint_hay(Tile& t, const FaceLook& f, Ctx& c) {
+void paint_hay(Canvas& t, const FaceLook& f, Ctx& c) {
   if (c.face == kTileSide) {
-    Noise n(c.seed(), S, S, 16, 2, 2);
+    eng::TileNoise n(c.seed(), 16, 2, 2, S, S);
     for (int y = 0; y < S; ++y)
       for (int x = 0; x < S; ++x) {
         float v = n.at(x, y);
-        Px col = lerp(hex(f.c1), hex(f.c0), smooth(0.2f, 0.7f, v));
+        Rgbaf col = mix(hex(f.c1), hex(f.c0), smoothstep(0.2f, 0.7f, v));
         if (v > 0.72f) col = hex(f.c3);
         t.put(x, y, lit(col, 0.94f + 0.12f * c.unit()));
       }
@@ -563,17 +451,17 @@ void paint_hay(Tile& t, const FaceLook& f, Ctx& c) {
       }
     return;
   }
-  grain(t, c, hex(f.c1), lerp(hex(f.c1), hex(f.c0), 0.6f), 4, 0.05f);
+  grain(t, c, hex(f.c1), mix(hex(f.c1), hex(f.c0), 0.6f), 4, 0.05f);
   for (int i = 0; i < 70; ++i) {
     int x = c.range(0, S - 1), y = c.range(0, S - 1);
     int dx = c.range(-1, 1), dy = c.range(-1, 1);
     if (dx == 0 && dy == 0) dx = 1;
-    Px col = c.unit() < 0.5f ? hex(f.c3) : hex(f.c0);
+    Rgbaf col = c.unit() < 0.5f ? hex(f.c3) : hex(f.c0);
     for (int s = 0; s < 4; ++s) t.put(x + dx * s, y + dy * s, col);
   }
 }
 
-void paint_ice(Tile& t, const FaceLook& f, Ctx& c) {
+void paint_ice(Canvas& t, const FaceLook& f, Ctx& c) {
   grain(t, c, hex(f.c0), hex(f.c1), 4, 0.025f);
   for (int i = 0; i < 3; ++i) {
     int x = c.range(0, S - 1), y = c.range(0, S - 1), len = c.range(8, 18);
@@ -585,22 +473,22 @@ void paint_ice(Tile& t, const FaceLook& f, Ctx& c) {
   for (int i = 0; i < 2; ++i) crack(t, c, hex(f.c3), c.range(5, 9));
 }
 
-void paint_bricks(Tile& t, const FaceLook& f, Ctx& c) {
+void paint_bricks(Canvas& t, const FaceLook& f, Ctx& c) {
   const int ch = std::max(2, f.k), bw = std::min(2 * ch, S);
   const int courses = S / ch, per_row = S / bw;
   std::vector<float> tint(static_cast<size_t>(courses) * per_row);
   for (float& v : tint) v = 0.86f + 0.22f * c.unit();
-  Noise n(c.seed(), S, S, 8, 8, 2);
+  eng::TileNoise n(c.seed(), 8, 8, 2, S, S);
   for (int y = 0; y < S; ++y)
     for (int x = 0; x < S; ++x) {
       int course = y / ch, yy = y % ch;
       int off = (course % 2) * (bw / 2);
       int xx = (x + off) % bw, id = course * per_row + ((x + off) / bw) % per_row;
-      Px col;
+      Rgbaf col;
       if (yy == ch - 1 || xx == bw - 1) {
         col = lit(hex(f.c1), 0.92f + 0.16f * c.unit());
       } else {
-        col = lit(lerp(lit(hex(f.c0), 0.88f), hex(f.c0), n.at(x, y)), tint[id] * (0.96f + 0.08f * c.unit()));
+        col = lit(mix(lit(hex(f.c0), 0.88f), hex(f.c0), n.at(x, y)), tint[id] * (0.96f + 0.08f * c.unit()));
         if (yy == 0 || xx == 0) col = lit(col, 1.08f);
         else if (yy == ch - 2 || xx == bw - 2) col = lit(col, 0.9f);
       }
@@ -609,14 +497,14 @@ void paint_bricks(Tile& t, const FaceLook& f, Ctx& c) {
   for (int i = 0; i < f.k2; ++i) crack(t, c, lit(hex(f.c1), 0.62f), c.range(8, 14));
 }
 
-void paint_cobble(Tile& t, const FaceLook& f, Ctx& c) {
+void paint_cobble(Canvas& t, const FaceLook& f, Ctx& c) {
   struct Pt {
     float x, y, tint;
   };
   std::vector<Pt> pts(10);
   for (Pt& p : pts) p = Pt{c.unit() * S, c.unit() * S, 0.8f + 0.3f * c.unit()};
-  Noise n(c.seed(), S, S, 8, 8, 2);
-  Noise moss(c.seed(), S, S, 4, 4, 2);
+  eng::TileNoise n(c.seed(), 8, 8, 2, S, S);
+  eng::TileNoise moss(c.seed(), 4, 4, 2, S, S);
   const float moss_thr = 1.f - f.k / 100.f;
   for (int y = 0; y < S; ++y)
     for (int x = 0; x < S; ++x) {
@@ -628,22 +516,22 @@ void paint_cobble(Tile& t, const FaceLook& f, Ctx& c) {
         if (d < d1) d2 = d1, d1 = d, best = i, ox = dx, oy = dy;
         else if (d < d2) d2 = d;
       }
-      Px col;
+      Rgbaf col;
       float edge = d2 - d1;
       if (edge < 1.2f) {
         col = lit(hex(f.c1), 0.9f + 0.2f * c.unit());
       } else {
         float light = std::clamp((ox + oy) / 10.f, -1.f, 1.f) * 0.14f;  // lit from the top left
-        col = lit(lerp(lit(hex(f.c0), 0.9f), hex(f.c0), n.at(x, y)), pts[best].tint * (1 + light) * (0.96f + 0.08f * c.unit()));
+        col = lit(mix(lit(hex(f.c0), 0.9f), hex(f.c0), n.at(x, y)), pts[best].tint * (1 + light) * (0.96f + 0.08f * c.unit()));
         if (edge < 2.2f) col = lit(col, 0.88f);
       }
       float m = moss.at(x, y) + (edge < 2.f ? 0.08f : 0.f);
-      if (f.k > 0 && m > moss_thr) col = lerp(hex(f.c2), hex(f.c3), c.unit() * smooth(moss_thr, moss_thr + 0.2f, m));
+      if (f.k > 0 && m > moss_thr) col = mix(hex(f.c2), hex(f.c3), c.unit() * smoothstep(moss_thr, moss_thr + 0.2f, m));
       t.put(x, y, col);
     }
 }
 
-void paint_slab(Tile& t, const FaceLook& f, Ctx& c) {
+void paint_slab(Canvas& t, const FaceLook& f, Ctx& c) {
   grain(t, c, lit(hex(f.c0), 0.95f), hex(f.c0), 3, 0.02f);
   for (int i = 0; i < S; ++i) {
     t.over(i, 1, hex(f.c1), 0.5f);
@@ -659,11 +547,11 @@ void paint_slab(Tile& t, const FaceLook& f, Ctx& c) {
   }
 }
 
-void paint_lamp(Tile& t, const FaceLook& f, Ctx& c) {
+void paint_lamp(Canvas& t, const FaceLook& f, Ctx& c) {
   for (int y = 0; y < S; ++y)
     for (int x = 0; x < S; ++x) {
       float d = std::hypot(x + 0.5f - S / 2.f, y + 0.5f - S / 2.f) / 13.f;
-      Px col = lerp(hex(f.c0), hex(f.c2), smooth(0.15f, 1.15f, d));
+      Rgbaf col = mix(hex(f.c0), hex(f.c2), smoothstep(0.15f, 1.15f, d));
       bool frame = x < 3 || x >= S - 3 || y < 3 || y >= S - 3;
       bool bar = x == 15 || x == 16 || y == 15 || y == 16;
       if (frame || bar) {
@@ -677,10 +565,10 @@ void paint_lamp(Tile& t, const FaceLook& f, Ctx& c) {
     for (int cy : {1, S - 2}) t.put(cx, cy, hex(0xb0a080));
 }
 
-void paint_hearth(Tile& t, const FaceLook& f, Ctx& c) {
+void paint_hearth(Canvas& t, const FaceLook& f, Ctx& c) {
   paint_bricks(t, F(Pat::Bricks, f.c0, f.c1, 0, 0, 8, 0), c);
   if (c.face != kTileSide) return;
-  Noise n(c.seed(), S, S, 8, 8, 2);
+  eng::TileNoise n(c.seed(), 8, 8, 2, S, S);
   const float ax = 15.5f, ay = 20.f, ar = 8.5f;
   for (int y = 10; y < S; ++y)
     for (int x = 5; x < 27; ++x) {
@@ -690,18 +578,18 @@ void paint_hearth(Tile& t, const FaceLook& f, Ctx& c) {
         if (y < ay + 1 && d > ar && d < ar + 2.2f) t.put(x, y, lit(hex(f.c0), 1.15f));  // the arch stones
         continue;
       }
-      Px col = lerp(hex(f.c2), lit(hex(f.c2), 1.6f), (y - 12) / 20.f);
+      Rgbaf col = mix(hex(f.c2), lit(hex(f.c2), 1.6f), (y - 12) / 20.f);
       if (y >= S - 3) col = lit(hex(0x5a3a1e), (y == S - 3 ? 1.15f : 0.9f));  // logs
       float flame = 7 + 6 * n.at(x * 2.f, 0) + 2 * c.unit();
       float up = (S - 3) - (y + 0.5f);
-      if (y < S - 3 && up < flame) col = lerp(hex(f.c3), hex(0xe8501a), clamp01(up / flame));
+      if (y < S - 3 && up < flame) col = mix(hex(f.c3), hex(0xe8501a), std::clamp(up / flame, 0.f, 1.f));
       t.put(x, y, col);
     }
 }
 
-void paint_chest(Tile& t, const FaceLook& f, Ctx& c) {
+void paint_chest(Canvas& t, const FaceLook& f, Ctx& c) {
   paint_planks(t, F(Pat::Planks, f.c0, 0x8a6030, f.c1, 0, 4, 1), c);
-  const Px frame = hex(f.c1), metal = hex(f.c2);
+  const Rgbaf frame = hex(f.c1), metal = hex(f.c2);
   for (int i = 0; i < S; ++i)
     for (int w = 0; w < 2; ++w) {
       t.put(i, w, frame);
@@ -721,21 +609,21 @@ void paint_chest(Tile& t, const FaceLook& f, Ctx& c) {
   }
 }
 
-void clear(Tile& t, Px colour) {
-  for (int y = 0; y < t.h; ++y)
-    for (int x = 0; x < t.w; ++x) t.put(x, y, with_alpha(colour, 0.f));
+void clear(Canvas& t, Rgbaf colour) {
+  for (int y = 0; y < t.h(); ++y)
+    for (int x = 0; x < t.w(); ++x) t.put(x, y, with_alpha(colour, 0.f));
 }
 
 // Wood between a light and a dark colour, its grain running along x (horizontal) or y.
-Px wood_at(const Noise& n, uint32_t light, uint32_t dark, int x, int y, bool along_y) {
+Rgbaf wood_at(const eng::TileNoise& n, uint32_t light, uint32_t dark, int x, int y, bool along_y) {
   float v = along_y ? n.at(x * 4.f, y * 0.5f) : n.at(x * 0.5f, y * 4.f);
-  return lerp(hex(dark), hex(light), 0.35f + 0.65f * v);
+  return mix(hex(dark), hex(light), 0.35f + 0.65f * v);
 }
-Px wood_at(const Noise& n, const FaceLook& f, int x, int y, bool along_y) { return wood_at(n, f.c0, f.c1, x, y, along_y); }
+Rgbaf wood_at(const eng::TileNoise& n, const FaceLook& f, int x, int y, bool along_y) { return wood_at(n, f.c0, f.c1, x, y, along_y); }
 
-void paint_fence(Tile& t, const FaceLook& f, Ctx& c) {
+void paint_fence(Canvas& t, const FaceLook& f, Ctx& c) {
   clear(t, hex(f.c1));
-  Noise n(c.seed(), S, S, 4, 4, 2);
+  eng::TileNoise n(c.seed(), 4, 4, 2, S, S);
   if (c.face == kTileSide) {
     for (int rail : {6, 19})
       for (int y = rail; y < rail + 4; ++y)
@@ -755,9 +643,9 @@ void paint_fence(Tile& t, const FaceLook& f, Ctx& c) {
     }
 }
 
-void paint_trap(Tile& t, const FaceLook& f, Ctx& c) {
+void paint_trap(Canvas& t, const FaceLook& f, Ctx& c) {
   static constexpr int kSpikes[5][2] = {{16, 16}, {8, 8}, {24, 8}, {8, 24}, {24, 24}};
-  Noise n(c.seed(), S, S, 4, 4, 2);
+  eng::TileNoise n(c.seed(), 4, 4, 2, S, S);
   if (c.face == kTileSide) {
     clear(t, hex(f.c2));
     for (int y = 24; y < S; ++y)
@@ -781,15 +669,15 @@ void paint_trap(Tile& t, const FaceLook& f, Ctx& c) {
         float dx = x + 0.5f - sx, dy = y + 0.5f - sy;
         if (std::fabs(dx) + std::fabs(dy) > 5.f) continue;
         // A pyramid seen from above: each facet lit differently.
-        Px col = std::fabs(dx) > std::fabs(dy) ? (dx < 0 ? lit(hex(f.c1), 1.1f) : hex(f.c2))
+        Rgbaf col = std::fabs(dx) > std::fabs(dy) ? (dx < 0 ? lit(hex(f.c1), 1.1f) : hex(f.c2))
                                                : (dy < 0 ? hex(f.c1) : lit(hex(f.c2), 0.8f));
         if (std::fabs(dx) + std::fabs(dy) < 1.2f) col = hex(f.c3);
         t.put(x, y, col);
       }
 }
 
-void paint_table(Tile& t, const FaceLook& f, Ctx& c) {
-  Noise n(c.seed(), S, S, 4, 4, 2);
+void paint_table(Canvas& t, const FaceLook& f, Ctx& c) {
+  eng::TileNoise n(c.seed(), 4, 4, 2, S, S);
   if (c.face == kTileSide) {
     clear(t, hex(f.c2));
     for (int y = 0; y < 6; ++y)
@@ -806,8 +694,8 @@ void paint_table(Tile& t, const FaceLook& f, Ctx& c) {
       for (int x = 0; x < S; ++x) t.put(x, y, lit(t.at(x, y), 0.7f));
 }
 
-void paint_chair(Tile& t, const FaceLook& f, Ctx& c) {
-  Noise n(c.seed(), S, S, 4, 4, 2);
+void paint_chair(Canvas& t, const FaceLook& f, Ctx& c) {
+  eng::TileNoise n(c.seed(), 4, 4, 2, S, S);
   if (c.face == kTileSide) {
     clear(t, hex(f.c2));
     auto wood = [&](int x, int y, float k) { t.put(x, y, lit(wood_at(n, f, x, y, false), k)); };
@@ -824,13 +712,13 @@ void paint_chair(Tile& t, const FaceLook& f, Ctx& c) {
   paint_planks(t, F(Pat::Planks, f.c0, 0x8a5e30, f.c2, 0, 4, 0), c);
 }
 
-void paint_bed(Tile& t, const FaceLook& f, Ctx& c) {
-  Noise n(c.seed(), S, S, 4, 4, 2);
-  const Px blanket = hex(f.c0), dark = hex(f.c3), pillow = hex(f.c1), frame = hex(f.c2);
+void paint_bed(Canvas& t, const FaceLook& f, Ctx& c) {
+  eng::TileNoise n(c.seed(), 4, 4, 2, S, S);
+  const Rgbaf blanket = hex(f.c0), dark = hex(f.c3), pillow = hex(f.c1), frame = hex(f.c2);
   if (c.face == kTileTop) {
     for (int y = 0; y < S; ++y)
       for (int x = 0; x < S; ++x) {
-        Px col = lit(lerp(dark, blanket, 0.6f + 0.4f * n.at(x, y)), 0.97f + 0.06f * c.unit());
+        Rgbaf col = lit(mix(dark, blanket, 0.6f + 0.4f * n.at(x, y)), 0.97f + 0.06f * c.unit());
         if ((x + y) % 8 == 0 || (x - y + S) % 8 == 0) col = lit(col, 0.85f);  // quilting
         if (y == 11) col = lit(blanket, 1.2f);                                   // the folded edge
         t.put(x, y, col);
@@ -847,7 +735,7 @@ void paint_bed(Tile& t, const FaceLook& f, Ctx& c) {
     clear(t, frame);
     for (int y = 4; y < 18; ++y)
       for (int x = 0; x < S; ++x)
-        t.put(x, y, lit(lerp(dark, blanket, 0.6f + 0.4f * n.at(x, y)), y == 4 ? 1.2f : y == 17 ? 0.75f : 1.f));
+        t.put(x, y, lit(mix(dark, blanket, 0.6f + 0.4f * n.at(x, y)), y == 4 ? 1.2f : y == 17 ? 0.75f : 1.f));
     for (int x = 0; x < S; ++x) t.put(x, 18, pillow), t.put(x, 19, lit(pillow, 0.8f));
     for (int y = 20; y < 26; ++y)
       for (int x = 0; x < S; ++x) t.put(x, y, lit(wood_at(n, f.c2, 0x5a3e20, x, y, false), y == 25 ? 0.7f : 1.f));
@@ -859,15 +747,15 @@ void paint_bed(Tile& t, const FaceLook& f, Ctx& c) {
   paint_planks(t, F(Pat::Planks, f.c2, 0x6a4a28, 0x3e2a16, 0, 4, 0), c);
 }
 
-void paint_door(Tile& t, const FaceLook& f, Ctx& c) {
+void paint_door(Canvas& t, const FaceLook& f, Ctx& c) {
   if (c.face != kTileSide) {
     paint_planks(t, F(Pat::Planks, f.c0, 0x8a6234, f.c1, 0, 4, 0), c);
     return;
   }
-  Noise n(c.seed(), S, S, 4, 4, 2);
+  eng::TileNoise n(c.seed(), 4, 4, 2, S, S);
   for (int y = 0; y < S; ++y)
     for (int x = 0; x < S; ++x) {
-      Px col = lit(wood_at(n, f.c0, 0x8a6234, x, y, true), 0.97f + 0.06f * c.unit());
+      Rgbaf col = lit(wood_at(n, f.c0, 0x8a6234, x, y, true), 0.97f + 0.06f * c.unit());
       if (x % 8 == 0) col = lit(col, 0.85f);
       bool frame = x < 2 || x >= S - 2 || y < 2 || y >= S - 2;
       if (frame) col = lit(hex(f.c1), x == 0 || y == 0 ? 1.2f : 1.f);
@@ -887,11 +775,11 @@ void paint_door(Tile& t, const FaceLook& f, Ctx& c) {
   t.put(26, 17, lit(hex(f.c2), 0.6f));
 }
 
-void paint_craft(Tile& t, const FaceLook& f, Ctx& c) {
+void paint_craft(Canvas& t, const FaceLook& f, Ctx& c) {
   FaceLook planks = block_kind(block::Planks).look.top;  // the Planks block's boards, in this look's wood
   planks.c0 = f.c0;
   paint_planks(t, planks, c);
-  const Px dark = hex(f.c1), metal = hex(f.c2), handle = hex(f.c3);
+  const Rgbaf dark = hex(f.c1), metal = hex(f.c2), handle = hex(f.c3);
   if (c.face == kTileTop) {
     for (int i = 0; i < S; ++i)
       for (int w = 0; w < 2; ++w) t.put(i, w, dark), t.put(w, i, dark), t.put(i, S - 1 - w, dark), t.put(S - 1 - w, i, dark);
@@ -916,47 +804,47 @@ void paint_craft(Tile& t, const FaceLook& f, Ctx& c) {
   for (int x = 18; x < 29; ++x) t.put(x, 9, lit(metal, 0.7f));
 }
 
-void paint_furnace(Tile& t, const FaceLook& f, Ctx& c) {
+void paint_furnace(Canvas& t, const FaceLook& f, Ctx& c) {
   paint_cobble(t, F(Pat::Cobble, f.c0, 0x484848, 0, 0, 0), c);
-  const Px mouth = hex(f.c1);
+  const Rgbaf mouth = hex(f.c1);
   if (c.face == kTileTop) {
     for (int bar = 0; bar < 4; ++bar)
       for (int x = 8; x < 24; ++x) t.put(x, 9 + bar * 4, mouth), t.put(x, 10 + bar * 4, lit(mouth, 2.f));
     return;
   }
   if (c.face != kTileSide) return;
-  Noise n(c.seed(), S, S, 8, 8, 2);
+  eng::TileNoise n(c.seed(), 8, 8, 2, S, S);
   for (int y = 13; y < 28; ++y)
     for (int x = 7; x < 25; ++x) {
       bool rim = y == 13 || y == 27 || x == 7 || x == 24;
-      Px col = rim ? lit(hex(f.c0), y == 27 || x == 24 ? 1.25f : 0.6f) : mouth;
-      if (!rim && y >= 21) col = lerp(hex(f.c2), hex(f.c3), n.at(x * 2.f, y * 2.f) * (y - 20) / 7.f);
+      Rgbaf col = rim ? lit(hex(f.c0), y == 27 || x == 24 ? 1.25f : 0.6f) : mouth;
+      if (!rim && y >= 21) col = mix(hex(f.c2), hex(f.c3), n.at(x * 2.f, y * 2.f) * (y - 20) / 7.f);
       if (!rim && y < 21 && (x % 4 == 1)) col = lit(hex(f.c0), 0.5f);  // the grate
       t.put(x, y, col);
     }
 }
 
-void paint_wool(Tile& t, const FaceLook& f, Ctx& c) {
-  Noise n(c.seed(), S, S, 8, 8, 2);
+void paint_wool(Canvas& t, const FaceLook& f, Ctx& c) {
+  eng::TileNoise n(c.seed(), 8, 8, 2, S, S);
   for (int y = 0; y < S; ++y)
     for (int x = 0; x < S; ++x) {
       float knit = ((x + y) % 4 < 2 ? 1.f : -1.f) * ((x / 4) % 2 ? 1.f : -1.f);
       float k = 0.9f + 0.12f * n.at(x, y) + 0.05f * knit + (c.unit() - 0.5f) * 0.08f;
-      Px base = hex(f.c0);
+      Rgbaf base = hex(f.c0);
       // Dark wool needs a lift, or its stitches vanish.
       float lift = (base.r + base.g + base.b) < 0.5f ? 0.06f : 0.f;
-      t.put(x, y, Px{base.r * k + lift * knit, base.g * k + lift * knit, base.b * k + lift * knit, 1.f});
+      t.put(x, y, Rgbaf{base.r * k + lift * knit, base.g * k + lift * knit, base.b * k + lift * knit, 1.f});
     }
 }
 
-void paint_portal(Tile& t, const FaceLook& f, Ctx& c) {
-  Noise n(c.seed(), S, S, 4, 4, 2);
+void paint_portal(Canvas& t, const FaceLook& f, Ctx& c) {
+  eng::TileNoise n(c.seed(), 4, 4, 2, S, S);
   for (int y = 0; y < S; ++y)
     for (int x = 0; x < S; ++x) {
       float dx = x + 0.5f - S / 2.f, dy = y + 0.5f - S / 2.f;
       float r = std::sqrt(dx * dx + dy * dy), a = std::atan2(dy, dx);
       float s = 0.5f + 0.5f * std::sin(a * f.k + r * 0.7f + n.at(x, y) * 3.f);
-      Px col = lerp(hex(f.c0), hex(f.c2), s * s * smooth(16.f, 2.f, r) + 0.15f);
+      Rgbaf col = mix(hex(f.c0), hex(f.c2), s * s * smoothstep(16.f, 2.f, r) + 0.15f);
       if (c.unit() < 0.03f) col = hex(0xffffff);
       bool frame = x < 3 || x >= S - 3 || y < 3 || y >= S - 3;
       if (frame) {
@@ -977,28 +865,27 @@ constexpr Seg kRunes[3][4] = {
     {{0, 0, 6, 0}, {0, 0, 6, 8}, {6, 0, 0, 8}, {0, 8, 6, 8}},
 };
 
-void glow_lines(Tile& t, const Seg* segs, int count, int ox, int oy, Px glow, Px halo) {
-  Tile mark(t.w, t.h);
-  for (int i = 0; i < count; ++i)
-    mark.line(ox + segs[i].x0, oy + segs[i].y0, ox + segs[i].x1, oy + segs[i].y1, Px{1, 1, 1, 1});
-  for (int y = 0; y < t.h; ++y)
-    for (int x = 0; x < t.w; ++x) {
-      if (mark.at(x, y).a > 0) continue;
+void glow_lines(Canvas& t, const Seg* segs, int count, int ox, int oy, Rgbaf glow, Rgbaf halo) {
+  eng::Mask mark(t.w(), t.h(), eng::Edge::Wrap);
+  for (int i = 0; i < count; ++i) mark.line(ox + segs[i].x0, oy + segs[i].y0, ox + segs[i].x1, oy + segs[i].y1);
+  for (int y = 0; y < t.h(); ++y)
+    for (int x = 0; x < t.w(); ++x) {
+      if (mark.at(x, y)) continue;
       int near = 0;
       for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) near += mark.at(x + dx, y + dy).a > 0;
+        for (int dx = -1; dx <= 1; ++dx) near += mark.at(x + dx, y + dy);
       if (near) t.over(x, y, halo, 0.45f + 0.1f * near);
     }
-  for (int y = 0; y < t.h; ++y)
-    for (int x = 0; x < t.w; ++x)
-      if (mark.at(x, y).a > 0) t.put(x, y, glow);
+  for (int y = 0; y < t.h(); ++y)
+    for (int x = 0; x < t.w(); ++x)
+      if (mark.at(x, y)) t.put(x, y, glow);
 }
 
-void paint_magic(Tile& t, const FaceLook& f, Ctx& c) {
-  Noise n(c.seed(), S, S, 4, 4, 2);
+void paint_magic(Canvas& t, const FaceLook& f, Ctx& c) {
+  eng::TileNoise n(c.seed(), 4, 4, 2, S, S);
   for (int y = 0; y < S; ++y)
     for (int x = 0; x < S; ++x) t.put(x, y, lit(wood_at(n, f, x, y, c.face == kTileSide), 0.95f + 0.1f * c.unit()));
-  const Px band = hex(f.c1), glow = hex(f.c2), halo = hex(f.c3);
+  const Rgbaf band = hex(f.c1), glow = hex(f.c2), halo = hex(f.c3);
   if (c.face == kTileSide) {
     for (int y : {0, 1, 2, 3, S - 4, S - 3, S - 2, S - 1})
       for (int x = 0; x < S; ++x) t.put(x, y, lit(band, y == 0 || y == S - 4 ? 1.4f : 1.f));
@@ -1025,7 +912,7 @@ void paint_magic(Tile& t, const FaceLook& f, Ctx& c) {
   glow_lines(t, star, count, 0, 0, glow, halo);
 }
 
-void paint_dust(Tile& t, const FaceLook& f, Ctx& c) {
+void paint_dust(Canvas& t, const FaceLook& f, Ctx& c) {
   grain(t, c, hex(f.c1), hex(f.c0), 4, 0.06f);
   for (int i = 0; i < f.k; ++i) {
     int x = c.range(0, S - 1), y = c.range(0, S - 1);
@@ -1034,12 +921,12 @@ void paint_dust(Tile& t, const FaceLook& f, Ctx& c) {
   }
 }
 
-void paint_obsidian(Tile& t, const FaceLook& f, Ctx& c) {
-  Noise n(c.seed(), S, S, 4, 4, 3);
+void paint_obsidian(Canvas& t, const FaceLook& f, Ctx& c) {
+  eng::TileNoise n(c.seed(), 4, 4, 3, S, S);
   for (int y = 0; y < S; ++y)
     for (int x = 0; x < S; ++x) {
       float v = n.at(x, y);
-      Px col = lerp(hex(f.c0), hex(f.c1), smooth(0.5f, 0.75f, v));
+      Rgbaf col = mix(hex(f.c0), hex(f.c1), smoothstep(0.5f, 0.75f, v));
       t.put(x, y, lit(col, 0.92f + 0.16f * c.unit()));
     }
   for (int i = 0; i < 4; ++i) {
@@ -1049,7 +936,7 @@ void paint_obsidian(Tile& t, const FaceLook& f, Ctx& c) {
   for (int i = 0; i < 6; ++i) t.put(c.range(0, S - 1), c.range(0, S - 1), hex(f.c3));
 }
 
-using Painter = void (*)(Tile&, const FaceLook&, Ctx&);
+using Painter = void (*)(Canvas&, const FaceLook&, Ctx&);
 
 // Indexed by Pat.
 constexpr Painter kPainters[] = {
@@ -1066,81 +953,7 @@ const FaceLook& face_look(const BlockLook& k, int face) {
   return face == kTileTop ? k.top : face == kTileSide ? k.side : k.bottom;
 }
 
-// ---------------------------------------------------------------------------------------------
-// World textures
-// ---------------------------------------------------------------------------------------------
-
-constexpr int kSeaSize = 64;
-
-// One travelling wave of the sea: whole wave numbers across the tile and whole cycles per loop, so the
-// surface repeats in space and the animation loops without a jump.
-struct Wave {
-  int kx, ky, cycles;
-  float amp, phase;
-};
-constexpr Wave kSeaWaves[] = {
-    {1, 0, 1, 1.0f, 0.0f},   {0, 1, -1, 0.8f, 1.3f},  {1, 1, 2, 0.55f, 2.1f}, {2, -1, -2, 0.4f, 0.7f},
-    {3, 1, 3, 0.25f, 4.0f},  {-1, 3, 2, 0.22f, 5.2f}, {4, -3, -3, 0.14f, 3.1f}, {5, 2, 4, 0.1f, 1.9f},
-    {-6, 5, 5, 0.07f, 0.4f}, {7, 3, -5, 0.05f, 2.6f},
-};
-
-Image sea_frame(int f, const Noise& ripple) {
-  const int N = kSeaSize;
-  const float t = float(f) / kSeaFrames;
-  Tile tile(N, N);
-  const Px deep = hex(0x1c5786), mid = hex(0x2a70a2), light = hex(0x5a9cc8), glint = hex(0xd8f0fa);
-  const float ox = 3.f * std::cos(2 * kPi * t), oy = 3.f * std::sin(2 * kPi * t);
-  for (int y = 0; y < N; ++y)
-    for (int x = 0; x < N; ++x) {
-      float sx = 0, sy = 0;
-      for (const Wave& w : kSeaWaves) {
-        float ph = 2 * kPi * (w.kx * x / float(N) + w.ky * y / float(N) + w.cycles * t) + w.phase;
-        float d = w.amp * std::cos(ph) * 2 * kPi / N;
-        sx += d * w.kx;
-        sy += d * w.ky;
-      }
-      // Slopes that face the light are bright, the others dark; the ripple noise breaks up the pattern.
-      float r = ripple.at(x + ox, y + oy);
-      float shade = clamp01(0.5f + (sx * 0.6f + sy * 0.8f) * 1.1f + (r - 0.5f) * 0.45f);
-      Px col = shade < 0.5f ? lerp(deep, mid, shade * 2) : lerp(mid, light, (shade - 0.5f) * 2);
-      float g = smooth(0.8f, 0.95f, shade);
-      col = lerp(col, glint, g * 0.7f);
-      col.a = (205 + 35 * g) / 255.f;
-      tile.put(x, y, col);
-    }
-  return tile.image();
-}
-
-Image lava_frame(int f, const Noise& a, const Noise& b) {
-  const int N = kSeaSize;
-  const float t = float(f) / kLavaFrames;
-  // Both noises move round small circles, so frame 0 follows the last frame smoothly.
-  const float ax = 4.f * std::cos(2 * kPi * t), ay = 4.f * std::sin(2 * kPi * t);
-  const float bx = 6.f * std::cos(2 * kPi * t + 1.f), by = -6.f * std::sin(2 * kPi * t + 1.f);
-  Tile tile(N, N);
-  const Px crust = hex(0x2a0802), red = hex(0x9a1a04), orange = hex(0xf06010), yellow = hex(0xffd040);
-  for (int y = 0; y < N; ++y)
-    for (int x = 0; x < N; ++x) {
-      float warp = b.at(x + bx, y + by);
-      float v = a.at(x + ax + warp * 10.f, y + ay - warp * 6.f);
-      float heat = 1.f - std::fabs(2 * v - 1);  // bright veins where v crosses the middle
-      heat = heat * heat * heat;
-      heat = clamp01(heat * 1.2f + (warp - 0.5f) * 0.4f);
-      Px col = heat < 0.35f ? lerp(crust, red, heat / 0.35f)
-               : heat < 0.7f ? lerp(red, orange, (heat - 0.35f) / 0.35f)
-                             : lerp(orange, yellow, (heat - 0.7f) / 0.3f);
-      tile.put(x, y, col);
-    }
-  return tile.image();
-}
-
-constexpr uint32_t kSeaBedFar = 0x8c8a68;
-
 }  // namespace
-
-// ---------------------------------------------------------------------------------------------
-// Public API
-// ---------------------------------------------------------------------------------------------
 
 std::string_view block_look_name(int kind) { return block_kind(kind).name; }
 
@@ -1156,7 +969,7 @@ eng::Image block_tile(int kind, int face) {
   if (kind < 1 || kind > kAtlasKinds || face < kTileTop || face > kTileBottom) return {};
   const FaceLook& look = face_look(block_kind(kind).look, face);
   Ctx ctx{eng::Rng(0xB10C0000ull + static_cast<uint64_t>(kind) * 8 + face), face};
-  Tile tile(S, S, hex(0x000000));
+  Canvas tile(S, S, hex(0x000000));
   kPainters[static_cast<size_t>(look.pat)](tile, look, ctx);
   return tile.image();
 }
@@ -1172,126 +985,4 @@ eng::Image make_block_atlas() {
     }
   }
   return atlas;
-}
-
-std::vector<eng::Image> make_sea_frames() {
-  Noise ripple(0x5EA0001, kSeaSize, kSeaSize, 8, 8, 2);
-  std::vector<Image> frames;
-  frames.reserve(kSeaFrames);
-  for (int f = 0; f < kSeaFrames; ++f) frames.push_back(sea_frame(f, ripple));
-  return frames;
-}
-
-std::vector<eng::Image> make_lava_frames() {
-  Noise a(0x1A7A0001, kSeaSize, kSeaSize, 4, 4, 3), b(0x1A7A0002, kSeaSize, kSeaSize, 2, 2, 2);
-  std::vector<Image> frames;
-  frames.reserve(kLavaFrames);
-  for (int f = 0; f < kLavaFrames; ++f) frames.push_back(lava_frame(f, a, b));
-  return frames;
-}
-
-std::vector<eng::Image> make_glitter_frames() {
-  const int N = 64;
-  struct Spark {
-    float x, y, phase, size;
-  };
-  eng::Rng rng(0x611770);
-  std::vector<Spark> sparks;
-  // Denser along the middle of the strip, fading out towards its sides and ends.
-  while (sparks.size() < 70) {
-    float x = float(rng.next_unit()) * N, y = float(rng.next_unit()) * N;
-    float across = (x - N / 2.f) / (N / 2.f);
-    if (rng.next_unit() > std::exp(-across * across * 3.f)) continue;
-    sparks.push_back(Spark{x, y, float(rng.next_unit()), 0.6f + float(rng.next_unit())});
-  }
-  std::vector<Image> frames;
-  for (int f = 0; f < kGlitterFrames; ++f) {
-    Tile tile(N, N, Px{0, 0, 0, 1});
-    for (const Spark& s : sparks) {
-      float b = std::sin(2 * kPi * (f / float(kGlitterFrames) + s.phase));
-      b = b > 0 ? b * b : 0;
-      if (b <= 0.02f) continue;
-      const int cx = int(s.x), cy = int(s.y);
-      const Px warm{1.f, 0.96f, 0.82f, 1.f};
-      auto add = [&](int x, int y, float k) {
-        if (x < 0 || y < 0 || x >= N || y >= N) return;
-        // Black towards the border, so the quad edges never show under additive blending.
-        k *= clamp01(std::min(std::min(x, N - 1 - x), std::min(y, N - 1 - y)) / 6.f);
-        Px& p = tile.at(x, y);
-        p = Px{std::min(1.f, p.r + warm.r * k), std::min(1.f, p.g + warm.g * k), std::min(1.f, p.b + warm.b * k), 1.f};
-      };
-      add(cx, cy, b);
-      for (int r = 1; r <= int(1 + s.size * 1.5f); ++r) {
-        float k = b * 0.55f / r;
-        add(cx + r, cy, k), add(cx - r, cy, k), add(cx, cy + r, k), add(cx, cy - r, k);
-      }
-    }
-    frames.push_back(tile.image());
-  }
-  return frames;
-}
-
-eng::Image make_sea_bed() {
-  const int N = 128;
-  Noise ripples(0x5EBED01, N, N, 8, 8, 2), patches(0x5EBED02, N, N, 8, 8, 2);
-  eng::Rng rng(0x5EBED03);
-  Tile tile(N, N);
-  const Px sand = hex(0xcbbb88), dark = hex(0xa49468), weed = hex(0x4e6e3a), far = hex(kSeaBedFar);
-  for (int y = 0; y < N; ++y)
-    for (int x = 0; x < N; ++x) {
-      float w = std::sin(x * 0.42f + y * 0.12f + ripples.at(x, y) * 7.f);
-      Px col = lerp(dark, sand, 0.55f + 0.35f * w);
-      float p = patches.at(x, y);
-      if (p > 0.7f) col = lerp(col, weed, smooth(0.7f, 0.8f, p) * 0.8f);
-      col = lit(col, 0.95f + 0.1f * float(rng.next_unit()));
-      // Fade to the far ring's colour at the border so the two meet without a seam.
-      float e = std::min(std::min(x, N - 1 - x), std::min(y, N - 1 - y)) / 16.f;
-      tile.put(x, y, lerp(far, col, smooth(0.f, 1.f, e)));
-    }
-  for (int i = 0; i < 40; ++i) {  // pebbles
-    int x = int(rng.irandom_range(16, N - 17)), y = int(rng.irandom_range(16, N - 17));
-    Px peb = lit(hex(0x8a8478), 0.8f + 0.5f * float(rng.next_unit()));
-    tile.put(x, y, peb), tile.put(x + 1, y, lit(peb, 0.85f)), tile.put(x, y + 1, lit(peb, 0.7f));
-  }
-  return tile.image();
-}
-
-eng::Image make_sea_bed_far() {
-  const int N = 64;
-  Noise n(0x5EBED04, N, N, 2, 2, 2);
-  Tile tile(N, N);
-  for (int y = 0; y < N; ++y)
-    for (int x = 0; x < N; ++x) tile.put(x, y, lit(hex(kSeaBedFar), 0.97f + 0.06f * n.at(x, y)));
-  return tile.image();
-}
-
-eng::Image make_ground() {
-  const int N = 64;
-  Tile tile(N, N);
-  Ctx c{eng::Rng(0x6A0D), kTileTop};
-  Noise n(c.seed(), N, N, 8, 8, 3);
-  for (int y = 0; y < N; ++y)
-    for (int x = 0; x < N; ++x)
-      tile.put(x, y, lit(lerp(hex(0x4e4034), hex(0x6e5c48), n.at(x, y)), 0.92f + 0.16f * c.unit()));
-  for (int i = 0; i < 60; ++i) {  // gravel
-    int x = int(c.unit() * N), y = int(c.unit() * N);
-    Px p = lit(hex(0x8a7e70), 0.75f + 0.45f * c.unit());
-    tile.put(x, y, p), tile.put(x + 1, y, lit(p, 0.9f)), tile.put(x, y + 1, lit(p, 0.75f)), tile.put(x + 1, y + 1, lit(p, 0.6f));
-  }
-  return tile.image();
-}
-
-void register_world_textures() {
-  eng::register_background_generator(kBgBlockAtlas, "tex_blocks", [] { return make_block_atlas(); });
-  eng::register_background_generator(kBgGround, "tex_ground", [] { return make_ground(); });
-  auto sprite = [](std::vector<Image> frames) {
-    eng::SpriteDef d;
-    d.frames = std::move(frames);
-    return d;
-  };
-  eng::register_sprite_generator(kSprSea, "spr_sea", [sprite] { return sprite(make_sea_frames()); });
-  eng::register_sprite_generator(kSprLava, "spr_lava", [sprite] { return sprite(make_lava_frames()); });
-  eng::register_sprite_generator(kSprSeaBed, "spr_sea_bed", [sprite] { return sprite({make_sea_bed()}); });
-  eng::register_sprite_generator(kSprSeaBedFar, "spr_sea_bed_far", [sprite] { return sprite({make_sea_bed_far()}); });
-  eng::register_sprite_generator(kSprGlitter, "spr_glitter", [sprite] { return sprite(make_glitter_frames()); });
 }

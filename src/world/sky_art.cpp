@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <vector>
 
 #include "engine/assets.h"
 #include "engine/audio.h"
@@ -15,63 +14,11 @@ namespace {
 using eng::Image;
 using eng::Rgba;
 
-double smooth(double t) { return t * t * (3 - 2 * t); }
-double smoothstep(double a, double b, double x) {
-  if (b == a) return x < a ? 0 : 1;
-  return smooth(std::clamp((x - a) / (b - a), 0.0, 1.0));
-}
-uint8_t byte(double v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0, 255.0))); }
-Rgba lerp(Rgba a, Rgba b, double t) { return eng::mix(a, b, std::clamp(t, 0.0, 1.0)); }
+using eng::smoothstep;
 
-// Value noise on a lattice that wraps after px by py steps, so a picture sampled over exactly one
-// period tiles. The lattice values come from the engine's generator, seeded per picture.
-class WrapNoise {
- public:
-  WrapNoise(int px, int py, uint64_t seed) : px_(std::max(px, 1)), py_(std::max(py, 1)), v_(size_t(px_) * py_) {
-    eng::Rng rng(seed);
-    for (double& d : v_) d = rng.next_unit();
-  }
-  // (u, v) in periods: 1 is one whole turn of the lattice.
-  double at(double u, double v) const {
-    const double x = u * px_, y = v * py_;
-    const double fx = std::floor(x), fy = std::floor(y);
-    const int x0 = wrap(static_cast<long>(fx), px_), y0 = wrap(static_cast<long>(fy), py_);
-    const int x1 = (x0 + 1) % px_, y1 = (y0 + 1) % py_;
-    const double tx = smooth(x - fx), ty = smooth(y - fy);
-    const double a = cell(x0, y0) + (cell(x1, y0) - cell(x0, y0)) * tx;
-    const double b = cell(x0, y1) + (cell(x1, y1) - cell(x0, y1)) * tx;
-    return a + (b - a) * ty;
-  }
-
- private:
-  static int wrap(long i, int n) {
-    const long m = i % n;
-    return static_cast<int>(m < 0 ? m + n : m);
-  }
-  double cell(int x, int y) const { return v_[size_t(y) * px_ + x]; }
-  int px_, py_;
-  std::vector<double> v_;
-};
-
-// Fractal sum of wrapping noise: octave k has 2^k times the base lattice and half the weight.
-class WrapFbm {
- public:
-  WrapFbm(int px, int py, int octaves, uint64_t seed) {
-    for (int k = 0; k < octaves; ++k) layers_.emplace_back(px << k, py << k, seed * 7919 + static_cast<uint64_t>(k));
-  }
-  double at(double u, double v) const {
-    double sum = 0, weight = 0, w = 1;
-    for (const WrapNoise& n : layers_) {
-      sum += w * n.at(u, v);
-      weight += w;
-      w *= 0.5;
-    }
-    return weight > 0 ? sum / weight : 0;
-  }
-
- private:
-  std::vector<WrapNoise> layers_;
-};
+// The sky's fractal noises seed each octave on its own.
+constexpr auto kFbm = eng::TileNoise::Seeding::PerOctave;
+using eng::to_byte;
 
 // ---- dome -------------------------------------------------------------------------------------
 
@@ -83,10 +30,11 @@ Rgba dome_colour(double v) {
   const Rgba below = eng::rgba(242, 244, 244), nadir = eng::rgba(160, 182, 206);
   if (v < 0.5) {
     const double t = v / 0.5;
-    return t < 0.55 ? lerp(zenith, mid, smooth(t / 0.55)) : lerp(mid, horizon, std::pow((t - 0.55) / 0.45, 1.3));
+    return t < 0.55 ? eng::mix(zenith, mid, smoothstep(0.0, 0.55, t))
+                    : eng::mix(mid, horizon, std::pow((t - 0.55) / 0.45, 1.3));
   }
   const double t = (v - 0.5) / 0.5;
-  return t < 0.15 ? lerp(horizon, below, t / 0.15) : lerp(below, nadir, (t - 0.15) / 0.85);
+  return t < 0.15 ? eng::mix(horizon, below, t / 0.15) : eng::mix(below, nadir, (t - 0.15) / 0.85);
 }
 
 // ---- clouds -----------------------------------------------------------------------------------
@@ -129,7 +77,7 @@ const CloudLook* cloud_look(int number) {
 Image make_sky_dome() {
   Image img(kDomeW, kDomeH);
   // Faint high haze, stretched along the width; it wraps around the dome.
-  const WrapFbm haze(6, 12, 4, 0x5C1D0E);
+  const eng::TileNoise haze(0x5C1D0E, 6, 12, 4, 1, 1, kFbm);
   for (int y = 0; y < kDomeH; ++y) {
     const double v = (y + 0.5) / kDomeH;
     const Rgba base = dome_colour(v);
@@ -138,7 +86,7 @@ Image make_sky_dome() {
     for (int x = 0; x < kDomeW; ++x) {
       const double u = (x + 0.5) / kDomeW;
       const double h = smoothstep(0.5, 0.75, haze.at(u, v)) * band * 0.3;
-      img.set(x, y, lerp(base, eng::rgba(244, 248, 255), h));
+      img.set(x, y, eng::mix(base, eng::rgba(244, 248, 255), h));
     }
   }
   return img;
@@ -148,7 +96,7 @@ Image make_night_sky() {
   constexpr int kSide = 512;
   Image img(kSide, kSide, eng::rgba(0, 0, 0, 0));
   // A faint veil of the galaxy across the tile, then the stars over it.
-  const WrapFbm veil(3, 3, 4, 0x7A11);
+  const eng::TileNoise veil(0x7A11, 3, 3, 4, 1, 1, kFbm);
   for (int y = 0; y < kSide; ++y)
     for (int x = 0; x < kSide; ++x) {
       const double n = veil.at((x + 0.5) / kSide, (y + 0.5) / kSide);
@@ -163,7 +111,7 @@ Image make_night_sky() {
     x = ((x % kSide) + kSide) % kSide;
     y = ((y % kSide) + kSide) % kSide;
     Rgba s = c;
-    s.a = byte(a * 255);
+    s.a = to_byte(a * 255);
     img.blend(x, y, s);
   };
   for (int i = 0; i < kStars; ++i) {
@@ -210,7 +158,7 @@ Image make_sun(bool pixel) {
       const double core = 1 - smoothstep(0.16, 0.21, d);
       const double halo = std::exp(-d * 6.0) * (1 - smoothstep(0.8, 1.0, d));
       const double k = std::min(1.0, core + halo * 0.9);
-      img.set(x, y, eng::rgba(byte(255 * k), byte(250 * k), byte((215 + 40 * core) * k)));
+      img.set(x, y, eng::rgba(to_byte(255 * k), to_byte(250 * k), to_byte((215 + 40 * core) * k)));
     }
   return img;
 }
@@ -219,7 +167,7 @@ Image make_moon(bool pixel) {
   // Both moons are light on black for additive drawing.
   if (pixel) {
     constexpr int kSide = 24;
-    const WrapNoise craters(8, 8, 0x300);
+    const eng::TileNoise craters(0x300, 8, 8);
     Image img(kSide, kSide, eng::rgba(0, 0, 0));
     for (int y = 0; y < kSide; ++y)
       for (int x = 0; x < kSide; ++x) {
@@ -234,7 +182,7 @@ Image make_moon(bool pixel) {
   constexpr int kSide = 128;
   Image img(kSide, kSide, eng::rgba(0, 0, 0));
   const double c = (kSide - 1) / 2.0, half = kSide / 2.0;
-  const WrapFbm maria(4, 4, 4, 0x3001);
+  const eng::TileNoise maria(0x3001, 4, 4, 4, 1, 1, kFbm);
   for (int y = 0; y < kSide; ++y)
     for (int x = 0; x < kSide; ++x) {
       const double d = std::hypot(x - c, y - c) / half;
@@ -243,7 +191,7 @@ Image make_moon(bool pixel) {
       const double m = maria.at(x / double(kSide), y / double(kSide));
       const double shade = 0.78 + 0.22 * (1 - smoothstep(0.45, 0.7, m)) - 0.08 * d;
       const double k = disc * shade + halo;
-      img.set(x, y, eng::rgba(byte(222 * k), byte(228 * k), byte(240 * k)));
+      img.set(x, y, eng::rgba(to_byte(222 * k), to_byte(228 * k), to_byte(240 * k)));
     }
   return img;
 }
@@ -258,7 +206,7 @@ Image make_sky_glow() {
       const double e = (u / 0.3) * (u / 0.3) + (v / 0.16) * (v / 0.16);
       const double edge = smoothstep(0, 0.08, 0.5 - std::abs(u)) * smoothstep(0, 0.08, 0.5 - std::abs(v + 0.05));
       const double k = std::exp(-e) * edge;
-      img.set(x, y, eng::rgba(byte(255 * k), byte(255 * k), byte(255 * k)));
+      img.set(x, y, eng::rgba(to_byte(255 * k), to_byte(255 * k), to_byte(255 * k)));
     }
   return img;
 }
@@ -268,7 +216,7 @@ Image make_clouds(int number) {
   if (!look) return {};
   const int n = look->size;
   Image img(n, n, eng::rgba(0, 0, 0, 0));
-  const WrapFbm density(look->px, look->py, look->pixel ? 3 : 5, look->seed);
+  const eng::TileNoise density(look->seed, look->px, look->py, look->pixel ? 3 : 5, 1, 1, kFbm);
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) {
       const double d = density.at((x + 0.5) / n, (y + 0.5) / n);
@@ -279,9 +227,9 @@ Image make_clouds(int number) {
         // Two tones, hard edges: the thick cores a step darker.
         c = d > look->cover_hi + 0.1 ? eng::mix(look->light, look->dark, 0.55) : look->light;
       } else {
-        c = lerp(look->light, look->dark, smoothstep(look->cover_hi, look->cover_hi + 0.22, d));
+        c = eng::mix(look->light, look->dark, smoothstep(look->cover_hi, look->cover_hi + 0.22, d));
       }
-      c.a = byte(a * 255);
+      c.a = to_byte(a * 255);
       img.set(x, y, c);
     }
   return img;

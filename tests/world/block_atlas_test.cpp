@@ -1,4 +1,4 @@
-// The block atlas and the world textures: layout, alpha rules, tiling, determinism and registration.
+// The block atlas: layout, alpha rules, tiling and determinism.
 #include "world/block_atlas.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +10,8 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/assets.h"
 #include "items/item_tables.h"
+#include "world/seams.h"
 
 using eng::Image;
 
@@ -46,42 +46,6 @@ double differing_fraction(const Image& a, const Image& b) {
   for (size_t i = 0; i < a.rgba.size(); i += 4)
     n += !std::equal(a.rgba.begin() + i, a.rgba.begin() + i + 4, b.rgba.begin() + i);
   return n / double(a.w * a.h);
-}
-
-int pixel_diff(const Image& img, int x0, int y0, int x1, int y1) {
-  eng::Rgba p = img.get(x0, y0), q = img.get(x1, y1);
-  return std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) + std::abs(p.a - q.a);
-}
-
-// Mean difference across the wrap (last row to first row, or last column to first), and the largest mean
-// difference between two neighbouring rows (columns) inside the image. A surface that repeats without a
-// seam has no jump at the wrap larger than the ones it already has inside (board joints, brick courses).
-struct Seams {
-  double wrap_rows = 0, inner_rows = 0, wrap_cols = 0, inner_cols = 0;
-};
-Seams seams(const Image& img) {
-  Seams s;
-  auto row_step = [&](int y0, int y1) {
-    double d = 0;
-    for (int x = 0; x < img.w; ++x) d += pixel_diff(img, x, y0, x, y1);
-    return d / img.w;
-  };
-  auto col_step = [&](int x0, int x1) {
-    double d = 0;
-    for (int y = 0; y < img.h; ++y) d += pixel_diff(img, x0, y, x1, y);
-    return d / img.h;
-  };
-  s.wrap_rows = row_step(img.h - 1, 0);
-  s.wrap_cols = col_step(img.w - 1, 0);
-  for (int y = 0; y + 1 < img.h; ++y) s.inner_rows = std::max(s.inner_rows, row_step(y, y + 1));
-  for (int x = 0; x + 1 < img.w; ++x) s.inner_cols = std::max(s.inner_cols, col_step(x, x + 1));
-  return s;
-}
-
-double frame_distance(const Image& a, const Image& b) {
-  double sum = 0;
-  for (size_t i = 0; i < a.rgba.size(); ++i) sum += std::abs(int(a.rgba[i]) - int(b.rgba[i]));
-  return sum / a.rgba.size();
 }
 
 TEST(BlockAtlasLayout, TilesSitAtTheirGroupColumnsAndRows) {
@@ -205,65 +169,6 @@ TEST(BlockAtlasLooks, NamedColoursShow) {
 TEST(BlockAtlasDeterminism, SameCallSamePixels) {
   EXPECT_EQ(make_block_atlas().rgba, atlas().rgba);
   EXPECT_EQ(block_tile(BirchLongLeaves, kTileSide).rgba, block_tile(BirchLongLeaves, kTileSide).rgba);
-  auto sea1 = make_sea_frames(), sea2 = make_sea_frames();
-  ASSERT_EQ(sea1.size(), sea2.size());
-  for (size_t i = 0; i < sea1.size(); ++i) EXPECT_EQ(sea1[i].rgba, sea2[i].rgba);
-  EXPECT_EQ(make_lava_frames()[7].rgba, make_lava_frames()[7].rgba);
-  EXPECT_EQ(make_glitter_frames()[3].rgba, make_glitter_frames()[3].rgba);
-  EXPECT_EQ(make_sea_bed().rgba, make_sea_bed().rgba);
-  EXPECT_EQ(make_ground().rgba, make_ground().rgba);
-}
-
-TEST(BlockAtlasWorldTextures, SeaAndLavaTileAndLoop) {
-  const std::vector<Image> sea = make_sea_frames(), lava = make_lava_frames();
-  for (const std::vector<Image>* anim : {&sea, &lava}) {
-    const std::vector<Image>& frames = *anim;
-    const double step = frame_distance(frames[0], frames[1]);
-    EXPECT_GT(step, 0.0) << "the surface moves";
-    EXPECT_LE(frame_distance(frames.back(), frames[0]), 1.5 * step) << "the loop closes without a jump";
-    for (size_t f : {size_t{0}, frames.size() / 2}) {
-      Seams s = seams(frames[f]);
-      EXPECT_LE(s.wrap_rows, 1.15 * s.inner_rows + 2);
-      EXPECT_LE(s.wrap_cols, 1.15 * s.inner_cols + 2);
-    }
-  }
-  // The sea is see-through enough to show the bed, the lava is not.
-  EXPECT_LT(sea[0].get(10, 10).a, 250);
-  EXPECT_EQ(lava[0].get(10, 10).a, 255);
-}
-
-TEST(BlockAtlasWorldTextures, GlitterIsBrightSpotsOnBlack) {
-  for (const Image& f : make_glitter_frames()) {
-    int bright = 0;
-    for (int i = 0; i < f.w; ++i) {
-      for (eng::Rgba p : {f.get(i, 0), f.get(i, f.h - 1), f.get(0, i), f.get(f.w - 1, i)})
-        EXPECT_EQ(p.r + p.g + p.b, 0) << "border stays black under additive blending";
-    }
-    for (int y = 0; y < f.h; ++y)
-      for (int x = 0; x < f.w; ++x) bright += f.get(x, y).r > 180;
-    EXPECT_GT(bright, 3);
-    EXPECT_LT(bright, f.w * f.h / 20) << "spots, not a wash";
-  }
-}
-
-TEST(BlockAtlasWorldTextures, RegisteredUnderTheirNumbers) {
-  eng::assets_clear();
-  register_world_textures();
-  eng::assets_run_generators();
-  EXPECT_EQ(eng::background_index_of("tex_blocks"), kBgBlockAtlas);
-  EXPECT_EQ(eng::background_width(kBgBlockAtlas), kAtlasSize);
-  EXPECT_EQ(eng::background_height(kBgBlockAtlas), kAtlasSize);
-  EXPECT_EQ(eng::background_height(kBgBlockAtlas) / kAtlasTile, kAtlasTiles);
-  EXPECT_TRUE(eng::background_exists(kBgGround));
-  struct Case {
-    int sprite, frames;
-  };
-  for (Case c : {Case{kSprSea, 99}, Case{kSprLava, 31}, Case{kSprSeaBed, 1}, Case{kSprSeaBedFar, 1},
-                 Case{kSprGlitter, kGlitterFrames}}) {
-    EXPECT_TRUE(eng::sprite_exists(c.sprite)) << c.sprite;
-    EXPECT_EQ(eng::sub_count(c.sprite), c.frames) << c.sprite;
-  }
-  eng::assets_clear();
 }
 
 }  // namespace
