@@ -1,5 +1,6 @@
 #include "player/save_commit.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -47,7 +48,9 @@ struct ListEntry {
 };
 
 // Entries of a whole list (one that ends with its closing line); nullopt for a list that is not whole.
-std::optional<std::vector<ListEntry>> parse_list(std::string_view text) {
+// `refused` counts the lines naming a file the save root cannot hold.
+std::optional<std::vector<ListEntry>> parse_list(std::string_view text, int& refused) {
+  refused = 0;
   std::vector<ListEntry> out;
   bool whole = false;
   std::size_t pos = 0;
@@ -70,9 +73,15 @@ std::optional<std::vector<ListEntry>> parse_list(std::string_view text) {
     // root can hold; anything else is not ours (and could never be carried out).
     if (line[0] == 'R' && t2 != std::string_view::npos) {
       const std::string_view temp = rest.substr(0, t2), target = rest.substr(t2 + 1);
-      if (safe_name(target) && temp == temp_name(target)) out.push_back({true, std::string(temp), std::string(target)});
-    } else if (line[0] == 'D' && t2 == std::string_view::npos && safe_name(rest)) {
-      out.push_back({false, {}, std::string(rest)});
+      if (!safe_name(target) || !safe_name(temp))
+        ++refused;
+      else if (temp == temp_name(target))
+        out.push_back({true, std::string(temp), std::string(target)});
+    } else if (line[0] == 'D' && t2 == std::string_view::npos && !rest.empty()) {
+      if (safe_name(rest))
+        out.push_back({false, {}, std::string(rest)});
+      else
+        ++refused;
     }
   }
   if (!whole) return std::nullopt;
@@ -167,9 +176,16 @@ void SaveCommit::abandon() {
 
 bool complete_pending_commit() {
   if (const std::optional<std::string> text = eng::read_file(Root::Save, kCommitListName)) {
-    if (const auto entries = parse_list(*text)) {
+    int refused = 0;
+    if (const auto entries = parse_list(*text, refused)) {
       if (!carry_out(*entries)) return false;
     }
+    // A list that named files outside the save root is kept aside once, for whoever looks into it,
+    // and is not read again.
+    const std::string aside = std::string(kCommitListName) + std::string(kRefusedSuffix);
+    if (refused > 0 && eng::write_file_atomic(Root::Save, aside, *text))
+      std::fprintf(stderr, "saves: %s named %d file(s) outside the save root; kept aside as %s\n",
+                   std::string(kCommitListName).c_str(), refused, aside.c_str());
     eng::file_delete(Root::Save, kCommitListName);
   } else if (eng::file_exists(Root::Save, kCommitListName)) {
     return false;  // there but unreadable: leave it be

@@ -20,6 +20,9 @@
 
 inline constexpr std::string_view kCommitListName = "SaveCommit.lst";
 inline constexpr std::string_view kStageSuffix = ".save-new";
+// A whole list with lines naming files outside the save root is carried out without them and kept
+// aside under its name plus this suffix (the newest one), so it is reported once.
+inline constexpr std::string_view kRefusedSuffix = ".refused";
 
 class SaveCommit {
  public:
