@@ -9,7 +9,7 @@
 #include "items/item_sheet_room.h"
 #include "items/station_standins.h"
 #include "kinds.h"
-#include "world/block_atlas.h"
+#include "world/world_textures.h"
 #include "world/terrain_create.h"
 
 void register_game_options(eng::OptionParser& parser) { register_level_options(parser); }

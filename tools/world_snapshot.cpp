@@ -19,6 +19,7 @@
 #include "engine/window.h"
 #include "global.h"
 #include "world/block_atlas.h"
+#include "world/world_textures.h"
 #include "world/block_store.h"
 #include "world/world_pass.h"
 

@@ -3,32 +3,12 @@
 // text, off-screen targets, frame structure and read-back. One front end over two back ends
 // (OpenGL 3.3, or null for unit tests and benchmarks); the front end tessellates and batches.
 //
-// Public API (all through eng::gfx())
-//   Selecting:  gfx_use_null(w, h)   gfx_use_gl(w, h) -> bool (needs a current GL context)   gfx().is_null()
-//   Frame:      gfx_begin_room(W, H) (fixes the GUI size)  frame_begin()  begin_3d() (the draw pass starts:
-//               perspective when 3D mode is on, depth cleared)  begin_gui()  frame_end()
-//               present(win_w, win_h)  read_pixels() -> Image (GUI size, top row first)  set_clear_colour(c)
-//               A frame whose draw pass sets no projection (3D mode on) starts from the last frame that did
-//               (a paused frame). The picture is held in the frame itself until something draws over it
-//               (only then is it copied aside), and a live frame that follows swaps buffers instead of
-//               copying; only a paused frame copies a held picture back, at its first draw.
-//   3D mode:    set_3d_mode(on)  (on: culling, depth test and white colour; room end turns it off)
-//               set_projection(eye, target, up, fov_y, aspect, znear, zfar)   world_to_ndc(p)
-//   Transform:  transform_identity()  transform_set_scaling(x, y, z)  transform_add_scaling(x, y, z)
-//               transform_add_rotation_x/y/z(deg)  transform_add_translation(x, y, z)   (each acts after the rest)
-//   State:      set_culling  set_depth_test  set_backdrop  set_fog(on, colour, start, end)  set_fog_enabled
-//               set_alpha_test(on, ref)  set_blend  set_colour  set_alpha  set_texture_repeat
-//               set_interpolation(linear)  set_halign  set_valign   state()  set_state(saved)
-//   3D:         draw_cuboid  draw_cuboid6  draw_wall  draw_floor  draw_cone  draw_ellipsoid  draw_fan
-//   Models:     model_create  model_begin  model_vertex*  model_end  model_clear  model_destroy
-//               model_upload (bulk, prebuilt vertices)  model_upload_packed (bulk, 16-byte vertices)
-//               model_is_packed  model_draw(m, x, y, z, tex)   UniqueModel (owning)
-//               model_upload_faces (quad records in parts, see FaceLayout)  model_face_count  model_draw_part
-//   2D:         draw_sprite  draw_sprite_ext  draw_background  draw_background_ext  draw_rect  draw_rect_colour
-//               draw_roundrect  draw_line  draw_arrow  draw_healthbar  draw_text  draw_text_colour
-//   Targets:    target_create(w, h)  target_clear  target_set  target_reset  target_copy_frame
-//               target_to_sprite(t, xorig, yorig) -> sprite number   target_free
-//   Testing:    draw_log()  clear_log()  set_log_enabled()  stats()  reset_state()
+// Everything goes through eng::gfx(), after gfx_use_null or gfx_use_gl has picked the back end.
+// A frame whose draw pass sets no projection (3D mode on) starts from the last frame that did (a
+// paused frame). The picture is held in the frame itself until something draws over it (only then is
+// it copied aside), and a live frame that follows swaps buffers instead of copying; only a paused frame
+// copies a held picture back, at its first draw. 3D mode turns culling, the depth test and a white
+// colour on; the room's end turns it off. Transform steps each act after the ones before them.
 //
 // Conventions: 3D uses the mirrored view in which r = up' x f points to the right of the screen. Triangles
 // that turn counter-clockwise seen from outside in right-handed axes are front faces. 2D calls always draw in

@@ -1,10 +1,5 @@
 #pragma once
 // Screenshots: write an image as PNG (atomically) and compare two images tolerantly.
-//
-// Public API
-//   bool write_png(path, image)     temp file in the same directory, then rename; false on failure
-//   ImageDiff compare_images(a, b, channel_threshold, max_mismatch_ratio)
-//   bool save_screenshot(path)      reads the frame back from the renderer and writes it
 #include <string>
 
 #include "engine/image.h"
@@ -19,8 +14,10 @@ struct ImageDiff {
   bool ok = false;          // same size and ratio <= the allowed ratio
 };
 
+// A temporary file in the same directory, then a rename; false on failure.
 bool write_png(const std::string& path, const Image& img);
 ImageDiff compare_images(const Image& a, const Image& b, int channel_threshold, double max_mismatch_ratio);
+// Reads the frame back from the renderer and writes it.
 bool save_screenshot(const std::string& path);
 
 }  // namespace eng

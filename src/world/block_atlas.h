@@ -9,14 +9,12 @@
 // joins itself without a seam. A kind outside 1..kAtlasKinds or a face outside the three gives an empty
 // tile and the layout functions -1; block_look_name gives "" out of range.
 // Everything is deterministic: the same call always paints the same pixels. The atlas is registered as
-// background kBgBlockAtlas "tex_blocks" with the other world textures (world/world_textures.h, included
-// here for the readers of those numbers).
+// background kBgBlockAtlas "tex_blocks" with the other world textures (world/world_textures.h).
 #include <string_view>
 #include <vector>
 
 #include "engine/image.h"
 #include "world/block_kinds.h"
-#include "world/world_textures.h"
 
 inline constexpr int kAtlasTile = 32;
 inline constexpr int kAtlasTiles = 16;

@@ -13,6 +13,7 @@
 #include "engine/runtime.h"
 #include "global.h"
 #include "world/block_atlas.h"
+#include "world/world_textures.h"
 #include "world/block_store.h"
 #include "world/edit_journal.h"
 #include "world/houses.h"

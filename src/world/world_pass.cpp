@@ -11,7 +11,7 @@
 #include "engine/runtime.h"
 #include "global.h"
 #include "kinds.h"
-#include "world/block_atlas.h"
+#include "world/world_textures.h"
 #include "world/chunk_mesh.h"
 
 namespace {
