@@ -73,7 +73,6 @@ void main() {
 // gl_VertexID / 4 under the shared quad index buffer) into its quad corner, from the corner table
 // of the model's layout. The tile is a layer of the atlas's array texture. The alpha-tested variant
 // is a program of its own, so that the plain one holds no discard (early depth rejection).
-constexpr GLfloat kFaceAnisotropy = 4;  // samples along a slanted face's long axis, at most
 
 const char* kFaceVertexShader = R"(
 uniform usamplerBuffer u_faces;
@@ -356,8 +355,8 @@ class GlBackend final : public GfxBackend {
     glBindVertexArray(face_vao_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quad_ebo_);
     glBindVertexArray(vao_);
-    // Opaque faces filter between mip levels and, where the driver has it, along a slanted face's
-    // long axis; cut-out faces take the nearest texel of the nearest level, so that what passes the
+    // Opaque faces filter between mip levels (no anisotropic filtering: on the software renderer its
+    // slow path costs about a quarter of a whole frame); cut-out faces take the nearest texel of the nearest level, so that what passes the
     // alpha test is the coverage each level was made to keep (blending texels or levels would pull
     // the alpha of thin leaves under the reference from afar).
     glGenSamplers(2, tiled_samplers_);
@@ -367,12 +366,6 @@ class GlBackend final : public GfxBackend {
       glSamplerParameteri(smp, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
       glSamplerParameteri(smp, GL_TEXTURE_MIN_FILTER, i == 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST);
       glSamplerParameteri(smp, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    }
-    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
-        epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")) {
-      GLfloat most = 1;
-      glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
-      glSamplerParameterf(tiled_samplers_[0], GL_TEXTURE_MAX_ANISOTROPY_EXT, std::min(kFaceAnisotropy, most));
     }
 
     glGenSamplers(4, samplers_);

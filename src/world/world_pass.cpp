@@ -59,19 +59,21 @@ struct Phase {
   int event;
 };
 
-// The twelve phases, in order, after two steps of their own: the opaque chunk parts, nearest first so
-// that whatever they cover fails the depth test early, and the backdrop (the sky) into what is left.
-// Neither moves a creature, and the sky's draws from the random generator still come before every
-// event's, so the events keep their order and what they roll; whatever blends still lands on the
-// same pixels beneath it, the sky among them.
+// The twelve phases, in order, after three steps of their own: the opaque chunk parts, nearest first so
+// that whatever they cover fails the depth test early; the see-through parts (leaves, glass, cobweb,
+// furniture blocks) with the alpha test, nearest first too, so that the sky is not shaded behind the
+// trees' leaves; and the backdrop (the sky) into what is left. None of them moves a creature, and the
+// sky's draws from the random generator still come before every event's, so the events keep their
+// order and what they roll. The texels the alpha test keeps are opaque but for a few half-clear ones
+// on glass and cobweb, which blend over the clear colour rather than the sky.
 const Phase kPhases[] = {
     {{1, 1, 0, 1, -1, -1}, Action::OpaqueChunks, {}, 0},
+    {{1, 1, 1, 1, -1, -1}, Action::SeeThroughChunks, {}, 0},
     {{}, Action::Backdrop, {}, 0},
     {{1, 1, 1, 0, -1, -1}, Action::Events, kBurning, 0},
     {{-1, -1, -1, 1, -1, -1}, Action::Events, kPeopleAndBeasts, 1},
     {{}, Action::Events, kQuestPickups, 0},
     {{}, Action::Events, kAnimals, 1},
-    {{}, Action::SeeThroughChunks, {}, 0},
     {{}, Action::Events, kPlayer, 11},
     {{-1, -1, 0, 0, -1, -1}, Action::Events, kFurniture, 1},
     {{-1, -1, -1, 1, -1, -1}, Action::Events, kChests, 1},
@@ -282,7 +284,7 @@ void draw_world(WorldPassFields& self, const WorldPassViewer& player, const Back
         break;
       case Action::OpaqueChunks: draw_chunk_part(chunks.near_first, ChunkPart::Opaque); break;
       case Action::Backdrop: draw_backdrop(backdrop); break;
-      case Action::SeeThroughChunks: draw_chunk_part(chunks.in_order, ChunkPart::SeeThrough); break;
+      case Action::SeeThroughChunks: draw_chunk_part(chunks.near_first, ChunkPart::SeeThrough); break;
       case Action::Ground: draw_ground(self, player); break;
       case Action::None: break;
     }

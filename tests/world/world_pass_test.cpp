@@ -205,12 +205,14 @@ TEST_F(WorldPass, OpaqueChunksNearestFirstThenTheBackdrop) {
   int in_view = 0;
   for (int i = 0; i < world.c1; ++i)
     for (int j = 0; j < world.c2; ++j) in_view += chunk_in_view(world, i, j) ? 1 : 0;
-  EXPECT_EQ(at.models_drawn, in_view * world.c3);
-
+  // The opaque parts, then the see-through ones, each run nearest first.
+  const int per_part = in_view * world.c3;
+  EXPECT_EQ(at.models_drawn, 2 * per_part);
   double last = 0;
   int models = 0;
   for (const eng::DrawRecord& r : eng::gfx().draw_log()) {
-    if (r.prim != "model" || models++ >= at.models_drawn) continue;
+    if (r.prim != "model" || models >= at.models_drawn) continue;
+    if (models++ == per_part) last = 0;
     const glm::dvec3 centre = glm::dvec3(r.corners[0]) + 64.0;
     const double d = glm::length(centre - glm::dvec3(player.x, player.y, player.z));
     EXPECT_GE(d, last);
