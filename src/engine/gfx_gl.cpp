@@ -44,28 +44,37 @@ void main() {
 }
 )";
 
-const char* kFragmentShader = R"(
-in vec2 v_uv;
-in vec4 v_col;
-in vec3 v_eye;  // distance is taken per fragment: it is not linear across a triangle
-uniform sampler2D u_tex;
-uniform float u_alpha_ref;   // 0..255 (the alpha-test program only)
+// What both fragment shaders share: the alpha test (compiled in only for the alpha-tested
+// variants) and linear fog in eye distance.
+const char* kFragmentCommon = R"(
+uniform float u_alpha_ref;  // 0..255 (the alpha-tested variants only)
 uniform int u_fog;
 uniform vec3 u_fog_colour;
 uniform float u_fog_start;
 uniform float u_fog_end;
 out vec4 o_colour;
+void alpha_test(float a) {
+#ifdef ALPHA_TEST
+  if (floor(a * 255.0 + 0.5) < u_alpha_ref) discard;
+#endif
+}
+vec4 fogged(vec4 c, vec3 eye) {
+  if (u_fog == 0) return c;
+  float f = clamp((u_fog_end - length(eye)) / (u_fog_end - u_fog_start), 0.0, 1.0);
+  return vec4(mix(u_fog_colour, c.rgb, f), c.a);
+}
+)";
+
+const char* kFragmentShader = R"(
+in vec2 v_uv;
+in vec4 v_col;
+in vec3 v_eye;  // distance is taken per fragment: it is not linear across a triangle
+uniform sampler2D u_tex;
 void main() {
   vec4 t = texture(u_tex, v_uv);
-#ifdef ALPHA_TEST
-  if (floor(t.a * 255.0 + 0.5) < u_alpha_ref) discard;
-#endif
+  alpha_test(t.a);
   vec4 c = t * v_col;
-  if (u_fog != 0) {
-    float f = clamp((u_fog_end - length(v_eye)) / (u_fog_end - u_fog_start), 0.0, 1.0);
-    c.rgb = mix(u_fog_colour, c.rgb, f);
-  }
-  o_colour = c;
+  o_colour = fogged(c, v_eye);
 }
 )";
 
@@ -105,23 +114,11 @@ flat in int v_layer;
 flat in float v_grey;
 in vec3 v_eye;
 uniform sampler2DArray u_atlas;
-uniform float u_alpha_ref;  // 0..255
-uniform int u_fog;
-uniform vec3 u_fog_colour;
-uniform float u_fog_start;
-uniform float u_fog_end;
-out vec4 o_colour;
 void main() {
   vec4 t = texture(u_atlas, vec3(v_uv, float(v_layer)));
-#ifdef ALPHA_TEST
-  if (floor(t.a * 255.0 + 0.5) < u_alpha_ref) discard;
-#endif
+  alpha_test(t.a);
   vec4 c = vec4(t.rgb * v_grey, t.a);
-  if (u_fog != 0) {
-    float f = clamp((u_fog_end - length(v_eye)) / (u_fog_end - u_fog_start), 0.0, 1.0);
-    c.rgb = mix(u_fog_colour, c.rgb, f);
-  }
-  o_colour = c;
+  o_colour = fogged(c, v_eye);
 }
 )";
 
@@ -172,7 +169,7 @@ const char* kAlphaTestOn = "#define ALPHA_TEST\n";
 // A program from a pair of shader bodies, with `defines` put after the version line of each.
 GLuint link_program_with(const char* vs_body, const char* fs_body, const char* defines, std::string* err) {
   const std::string head = std::string("#version 330 core\n") + defines;
-  return link_program((head + vs_body).c_str(), (head + fs_body).c_str(), err);
+  return link_program((head + vs_body).c_str(), (head + kFragmentCommon + fs_body).c_str(), err);
 }
 
 GLuint link_face_program(const char* defines, std::string* err) {
