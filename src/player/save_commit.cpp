@@ -177,13 +177,12 @@ void SaveCommit::abandon() {
 bool complete_pending_commit() {
   if (const std::optional<std::string> text = eng::read_file(Root::Save, kCommitListName)) {
     int refused = 0;
-    if (const auto entries = parse_list(*text, refused)) {
-      if (!carry_out(*entries)) return false;
-    }
-    // A list that named files outside the save root is kept aside once, for whoever looks into it,
-    // and is not read again.
+    const auto entries = parse_list(*text, refused);
+    if (entries && !carry_out(*entries)) return false;
+    // A whole list that named files outside the save root is kept aside once, for whoever looks into
+    // it, and is not read again; a list that is not whole is only dropped.
     const std::string aside = std::string(kCommitListName) + std::string(kRefusedSuffix);
-    if (refused > 0 && eng::write_file_atomic(Root::Save, aside, *text))
+    if (entries && refused > 0 && eng::write_file_atomic(Root::Save, aside, *text))
       std::fprintf(stderr, "saves: %s named %d file(s) outside the save root; kept aside as %s\n",
                    std::string(kCommitListName).c_str(), refused, aside.c_str());
     eng::file_delete(Root::Save, kCommitListName);

@@ -36,6 +36,10 @@ TEST_F(SaveCommitTest, LinesNamingFilesOutsideTheRootAreSkipped) {
     EXPECT_EQ(read_save_text(aside), "R\tSlot1.ini.save-new\tSlot1.ini\n" + line + "end\n");
     eng::file_delete(eng::Root::Save, aside);
   }
+  // A list that is not whole is only dropped, unsafe lines and all.
+  roots.put_save(std::string(kCommitListName), "D\t../outside.txt\n");
+  EXPECT_TRUE(complete_pending_commit());
+  EXPECT_FALSE(eng::file_exists(eng::Root::Save, std::string(kCommitListName) + std::string(kRefusedSuffix)));
   // A list of our own is carried out and leaves nothing aside.
   roots.put_save(std::string(kCommitListName), "D\tSett1.ini\nend\n");
   EXPECT_TRUE(complete_pending_commit());
