@@ -21,12 +21,6 @@ constexpr Side kSides[] = {
     {0, 0, -1, kFaceBottom, kFaceTop},  {0, 0, 1, kFaceTop, kFaceBottom},
 };
 
-const std::array<double, kBlockKindCount> kMiningSpeeds = [] {
-  std::array<double, kBlockKindCount> a{};
-  for (int k = 0; k <= kMaxBlockKind; ++k) a[static_cast<std::size_t>(k)] = block_kind(k).mining;
-  return a;
-}();
-
 int floor_div(int a, int b) {
   const int q = a / b;
   return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
@@ -508,4 +502,3 @@ void which_model(int x, int y, int z) { global.blocks.which_model(x, y, z); }
 int cell_kind(int x, int y, int z) { return global.blocks.kind(x, y, z); }
 int cell_sides(int x, int y, int z) { return global.blocks.sides(x, y, z); }
 
-const std::array<double, kBlockKindCount>& block_mining_speeds() { return kMiningSpeeds; }

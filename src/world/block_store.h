@@ -264,16 +264,12 @@ int cell_kind(int x, int y, int z);
 // The face mask of a cell, 0 outside the world.
 int cell_sides(int x, int y, int z);
 
-// Mining-speed factor of every block kind, indexed by kind.
-const std::array<double, kBlockKindCount>& block_mining_speeds();
-
 // Fills the caller's `buildRT_Speed` (a std::array of a real per kind) with the mining-speed factor
-// of every kind 0 to 64.
+// of every kind 0 to 64, from the table of block kinds.
 template <class Self>
 void BlockIndex(Self& self) {
   auto& out = self.buildRT_Speed;
   static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(out)>> >= kBlockKindCount,
                 "buildRT_Speed needs room for every block kind");
-  const auto& table = block_mining_speeds();
-  std::copy(table.begin(), table.end(), std::begin(out));
+  for (int k = 0; k <= kMaxBlockKind; ++k) out[static_cast<std::size_t>(k)] = block_kind(k).mining;
 }
