@@ -693,10 +693,9 @@ class GlBackend final : public GfxBackend {
     auto it = models_.find(model);
     if (it == models_.end() || !it->second.faces || fd.count == 0 || !fd.layout) return;
     apply_fixed(dc);
-    GLint was = 0;  // the program of the other draws, put back afterwards
-    glGetIntegerv(GL_CURRENT_PROGRAM, &was);
     FaceProgram& fp = dc.alpha_test ? face_cutout_ : face_plain_;
     glUseProgram(fp.prog);
+    used_prog_ = nullptr;  // the next general draw binds its program again
     fp.use_layout(fd.layout_id, *fd.layout);
     glUniformMatrix4fv(fp.mvp, 1, GL_FALSE, glm::value_ptr(dc.mvp));
     glUniformMatrix4fv(fp.mv, 1, GL_FALSE, glm::value_ptr(dc.mv));
@@ -717,7 +716,6 @@ class GlBackend final : public GfxBackend {
     glBindVertexArray(face_vao_);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(fd.count * 6), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(fd.first * 6 * sizeof(uint32_t)));
-    glUseProgram(static_cast<GLuint>(was));
   }
 
   void model_destroy(uint32_t model) override {

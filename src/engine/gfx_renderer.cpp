@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -850,15 +851,14 @@ void Gfx::model_upload_faces(int m, std::span<const std::span<const FaceRecord>>
   const bool was_empty = it != models_.end() && it->second.faces >= 0 && it->second.count == 0;
   Model* md = begin_upload(m);
   if (!md) return;
-  // Layouts are plain numbers without padding: compared byte for byte, the newest first.
-  static_assert(sizeof(FaceLayout) == sizeof(float) * (1 + kFaceCornerSets * 4 * 5) + 2 * sizeof(int));
-  int known = static_cast<int>(face_layouts_.size()) - 1;
-  while (known >= 0 && std::memcmp(&face_layouts_[static_cast<size_t>(known)], &layout, sizeof layout) != 0) --known;
-  if (known < 0) {
-    known = static_cast<int>(face_layouts_.size());
+  // A layout seen before keeps its number (the newest match first).
+  const auto seen = std::find(face_layouts_.rbegin(), face_layouts_.rend(), layout);
+  if (seen == face_layouts_.rend()) {
+    md->faces = static_cast<int>(face_layouts_.size());
     face_layouts_.push_back(layout);
+  } else {
+    md->faces = static_cast<int>(face_layouts_.rend() - seen) - 1;
   }
-  md->faces = known;
   size_t total = 0;
   for (std::span<const FaceRecord> part : parts) md->part_ends.push_back(total += part.size());
   md->count = total * 6;
@@ -866,13 +866,19 @@ void Gfx::model_upload_faces(int m, std::span<const std::span<const FaceRecord>>
   if (total > 0 || !was_empty) backend_->model_upload_faces(md->id, parts);  // an empty model stays empty
 }
 
+// The first face and the face count of one part of a face model, or of every part (-1).
+std::pair<size_t, size_t> Gfx::part_range(const Model& md, int part) {
+  const std::vector<size_t>& ends = md.part_ends;
+  if (part < 0) return {0, ends.empty() ? 0 : ends.back()};
+  if (static_cast<size_t>(part) >= ends.size()) return {0, 0};
+  const size_t first = part == 0 ? 0 : ends[static_cast<size_t>(part) - 1];
+  return {first, ends[static_cast<size_t>(part)] - first};
+}
+
 size_t Gfx::model_face_count(int m, int part) const {
   auto it = models_.find(m);
   if (it == models_.end() || it->second.faces < 0) return 0;
-  const std::vector<size_t>& ends = it->second.part_ends;
-  if (part < 0) return ends.empty() ? 0 : ends.back();
-  if (static_cast<size_t>(part) >= ends.size()) return 0;
-  return ends[static_cast<size_t>(part)] - (part == 0 ? 0 : ends[static_cast<size_t>(part) - 1]);
+  return part_range(it->second, part).second;
 }
 
 const Image* Gfx::image_of(const Tex& t) const {
@@ -916,6 +922,7 @@ void Gfx::draw_faces(const Model& md, size_t first, size_t count, double x, doub
   DrawCall dc = make_call(0, three_d, false);
   dc.mvp = dc.mvp * model;
   if (three_d) dc.mv = dc.mv * model;
+  before_frame_draw();
   backend_->model_draw_faces(md.id, dc, fd);
   ++frame_calls_;
   frame_verts_ += count * 6;
@@ -925,12 +932,8 @@ void Gfx::draw_faces(const Model& md, size_t first, size_t count, double x, doub
 void Gfx::model_draw_part(int m, int part, double x, double y, double z, Tex tex) {
   auto it = models_.find(m);
   if (it == models_.end() || it->second.faces < 0) return;
-  const Model& md = it->second;
-  const size_t n = model_face_count(m, part);
-  const size_t first = part <= 0 ? 0 : (static_cast<size_t>(part) <= md.part_ends.size()
-                                            ? md.part_ends[static_cast<size_t>(part) - 1]
-                                            : 0);
-  draw_faces(md, first, n, x, y, z, tex, m);
+  const auto [first, n] = part_range(it->second, part);
+  draw_faces(it->second, first, n, x, y, z, tex, m);
 }
 
 void Gfx::model_draw(int m, double x, double y, double z, Tex tex) {

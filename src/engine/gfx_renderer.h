@@ -241,6 +241,7 @@ class Gfx {
   const Image* image_of(const Tex& t) const;
   uint32_t resolve_tiled(const Tex& t, const FaceLayout& layout);
   void draw_faces(const Model& md, size_t first, size_t count, double x, double y, double z, const Tex& tex, int m);
+  static std::pair<size_t, size_t> part_range(const Model& md, int part);
 
   std::unique_ptr<GfxBackend> backend_;
   uint32_t gen_ = 0;  // which back end made a TexSlot's texture

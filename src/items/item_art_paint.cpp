@@ -56,11 +56,7 @@ void Canvas::patterned(const eng::Mask& m, std::initializer_list<Ramp> ramps, co
     }
 }
 
-void Canvas::flat(const eng::Mask& m, uint32_t rgb) {
-  for (int y = 0; y < kIcon; ++y)
-    for (int x = 0; x < kIcon; ++x)
-      if (m.at(x, y)) pic_.put(x, y, eng::hex(rgb));
-}
+void Canvas::flat(const eng::Mask& m, uint32_t rgb) { pic_.fill(m, eng::hex(rgb)); }
 
 void Canvas::px(int x, int y, uint32_t rgb) {
   if (x < kLo || y < kLo || x > kHi || y > kHi) return;

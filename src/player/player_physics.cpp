@@ -4,7 +4,6 @@
 #include "engine/collision.h"
 #include "global.h"
 #include "player/obj_player.h"
-#include "world/block_kinds.h"
 #include "world/block_store.h"
 #include "world/world_queries.h"
 

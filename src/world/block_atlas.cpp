@@ -325,7 +325,7 @@ void paint_books(Canvas& t, const FaceLook& f, Ctx& c) {
 // Returns the hole mask.
 eng::Mask leaves(Canvas& t, const FaceLook& f, Ctx& c) {
   const int style = f.k2;
-  eng::TileNoise n(c.seed(), style == 1 ? 8 : 8, style == 1 ? 4 : 8, 2, S, S);
+  eng::TileNoise n(c.seed(), 8, style == 1 ? 4 : 8, 2, S, S);
   std::vector<float> v(S * S);
   for (int y = 0; y < S; ++y)
     for (int x = 0; x < S; ++x) v[y * S + x] = 0.65f * n.at(x, y) + 0.35f * c.unit();
@@ -609,10 +609,7 @@ void paint_chest(Canvas& t, const FaceLook& f, Ctx& c) {
   }
 }
 
-void clear(Canvas& t, Rgbaf colour) {
-  for (int y = 0; y < t.h(); ++y)
-    for (int x = 0; x < t.w(); ++x) t.put(x, y, with_alpha(colour, 0.f));
-}
+void clear(Canvas& t, Rgbaf colour) { t.rect(0, 0, t.w(), t.h(), with_alpha(colour, 0.f)); }
 
 // Wood between a light and a dark colour, its grain running along x (horizontal) or y.
 Rgbaf wood_at(const eng::TileNoise& n, uint32_t light, uint32_t dark, int x, int y, bool along_y) {

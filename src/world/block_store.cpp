@@ -242,6 +242,21 @@ void BlockStore::which_model(int x, int y, int z) {
   if (const int d = chunk_face(z, cz_, ms)) mark_if(i, j, k + d);
 }
 
+BlockStore::Neighbours BlockStore::neighbours(int x, int y, int z) {
+  const std::size_t c = ix(y) * ix(cx_) + ix(x);
+  const std::ptrdiff_t w = cx_;
+  std::uint8_t* const k[3] = {kinds_[ix(z - 1)].data() + c, kinds_[ix(z)].data() + c, kinds_[ix(z + 1)].data() + c};
+  std::uint8_t* const m[3] = {masks_[ix(z - 1)].data() + c, masks_[ix(z)].data() + c, masks_[ix(z + 1)].data() + c};
+  const std::ptrdiff_t offset[6] = {-1, 1, -w, w, 0, 0};
+  constexpr int level[6] = {1, 1, 1, 1, 0, 2};
+  Neighbours n;  // every entry is set below
+  for (int s = 0; s < 6; ++s) {
+    n.kind[s] = k[level[s]] + offset[s];
+    n.mask[s] = m[level[s]] + offset[s];
+  }
+  return n;
+}
+
 int BlockStore::place(int x, int y, int z, int kind, bool only_into_air) {
   if (!inside(x, y, z)) return 0;
   // A damaged journal record may carry any number; only block kinds go into the grid.
@@ -257,14 +272,10 @@ int BlockStore::place(int x, int y, int z, int kind, bool only_into_air) {
     }
     std::uint8_t mask = 0;
     if (interior(x, y, z)) {
-      const std::size_t c = ix(y) * ix(cx_) + ix(x), w = ix(cx_);
-      std::uint8_t* const k[3] = {kinds_[ix(z - 1)].data() + c, kinds_[ix(z)].data() + c, kinds_[ix(z + 1)].data() + c};
-      std::uint8_t* const m[3] = {masks_[ix(z - 1)].data() + c, masks_[ix(z)].data() + c, masks_[ix(z + 1)].data() + c};
-      const std::ptrdiff_t offset[6] = {-1, 1, -std::ptrdiff_t(w), std::ptrdiff_t(w), 0, 0};
-      constexpr int level[6] = {1, 1, 1, 1, 0, 2};
+      const Neighbours n = neighbours(x, y, z);
       for (int s = 0; s < 6; ++s) {
-        if (k[level[s]][offset[s]] != 0)
-          m[level[s]][offset[s]] &= static_cast<std::uint8_t>(~kSides[s].facing);
+        if (*n.kind[s] != 0)
+          *n.mask[s] &= static_cast<std::uint8_t>(~kSides[s].facing);
         else
           mask |= kSides[s].own;
       }
@@ -301,14 +312,9 @@ int BlockStore::remove_block(int x, int y, int z) {
   }
 
   if (interior(x, y, z)) {
-    const std::size_t c = ix(y) * ix(cx_) + ix(x), w = ix(cx_);
-    const std::uint8_t* const k[3] = {kinds_[ix(z - 1)].data() + c, kinds_[ix(z)].data() + c,
-                                      kinds_[ix(z + 1)].data() + c};
-    std::uint8_t* const m[3] = {masks_[ix(z - 1)].data() + c, masks_[ix(z)].data() + c, masks_[ix(z + 1)].data() + c};
-    const std::ptrdiff_t offset[6] = {-1, 1, -std::ptrdiff_t(w), std::ptrdiff_t(w), 0, 0};
-    constexpr int level[6] = {1, 1, 1, 1, 0, 2};
+    const Neighbours n = neighbours(x, y, z);
     for (int s = 0; s < 6; ++s)
-      if (k[level[s]][offset[s]] != 0) m[level[s]][offset[s]] |= kSides[s].facing;
+      if (*n.kind[s] != 0) *n.mask[s] |= kSides[s].facing;
   } else {
     for (const Side& s : kSides) {
       const int nx = x + s.dx, ny = y + s.dy, nz = z + s.dz;

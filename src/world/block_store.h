@@ -157,6 +157,12 @@ class BlockStore {
     return z >= 0 && static_cast<std::size_t>(z) < levels.size() ? levels[static_cast<std::size_t>(z)] : kEmpty;
   }
   int place(int x, int y, int z, int kind, bool only_into_air);
+  // The kind and mask cells of an interior cell's six neighbours, in the order of the side table.
+  struct Neighbours {
+    std::uint8_t* kind[6];
+    std::uint8_t* mask[6];
+  };
+  Neighbours neighbours(int x, int y, int z);
   // The masks of the cells of a box inside the world, from the kinds: joined to the stored masks
   // (`add`) or in their place.
   template <bool add>

@@ -105,15 +105,11 @@ struct ChunkAt {
   }
 };
 
-// Every chunk inside the circle, in the pass's order (i outermost, then j, then k) and nearest to the
-// player first. Found once a pass; the lists keep their room between frames.
-struct ChunksInView {
-  std::vector<ChunkAt> in_order, near_first;
-};
-
-const ChunksInView& find_chunks_in_view(const WorldPassFields& self, const WorldPassViewer& p) {
-  static ChunksInView found;
-  found.in_order.clear();
+// Every chunk inside the circle, nearest to the player first. Found once a pass; the list keeps its
+// room between frames.
+const std::vector<ChunkAt>& find_chunks_in_view(const WorldPassFields& self, const WorldPassViewer& p) {
+  static std::vector<ChunkAt> found;
+  found.clear();
   const double span = static_cast<double>(global.size) * global.model_size;
   for (int i = 0; i < self.c1; ++i)
     for (int j = 0; j < self.c2; ++j) {
@@ -121,11 +117,10 @@ const ChunksInView& find_chunks_in_view(const WorldPassFields& self, const World
       const double dx = span * i + span / 2 - p.x, dy = span * j + span / 2 - p.y;
       for (int k = 0; k < self.c3; ++k) {
         const double dz = span * k + span / 2 - p.z;
-        found.in_order.push_back({dx * dx + dy * dy + dz * dz, i, j, k});
+        found.push_back({dx * dx + dy * dy + dz * dz, i, j, k});
       }
     }
-  found.near_first.assign(found.in_order.begin(), found.in_order.end());
-  std::sort(found.near_first.begin(), found.near_first.end());
+  std::sort(found.begin(), found.end());
   return found;
 }
 
@@ -275,16 +270,16 @@ void draw_world(WorldPassFields& self, const WorldPassViewer& player, const Back
       if (auto* obj = dynamic_cast<GameObject*>(&in)) obj->vis = in_view_circle(self, in.x, in.y) ? 1 : 0;
     });
 
-  const ChunksInView& chunks = find_chunks_in_view(self, player);
+  const std::vector<ChunkAt>& chunks = find_chunks_in_view(self, player);
   for (const Phase& phase : kPhases) {
     apply(phase.state);
     switch (phase.action) {
       case Action::Events:
         for (int kind : phase.kinds) eng::user_event_kind(kind, phase.event);
         break;
-      case Action::OpaqueChunks: draw_chunk_part(chunks.near_first, ChunkPart::Opaque); break;
+      case Action::OpaqueChunks: draw_chunk_part(chunks, ChunkPart::Opaque); break;
       case Action::Backdrop: draw_backdrop(backdrop); break;
-      case Action::SeeThroughChunks: draw_chunk_part(chunks.near_first, ChunkPart::SeeThrough); break;
+      case Action::SeeThroughChunks: draw_chunk_part(chunks, ChunkPart::SeeThrough); break;
       case Action::Ground: draw_ground(self, player); break;
       case Action::None: break;
     }
