@@ -19,6 +19,7 @@
 #include "global.h"
 #include "kinds.h"
 #include "player/obj_player.h"
+#include "screens/screen_frame.h"
 #include "world/block_store.h"
 #include "world/world_log.h"
 

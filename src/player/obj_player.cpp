@@ -24,6 +24,7 @@
 #include "player/save_commit.h"
 #include "run_report.h"
 #include "screens/adverts.h"
+#include "screens/gui_pass.h"
 #include "world/world_log.h"
 #include "world/sky_art.h"
 
@@ -34,7 +35,6 @@ namespace {
 constexpr int kStartDeactivation = 5;  // alarm 0: frames after creation
 constexpr int kCloseAlarm = 11;
 constexpr int kReincarnationAlarm = 2;
-constexpr double kHeavenFloor = 28, kHeavenReturn = 600;
 constexpr double kLavaLevel = 50, kWaterStepLevel = 25, kSplashLevel = 50;
 constexpr int kLevitationImage = 72;  // of the item sheet
 constexpr double kBodyHalf = 6;  // the player's collision box: 12 units square, like its wall distance
@@ -201,14 +201,6 @@ void ease_delta(double frame_us) {
 
 double fps_count(double fps) { return (std::isfinite(fps) && fps > 0) ? 30 / fps : 1; }
 
-void ease_screen_fields(ObjPlayer& p) {
-  const bool paused = p.pause == 1;
-  const double range = paused ? p.max_rangeMAX / 5 : p.max_rangeMAX;
-  p.max_range += (range - p.max_range) / 5;
-  p.deactW += ((paused ? 100 : 400) - p.deactW) / 5;
-  p.pauseA += ((paused ? 1 : 0) - p.pauseA) / 5;
-}
-
 void open_first_journal(ObjPlayer& p) {
   for (int i = 0; i < 3; ++i) p.infoM[static_cast<size_t>(i)] = JournalPage(i);
   p.infoMac = 0;
@@ -232,33 +224,6 @@ void open_first_journal(ObjPlayer& p) {
   }
   p.rangeSec = 1;
   p.deact = 1;
-}
-
-ScreenBox journal_close_box(const ObjPlayer& p) {
-  return {p.center_x - 350 * p.scr_scale, p.center_y + 180 * p.scr_scale, 54 * p.scr_scale};
-}
-
-bool journal_close_released(ObjPlayer& p, double x, double y) {
-  if (p.mapShow != 1) return false;
-  const ScreenBox b = journal_close_box(p);
-  if (std::fabs(x - b.cx) > b.half || std::fabs(y - b.cy) > b.half) return false;
-  click();
-  p.portalMode = 0;
-  p.mapShow = 0;
-  p.alarm_set(kCloseAlarm, 2);
-  return true;
-}
-
-void heaven_fall(ObjPlayer& p) {
-  if (p.z <= kHeavenFloor && in_heaven()) {
-    p.z = kHeavenReturn;
-    p.zspeed = 0;
-  }
-}
-
-void hotbar_keys(ObjPlayer& p) {
-  for (int i = 0; i < kHotbarUsed; ++i)
-    if (pressed(k::digit(i + 1))) p.uCell = i;
 }
 
 void footsteps_and_lava(ObjPlayer& p) {
@@ -438,62 +403,7 @@ void ObjPlayer::draw() {
     eng::platform().set_caption("X: " + number_text(x) + "   Y: " + number_text(y) + "   Z: " + number_text(z));
 }
 
-void ObjPlayer::draw_gui() {
-  eng::Gfx& g = eng::gfx();
-  ease_screen_fields(*this);
-  hotbar_keys(*this);
-  heaven_fall(*this);
-
-  // Creative play keeps the body whole.
-  if (showGUI == 1 && global.Survival == 0) {
-    global.Health = global.HealthMax;
-    global.Endurance = 100;
-  }
-  bloomA -= bloomA / 5;
-  blueA -= blueA / 5;
-
-  // The fade from black at room start, and to black after death.
-  if (camHeight > 0.1) {
-    alBlack -= alBlack / 10;
-  } else {
-    alBlack += (2 - alBlack) / 40;
-    if (alBlack > 1.7) death_exit();
-  }
-
-  draw_toast(*this, center_x, 80 * global.dScale);
-  if (popLevel == 1 && txtA <= 0) popLevel = 0;
-
-  // The journal and its close button.
-  if (mapShow == 1 && Telect == 1) {
-    g.set_colour(eng::kBlack);
-    g.set_alpha(0.6);
-    g.draw_rect(0, 0, screenw, screenh);
-    g.set_colour(eng::kWhite);
-    g.set_alpha(1);
-    g.set_halign(eng::HAlign::Centre);
-    const std::string& page = infoM[static_cast<size_t>(std::clamp(infoMac, 0, 3))];
-    std::string text = page;
-    std::replace(text.begin(), text.end(), '#', '\n');
-    g.draw_text(center_x, center_y - 200 * scr_scale, text);
-    g.set_halign(eng::HAlign::Left);
-    const ScreenBox b = journal_close_box(*this);
-    g.draw_rect(b.cx - b.half, b.cy - b.half, b.cx + b.half, b.cy + b.half, true);
-    g.set_halign(eng::HAlign::Centre);
-    g.draw_text(b.cx, b.cy - 8, "X");
-    g.set_halign(eng::HAlign::Left);
-    eng::Input& in = eng::input();
-    for (int d = 0; d < eng::Input::kDevices; ++d)
-      if (in.device_released(d) && journal_close_released(*this, in.device_x(d), in.device_y(d))) break;
-  }
-
-  if (alBlack > 0.01) {
-    g.set_colour(eng::kBlack);
-    g.set_alpha(std::min(1.0, alBlack));
-    g.draw_rect(0, 0, screenw, screenh);
-  }
-  g.set_colour(eng::kWhite);
-  g.set_alpha(1);
-}
+void ObjPlayer::draw_gui() { gui_pass(*this); }
 
 void ObjPlayer::room_end() {
   // Into or out of the Hell arena: the next room keeps the working journals. On the way in no save

@@ -26,7 +26,10 @@
 #include "player/player_controls.h"
 #include "player/saves.h"
 #include "player/weapon_standin.h"
+#include "items/craft_fields.h"
+#include "screens/hud_fields.h"
 #include "screens/hud_toast.h"
+#include "screens/screen_frame.h"
 #include "world/edit_journal.h"
 #include "world/world_object.h"
 
@@ -87,7 +90,10 @@ struct ObjPlayer : GameObject,
                    PlayerViewFields,
                    PlayerScreenFields,
                    BuildFields,
-                   SaveFields {
+                   SaveFields,
+                   CraftFields,
+                   HudFields,
+                   ScreenFrameFields {
   std::array<int, kVirtualKeyCount> vkeys{};  // handles of the virtual keys of this room
   eng::TextWriter levelFile;                  // level.txt, with --developer only
   int build_mod = 0;                          // developer flag of the Q key
@@ -125,21 +131,8 @@ void death_exit();
 void ease_delta(double frame_us);
 // 30 over the frame rate; 1 for a rate of 0.
 double fps_count(double fps);
-// The eased fields of the GUI pass: max_range, deactW, pauseA.
-void ease_screen_fields(ObjPlayer& p);
 // Alarm 0: the journal pages, the journal of a new world, deactivation on.
 void open_first_journal(ObjPlayer& p);
-// The journal's close button, in GUI pixels: centre and half-side.
-struct ScreenBox {
-  double cx, cy, half;
-};
-ScreenBox journal_close_box(const ObjPlayer& p);
-// A release inside the box while the journal is up: closes it and starts alarm 11.
-bool journal_close_released(ObjPlayer& p, double x, double y);
-// At or below z 28 in Heaven the body is put back at z 600.
-void heaven_fall(ObjPlayer& p);
-// Keys 1 to 6 select hotbar cells 0 to 5.
-void hotbar_keys(ObjPlayer& p);
 // Footsteps and splash, and the lava of the Hell arena.
 void footsteps_and_lava(ObjPlayer& p);
 

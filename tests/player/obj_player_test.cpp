@@ -1,4 +1,6 @@
 #include "player/obj_player.h"
+#include "screens/gui_pass.h"
+#include "screens/screen_frame.h"
 
 #include <gtest/gtest.h>
 
