@@ -8,8 +8,9 @@
 #include "engine/image.h"
 #include "engine/synth.h"
 
-// "spr_crafting", 36x36: 0 the cell frame, 2 the selection frame of whole-stack mode, 7 that of
-// one-item mode (1, 3-6 are plain frames for now).
+// "spr_crafting", 36x36: 0 the cell or recipe frame, 2 the selection frame of whole-stack mode, 3 a
+// button frame, 4 a selected button frame, 6 the HUD's hotbar cell, 7 the selection frame of one-item
+// mode, 10 the HUD's inventory button (1, 5, 8, 9 plain frames).
 inline constexpr int kSprCrafting = 200;
 // "spr_armor_cell", 40x40: 0-3 the silhouettes of helmet, body, pants and boots (image 1 is also the
 // armour badge), 4 the quiver's arrow.
@@ -21,6 +22,7 @@ inline constexpr int kSprPopCraft = 203;
 
 inline constexpr int kSndClick = 200;  // "sfx_click"
 inline constexpr int kSndDrink = 201;  // "sfxDrink"
+inline constexpr int kSndWeapon = 202; // "sfxWeapon": recipe buttons and the save rows
 
 inline constexpr int kCraftingFrames = 8;
 inline constexpr int kArmorCellFrames = 5;

@@ -111,6 +111,8 @@ GuiPointer gui_pointer() {
   return p;
 }
 
+void take_tap() {}
+
 bool in_box(const GuiPointer& p, double cx, double cy, double half) {
   return std::abs(p.x - cx) < half && std::abs(p.y - cy) < half;
 }

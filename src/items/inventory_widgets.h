@@ -22,6 +22,10 @@ struct GuiPointer {
 
 // The primary pointer of this frame.
 GuiPointer gui_pointer();
+// One tap, one control: a widget that acts on this frame's press or release of the primary pointer
+// calls take_tap(); from then on, for the rest of the frame, gui_pointer() reports neither, so later
+// widgets in the pass see no tap.
+void take_tap();
 // Strictly within `half` of (cx, cy) on both axes.
 bool in_box(const GuiPointer& p, double cx, double cy, double half);
 // The chest named by objRotate, or null.

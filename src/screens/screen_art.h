@@ -46,6 +46,6 @@ inline constexpr int kSndUnderwater = 240;    // "sfx_underwater", looped
 inline constexpr int kSndAir = 241;           // "sfx_air"
 inline constexpr int kSndAirLong = 242;       // "sfx_air_long"
 inline constexpr int kSndSplash1 = 243;       // "sfxSplash1"
-inline constexpr int kSndWeapon = 244;        // "sfxWeapon": recipe buttons and save rows
+// "sfxWeapon" (recipe buttons and save rows) is kSndWeapon of items/gui_art.h.
 
 void register_screen_art();
