@@ -195,10 +195,24 @@ void Image::outline(Rgba c) {
 
 Image Image::scaled(int nw, int nh) const {
   Image out(nw, nh);
-  if (empty()) return out;
-  for (int y = 0; y < out.h; ++y)
-    for (int x = 0; x < out.w; ++x)
-      out.set(x, y, get(static_cast<int>(int64_t(x) * w / out.w), static_cast<int>(int64_t(y) * h / out.h)));
+  if (empty() || out.empty()) return out;
+  // Nearest source pixel: the column of each output pixel once, then whole rows (a row that shows the
+  // same source row as the one above is a copy of it).
+  std::vector<size_t> column(static_cast<size_t>(out.w));
+  for (int x = 0; x < out.w; ++x) column[static_cast<size_t>(x)] = static_cast<size_t>(int64_t(x) * w / out.w) * 4;
+  const size_t out_row = static_cast<size_t>(out.w) * 4;
+  int last = -1;
+  for (int y = 0; y < out.h; ++y) {
+    const int sy = static_cast<int>(int64_t(y) * h / out.h);
+    uint8_t* dst = &out.rgba[static_cast<size_t>(y) * out_row];
+    if (sy == last) {
+      std::copy_n(dst - out_row, out_row, dst);
+      continue;
+    }
+    last = sy;
+    const uint8_t* src = &rgba[static_cast<size_t>(sy) * w * 4];
+    for (size_t x = 0; x < column.size(); ++x) std::copy_n(src + column[x], 4, dst + x * 4);
+  }
   return out;
 }
 

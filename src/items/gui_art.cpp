@@ -6,10 +6,18 @@
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/gfx_renderer.h"
+#include "items/gui_paint.h"
+#include "items/item_art_paint.h"
+#include "items/item_art_sheets.h"
 
 namespace {
 
 using eng::Image;
+using gui_paint::round_box;
+using gui_paint::round_box_mask;
+using gui_paint::round_box_v;
+using gui_paint::round_ring;
+using gui_paint::centred;
 using eng::Rgba;
 using eng::rgba;
 
@@ -17,33 +25,10 @@ constexpr int kCellSize = 36;
 constexpr int kArmorCellSize = 40;
 constexpr int kPopW = 48, kPopH = 24;
 
-eng::Mask round_box_mask(const Image& img, int x0, int y0, int w, int h, double r) {
-  return eng::Mask(img.w, img.h).round_rect(x0, y0, w, h, r);
-}
-
-void round_box(Image& img, int x0, int y0, int w, int h, double r, Rgba c) {
-  img.fill(round_box_mask(img, x0, y0, w, h, r), c);
-}
-
-// A rounded box with a vertical gradient.
-void round_box_v(Image& img, int x0, int y0, int w, int h, double r, Rgba top, Rgba bottom) {
-  const eng::Mask box = round_box_mask(img, x0, y0, w, h, r);
-  for (int y = y0; y < y0 + h; ++y) {
-    const Rgba c = eng::mix(top, bottom, h > 1 ? double(y - y0) / (h - 1) : 0.0);
-    for (int x = x0; x < x0 + w; ++x)
-      if (box.at(x, y)) img.set(x, y, c);
-  }
-}
-
-// A ring of width t along the edge of a rounded box.
-void round_ring(Image& img, int x0, int y0, int w, int h, double r, int t, Rgba c) {
-  eng::Mask ring = round_box_mask(img, x0, y0, w, h, r);
-  img.fill(ring.subtract(round_box_mask(img, x0 + t, y0 + t, w - 2 * t, h - 2 * t, std::max(0.0, r - t))), c);
-}
-
 // --- spr_crafting ------------------------------------------------------------------------------
 
-Image cell_frame() {
+// face_alpha: how much of what lies behind the hollow shows through.
+Image cell_frame(double face_alpha = 0.82) {
   Image img(kCellSize, kCellSize);
   round_box(img, 0, 0, kCellSize, kCellSize, 5, rgba(0x0A0A10, 0.9));  // outline
   // Bevel: light from the top left.
@@ -54,7 +39,7 @@ Image cell_frame() {
       const bool lit = x + y < kCellSize - 1;
       img.set(x, y, lit ? rgba(0x9A9CB0, 0.95) : rgba(0x4A4C5C, 0.95));
     }
-  round_box_v(img, 3, 3, kCellSize - 6, kCellSize - 6, 3, rgba(0x262836, 0.82), rgba(0x1A1B26, 0.82));
+  round_box_v(img, 3, 3, kCellSize - 6, kCellSize - 6, 3, rgba(0x262836, face_alpha), rgba(0x1A1B26, face_alpha));
   // A faint inner rim so empty cells read as hollows.
   round_ring(img, 3, 3, kCellSize - 6, kCellSize - 6, 3, 1, rgba(0x101018, 0.8));
   return img;
@@ -79,6 +64,25 @@ Image selection_frame(Rgba c, Rgba light, bool double_line) {
                               {kCellSize - 3, kCellSize - 3 - k}})
       if (inside.at(x, y)) img.set(x, y, light);
   }
+  return img;
+}
+
+// A raised button: the light falls on its upper rim; a selected one has a golden rim and a warmer face.
+Image button_frame(bool selected) {
+  Image img(kCellSize, kCellSize);
+  round_box(img, 0, 0, kCellSize, kCellSize, 6, rgba(0x08080C, 0.92));
+  round_box_v(img, 1, 1, kCellSize - 2, kCellSize - 2, 5, selected ? rgba(0xFFE27A) : rgba(0xA8ACBE),
+              selected ? rgba(0x9A6A14) : rgba(0x3C3E4C));
+  round_box_v(img, 3, 3, kCellSize - 6, kCellSize - 6, 3, selected ? rgba(0x6A5430, 0.92) : rgba(0x4A4D60, 0.9),
+              selected ? rgba(0x3E2E18, 0.92) : rgba(0x2A2C38, 0.9));
+  img.rect(6, 4, kCellSize - 12, 1, rgba(0xFFFFFF, selected ? 0.35 : 0.22), true);
+  return img;
+}
+
+// The inventory button: a bag in a hotbar cell.
+Image inventory_button() {
+  Image img = cell_frame(0.6);
+  img.blit(bag_icon(), (kCellSize - 32) / 2, (kCellSize - 32) / 2);
   return img;
 }
 
@@ -192,6 +196,32 @@ Image pop_button() {
   return img;
 }
 
+}  // namespace
+
+namespace gui_paint {
+
+eng::Mask round_box_mask(const Image& img, int x0, int y0, int w, int h, double r) {
+  return eng::Mask(img.w, img.h).round_rect(x0, y0, w, h, r);
+}
+
+void round_box(Image& img, int x0, int y0, int w, int h, double r, Rgba c) {
+  img.fill(round_box_mask(img, x0, y0, w, h, r), c);
+}
+
+void round_box_v(Image& img, int x0, int y0, int w, int h, double r, Rgba top, Rgba bottom) {
+  const eng::Mask box = round_box_mask(img, x0, y0, w, h, r);
+  for (int y = y0; y < y0 + h; ++y) {
+    const Rgba c = eng::mix(top, bottom, h > 1 ? double(y - y0) / (h - 1) : 0.0);
+    for (int x = x0; x < x0 + w; ++x)
+      if (box.at(x, y)) img.set(x, y, c);
+  }
+}
+
+void round_ring(Image& img, int x0, int y0, int w, int h, double r, int t, Rgba c) {
+  eng::Mask ring = round_box_mask(img, x0, y0, w, h, r);
+  img.fill(ring.subtract(round_box_mask(img, x0 + t, y0 + t, w - 2 * t, h - 2 * t, std::max(0.0, r - t))), c);
+}
+
 eng::SpriteDef centred(std::vector<Image> frames) {
   eng::SpriteDef def;
   if (!frames.empty()) {
@@ -202,12 +232,16 @@ eng::SpriteDef centred(std::vector<Image> frames) {
   return def;
 }
 
-}  // namespace
+}  // namespace gui_paint
 
 std::vector<eng::Image> crafting_frames() {
   const Image plain = cell_frame();
   std::vector<Image> frames(kCraftingFrames, plain);
   frames[2] = selection_frame(rgba(0xFFCC33), rgba(0xFFF4B0), false);
+  frames[3] = button_frame(false);
+  frames[4] = button_frame(true);
+  frames[6] = cell_frame(0.6);
+  frames[10] = inventory_button();
   frames[7] = selection_frame(rgba(0x4CD8FF), rgba(0xD0F6FF), true);
   return frames;
 }
@@ -225,7 +259,37 @@ std::vector<eng::Image> button_move_frames() {
 
 std::vector<eng::Image> pop_craft_frames() { return {pop_button()}; }
 
+eng::Image bag_icon() {
+  using item_art::Ramp;
+  const Ramp cloth = item_art::ramp_of(0x9A6A3A), strap = item_art::deeper(cloth), buckle = item_art::kTierRamps[3];
+  item_art::Canvas c;
+  item_art::Mask body, flap, tie, clasp;
+  body.round_rect(5, 11, 22, 18, 6).rect(9, 8, 14, 6);
+  flap.round_rect(7, 9, 18, 9, 3);
+  tie.rect(12, 5, 8, 4).rect(10, 7, 12, 2);
+  clasp.rect(14, 16, 4, 4);
+  c.solid(body, cloth);
+  c.solid(tie, strap);
+  c.solid(flap, strap);
+  c.solid(clasp, buckle);
+  c.line(8, 24, 23, 24, strap.dark);
+  return c.finish();
+}
+
 eng::Recipe click_sound() { return eng::synth_click(1.1f); }
+
+eng::Recipe weapon_sound() {
+  using eng::Wave;
+  eng::Recipe r;
+  r.seed = 0x5EA;
+  r.layers.push_back({.wave = Wave::Noise, .duration = 0.14f, .volume = 0.35f,
+                      .env = {.attack = 0.03f, .decay = 0.06f, .sustain = 0.3f, .release = 0.05f}, .cutoff = 2500,
+                      .cutoff_end = 7000});
+  for (const float f : {2240.0f, 3370.0f, 5010.0f})
+    r.layers.push_back({.wave = Wave::Sine, .freq = f, .start = 0.06f, .duration = 0.28f, .volume = 0.5f * 2240.0f / f,
+                        .env = {.attack = 0.001f, .decay = 0.08f, .sustain = 0.15f, .release = 0.18f}});
+  return r;
+}
 
 eng::Recipe drink_sound() {
   using eng::Wave;
@@ -250,6 +314,7 @@ void register_gui_art() {
   eng::register_sprite_generator(kSprPopCraft, "spr_pop_craft", [] { return centred(pop_craft_frames()); });
   eng::sound_add(kSndClick, "sfx_click", click_sound());
   eng::sound_add(kSndDrink, "sfxDrink", drink_sound());
+  eng::sound_add(kSndWeapon, "sfxWeapon", weapon_sound());
 }
 
 void draw_icon(int spr, double sub, double x, double y, double scale, eng::Colour colour, double alpha) {

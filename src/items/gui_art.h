@@ -1,7 +1,7 @@
 #pragma once
 // The inventory's own pictures and sounds, all made here by code; every picture is deterministic.
 // register_gui_art() registers the four sprites as asset generators (origins at the centre of each
-// image) and the two sounds.
+// image) and the three sounds.
 #include <vector>
 
 #include "engine/gfx_types.h"
@@ -24,7 +24,7 @@ inline constexpr int kSndClick = 200;  // "sfx_click"
 inline constexpr int kSndDrink = 201;  // "sfxDrink"
 inline constexpr int kSndWeapon = 202; // "sfxWeapon": recipe buttons and the save rows
 
-inline constexpr int kCraftingFrames = 8;
+inline constexpr int kCraftingFrames = 11;
 inline constexpr int kArmorCellFrames = 5;
 inline constexpr int kButtonMoveFrames = 4;
 
@@ -36,8 +36,12 @@ std::vector<eng::Image> armor_cell_frames();
 std::vector<eng::Image> button_move_frames();
 std::vector<eng::Image> pop_craft_frames();
 
+// The bag of the inventory button and the bag tab, a 32-px icon in the item style.
+eng::Image bag_icon();
+
 eng::Recipe click_sound();
 eng::Recipe drink_sound();
+eng::Recipe weapon_sound();  // a short metallic swish and clink
 
 void register_gui_art();
 

@@ -6,12 +6,6 @@
 
 namespace item_art {
 
-namespace {
-
-constexpr int kLo = 1, kHi = kIcon - 2;  // drawable pixels: the outline needs the outer ring
-
-}  // namespace
-
 eng::Rgba opaque(uint32_t rgb) { return eng::rgba(rgb, 1.0); }
 
 uint32_t blend_rgb(uint32_t a, uint32_t b, double t) {
@@ -28,7 +22,9 @@ Ramp deeper(const Ramp& r) { return Ramp{blend_rgb(r.dark, 0x000000, 0.35), r.da
 
 // ---- Canvas ----
 
-Canvas::Canvas() : pic_(kIcon, kIcon) {}
+Canvas::Canvas() : Canvas(kIcon, kIcon) {}
+
+Canvas::Canvas(int w, int h) : pic_(w, h) {}
 
 void Canvas::solid(const eng::Mask& m, const Ramp& r) {
   patterned(m, {r}, [](int, int) { return 0; });
@@ -37,8 +33,8 @@ void Canvas::solid(const eng::Mask& m, const Ramp& r) {
 void Canvas::patterned(const eng::Mask& m, std::initializer_list<Ramp> ramps, const Pattern& pick) {
   const std::vector<Ramp> rs(ramps);
   if (rs.empty()) return;
-  for (int y = 0; y < kIcon; ++y)
-    for (int x = 0; x < kIcon; ++x) {
+  for (int y = 0; y < pic_.h(); ++y)
+    for (int x = 0; x < pic_.w(); ++x) {
       if (!m.at(x, y)) continue;
       const int i = std::clamp(pick(x, y), 0, static_cast<int>(rs.size()) - 1);
       const Ramp& r = rs[static_cast<size_t>(i)];
@@ -59,12 +55,13 @@ void Canvas::patterned(const eng::Mask& m, std::initializer_list<Ramp> ramps, co
 void Canvas::flat(const eng::Mask& m, uint32_t rgb) { pic_.fill(m, eng::hex(rgb)); }
 
 void Canvas::px(int x, int y, uint32_t rgb) {
-  if (x < kLo || y < kLo || x > kHi || y > kHi) return;
+  // Drawable pixels: the outline needs the outer ring.
+  if (x < 1 || y < 1 || x > pic_.w() - 2 || y > pic_.h() - 2) return;
   pic_.put(x, y, eng::hex(rgb));
 }
 
 void Canvas::line(int x0, int y0, int x1, int y1, uint32_t rgb) {
-  Mask m;
+  eng::Mask m(pic_.w(), pic_.h(), eng::Edge::Clip, 1);
   m.line(x0, y0, x1, y1);
   flat(m, rgb);
 }

@@ -39,9 +39,12 @@ class Mask : public eng::Mask {
 // Picks a ramp for a pixel of a patterned solid.
 using Pattern = std::function<int(int x, int y)>;
 
+// An icon-sized canvas by default; other GUI pictures may take another size (the outline still needs
+// the outer ring of pixels).
 class Canvas {
  public:
   Canvas();
+  Canvas(int w, int h);
 
   // A lit solid in one material.
   void solid(const eng::Mask& m, const Ramp& r);
