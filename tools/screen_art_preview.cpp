@@ -1,8 +1,9 @@
 // Writes a contact sheet of the HUD and screen pictures to a PNG file, to look at them, and prints how
 // long making them took.
 //
-//   screen_art_preview [SHEET.png [LOADING.png [N]]]
+//   screen_art_preview [--only N,N,...] [SHEET.png [LOADING.png [N]]]
 //
+// --only       the rows of these sprite (or background) numbers alone, to look at them closely.
 // SHEET.png    every sprite a row, its frames left to right (small ones enlarged); pictures drawn with
 //              additive blending on black, the others on a grey checker so their alpha shows. The
 //              loading pictures are shown at a quarter of their size.
@@ -81,9 +82,22 @@ bool write_png(const std::string& path, const Image& img) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string sheet_path = argc > 1 ? argv[1] : "screen_art.png";
-  const std::string loading_path = argc > 2 ? argv[2] : "";
-  const int loading = argc > 3 ? std::atoi(argv[3]) : 0;
+  std::vector<int> only;
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--only" && i + 1 < argc) {
+      for (const char* p = argv[++i]; *p;) {
+        char* end = nullptr;
+        only.push_back(static_cast<int>(std::strtol(p, &end, 10)));
+        p = *end ? end + 1 : end;
+      }
+    } else {
+      args.emplace_back(argv[i]);
+    }
+  }
+  const std::string sheet_path = args.size() > 0 ? args[0] : "screen_art.png";
+  const std::string loading_path = args.size() > 1 ? args[1] : "";
+  const int loading = args.size() > 2 ? std::atoi(args[2].c_str()) : 0;
 
   // Each family on its own, timed, then the inventory's frames (spr_crafting) beside them.
   const struct {
@@ -115,6 +129,7 @@ int main(int argc, char** argv) {
   std::vector<Placed> placed;
   int y = kGap, width = 0;
   for (const Row& r : kRows) {
+    if (!only.empty() && std::find(only.begin(), only.end(), r.number) == only.end()) continue;
     int x = kGap, row_h = 0;
     for (Image& img : row_images(r)) {
       if (x + img.w > kMaxWidth && x > kGap) {

@@ -198,7 +198,7 @@ Image vignette(eng::Rgbaf edge, uint64_t seed) {
 
 // ---- under water --------------------------------------------------------------------------------
 
-constexpr int kWaterW = 96, kWaterH = 60, kWaterFrames = 32;
+constexpr int kWaterW = 96, kWaterH = 60;
 
 // Drawn turned half round from the screen's bottom-right corner, so row 0 lies along the bottom of
 // the screen: a blue tint with drifting light, up to the wavy bright line of the surface, clear above.
@@ -210,10 +210,10 @@ std::vector<Image> underwater_frames() {
     for (int x = 0; x < kWaterW; ++x)
       shimmer[static_cast<size_t>(y * kWaterW + x)] = smoothstep(0.45, 0.8, noise.at(x + 0.5, y + 0.5));
   std::vector<Image> frames;
-  for (int f = 0; f < kWaterFrames; ++f) {
+  for (int f = 0; f < kUnderwaterImages; ++f) {
     Image img(kWaterW, kWaterH);
-    const double phase = kTau * f / kWaterFrames;
-    const int drift = f * kWaterW / kWaterFrames;
+    const double phase = kTau * f / kUnderwaterImages;
+    const int drift = f * kWaterW / kUnderwaterImages;
     for (int x = 0; x < kWaterW; ++x) {
       const double u = double(x) / kWaterW;
       const double surface = 38 + 2.4 * std::sin(kTau * 2 * u + phase) + 1.3 * std::sin(kTau * 5 * u - 2 * phase);
@@ -234,7 +234,7 @@ std::vector<Image> underwater_frames() {
 
 // ---- portals ------------------------------------------------------------------------------------
 
-constexpr int kPortalSide = 64, kPortalFrames = 16;
+constexpr int kPortalSide = 64;
 constexpr uint32_t kPortalTints[kPortalTextures] = {0xB048FF, 0x3C9CFF, 0x3CF08C, 0xFF9030};
 
 // Light on black for additive drawing: three arms winding into a white core, turning a third of a
@@ -255,9 +255,9 @@ std::vector<Image> portal_frames(uint32_t tint) {
       polar.push_back({std::cos(along), std::sin(along), 1 - smoothstep(0.6, 1.0, r), std::exp(-r * r * 30)});
     }
   std::vector<Image> frames;
-  for (int f = 0; f < kPortalFrames; ++f) {
+  for (int f = 0; f < kPortalImages; ++f) {
     Image img(kPortalSide, kPortalSide);
-    const double turn = kTau * f / kPortalFrames, ct = std::cos(turn), st = std::sin(turn);
+    const double turn = kTau * f / kPortalImages, ct = std::cos(turn), st = std::sin(turn);
     for (int i = 0; i < kPortalSide * kPortalSide; ++i) {
       const Polar& p = polar[static_cast<size_t>(i)];
       const double wave = 0.5 + 0.5 * (p.cos * ct + p.sin * st), arm = wave * wave * wave;

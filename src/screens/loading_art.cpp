@@ -34,7 +34,7 @@ struct Scene {
   int body_x, body_y;
   int surface, fill, deep;  // block kinds: the top block, the next three, the rest
   int trunk, leaves;        // 0: no trees
-  int tree_every;           // about one tree in this many columns
+  int tree_every;           // about two trees in this many columns, none closer than four apart
   int ground, hills;        // top row of the ground (in blocks from the top) and how far it wanders
   int water;                // the water's top row, -1 for none
   uint32_t water_colour;
@@ -49,22 +49,22 @@ using namespace block;
 
 const Scene kScenes[kLoadbarImages] = {
     // The Forest by day, with a lake.
-    {0x3C7CD8, 0xCCE4F8, 0xFFFFFF, Body::Sun, 200, 26, Grass, Grass, Stone, Wood, BirchLeaves, 5, 11, 2, 12, 0x2A64C8,
+    {0x3C7CD8, 0xCCE4F8, 0xFFFFFF, Body::Sun, 200, 26, Grass, Grass, Stone, Wood, BirchLongLeaves, 6, 11, 1, 12, 0x2A64C8,
      0.7, Specks::None, false, false, 11},
     // The Forest's sandy hills at sunset.
     {0x3A3A8A, 0xFFA860, 0xFFD8B0, Body::Sun, 60, 70, DesertGrass, Sand, Stone, BirchWood, BirchLongLeaves, 7, 12, 2,
-     14, 0x3A5A9A, 0.75, Specks::None, false, false, 23},
+     -1, 0x3A5A9A, 0.75, Specks::None, false, false, 23},
     // Frozenland: snow, spruces and a frozen lake.
-    {0x8AA8D0, 0xEEF4FA, 0xFFFFFF, Body::None, 0, 0, SnowGrass, SnowGrass, Stone, SpruceWood, SnowSpruceLeaves, 4, 11,
-     2, 13, 0xBCDCF0, 0.85, Specks::Snow, false, false, 37},
+    {0x8AA8D0, 0xEEF4FA, 0xFFFFFF, Body::None, 0, 0, SnowGrass, SnowGrass, Stone, SpruceWood, SnowSpruceLeaves, 5, 11,
+     1, 12, 0xBCDCF0, 0.85, Specks::Snow, false, false, 37},
     // Heaven: islands among the clouds.
     {0x6AA8F0, 0xFFE8F0, 0xFFFFFF, Body::Sun, 40, 22, DustHeaven, DustHeaven, DustHeaven, BirchWood, BirchLeaves, 6, 9,
      2, -1, 0, 0, Specks::None, true, false, 41},
     // The Hell arena: ash, obsidian and a lake of lava.
-    {0x1A0406, 0xB8341A, 0x6A2018, Body::None, 0, 0, DustHell, DustHell, Obsidian, 0, 0, 0, 11, 2, 13, 0xFF7A14, 0.95,
+    {0x1A0406, 0xB8341A, 0x6A2018, Body::None, 0, 0, DustHell, DustHell, Obsidian, 0, 0, 0, 11, 1, 12, 0xFF7A14, 0.95,
      Specks::Embers, false, false, 53},
     // The Forest at night, cut open to show the caves and their ores.
-    {0x060A1E, 0x22305A, 0x4A5478, Body::Moon, 190, 18, Grass, Grass, Stone, SpruceWood, SpruceLeaves, 5, 7, 1, -1, 0,
+    {0x060A1E, 0x22305A, 0x4A5478, Body::Moon, 150, 22, Grass, Grass, Stone, SpruceWood, SpruceLeaves, 5, 7, 1, -1, 0,
      0, Specks::Stars, false, true, 67},
 };
 
@@ -155,20 +155,23 @@ class Painter {
       }
   }
 
-  // A far ridge of flat colour, stepped in `step` pixels, hazed toward the sky by `haze`.
+  // A far ridge of flat colour, stepped in `step` pixels, hazed toward the sky by `haze`; in the air,
+  // far islands that taper below.
   void far_hills(double haze, int step, double base, double amp, uint64_t seed) {
-    const Rgba ground = mean_colour(tile(s_.surface, kTileTop));
+    const Rgba ground = eng::mix(mean_colour(tile(s_.surface, kTileTop)), rgba(0x000000), 0.2);
+    const Rgba side = mean_colour(tile(s_.fill, kTileSide));
     for (int x = 0; x < kW; x += step) {
       const double n = eng::value_noise(x / 40.0, 0.5, static_cast<uint32_t>(seed)) +
                        0.4 * eng::value_noise(x / 13.0, 3.5, static_cast<uint32_t>(seed));
-      int top = static_cast<int>(base - amp * n) / step * step;
       if (s_.floating) {
-        // Far islands: short slabs with clear sky under them.
-        if (n < 0.7) continue;
-        top -= 20;
-        img_.rect(x, top, step, 6 + static_cast<int>(n * 8), eng::mix(ground, sky_at(top), haze));
+        if (n < 0.75) continue;
+        const int top = static_cast<int>(base - amp * 3) / step * step;
+        const int depth = static_cast<int>((n - 0.75) * 50) / step * step + step;
+        img_.rect(x, top, step, step, eng::mix(ground, sky_at(top), haze));
+        img_.rect(x, top + step, step, depth, eng::mix(side, sky_at(top), haze));
         continue;
       }
+      const int top = static_cast<int>(base - amp * n) / step * step;
       for (int y = top; y < kH; y += step) img_.rect(x, y, step, step, eng::mix(ground, sky_at(y), haze));
       if (s_.trunk && eng::hash_unit(x, 7, static_cast<uint32_t>(seed)) < 0.12) {
         const Rgba leaf = eng::mix(mean_colour(tile(s_.leaves, kTileSide)), sky_at(top), haze);
@@ -185,9 +188,11 @@ class Painter {
     return it->second;
   }
 
+  // Hills, and where the land has water, basins that hold it.
   int column_top(int c) const {
     const double n = eng::value_noise(c / 6.0, 1.5, static_cast<uint32_t>(s_.seed + 9));
-    return s_.ground + static_cast<int>(std::lround((n - 0.5) * 2 * s_.hills));
+    const bool basin = s_.water >= 0 && eng::value_noise(c / 5.0, 6.5, static_cast<uint32_t>(s_.seed + 5)) > 0.6;
+    return s_.ground + static_cast<int>(std::lround((n - 0.5) * 2 * s_.hills)) + (basin ? 3 : 0);
   }
 
   void block(int c, int r, const Image& tile) { img_.blit(tile, c * kB, r * kB); }
@@ -196,14 +201,15 @@ class Painter {
     const Image &top_tile = tile(s_.surface, kTileSide), &fill_tile = tile(s_.fill, kTileBottom);
     const Image& deep_tile = tile(s_.deep, kTileSide);
     const int ores[] = {Coal, Coal, Iron, Gold, Diamond, Lapis};
+    int last_tree = -10;
     for (int c = 0; c < kCols; ++c) {
       int top = column_top(c), bottom = kRows;
       if (s_.floating) {
         // Islands: a slab where the noise is high, tapering underneath.
         const double n = eng::value_noise(c / 5.0, 4.5, static_cast<uint32_t>(s_.seed + 3));
-        if (n < 0.48) continue;
-        top = s_.ground - static_cast<int>((n - 0.48) * 6);
-        bottom = top + 1 + static_cast<int>((n - 0.48) * 14);
+        if (n < 0.4) continue;
+        top = s_.ground - static_cast<int>((n - 0.4) * 6);
+        bottom = top + 1 + static_cast<int>((n - 0.4) * 16);
       }
       for (int r = top; r < bottom; ++r) {
         const int depth = r - top;
@@ -221,23 +227,34 @@ class Painter {
         const double light = s_.caves ? std::max(0.45, 1 - 0.05 * depth) : std::max(0.5, 1 - 0.12 * depth);
         block(c, r, shaded(face, light));
       }
-      if (s_.water >= 0 && top > s_.water)
+      if (s_.water >= 0 && top > s_.water) {
         img_.rect(c * kB, s_.water * kB, kB, (top - s_.water) * kB, rgba(s_.water_colour, s_.water_alpha), true);
-      else if (s_.trunk && c > 0 && c < kCols - 1 && eng::hash_unit(c, 1, static_cast<uint32_t>(s_.seed)) * s_.tree_every < 1)
+        img_.rect(c * kB, s_.water * kB, kB, 1, rgba(0xFFFFFF, 0.45), true);  // the shine of the surface
+      }
+      else if (s_.trunk && c > 0 && c < kCols - 1 && c - last_tree > 3 &&
+               eng::hash_unit(c, 1, static_cast<uint32_t>(s_.seed)) * s_.tree_every < 2) {
         tree(c, top);
+        last_tree = c;
+      }
     }
     if (s_.caves)
       for (int c = 0; c < kCols; ++c) lamp(c);
   }
 
+  // A trunk and a crown of leaf blocks: a spruce is a cone of rows 5, 3, 3 and 1 wide from the
+  // bottom, other trees a round crown of 3, 3 and 1.
   void tree(int c, int top) {
     const Image &trunk = tile(s_.trunk, kTileSide), &leaves = tile(s_.leaves, kTileSide);
-    const int height = 3 + static_cast<int>(eng::hash_unit(c, 2, static_cast<uint32_t>(s_.seed)) * 2);
+    const bool spruce = s_.trunk == SpruceWood;
+    const int height = 3 + static_cast<int>(eng::hash_unit(c, 2, static_cast<uint32_t>(s_.seed)) * 2) + spruce;
     for (int k = 1; k <= height; ++k) block(c, top - k, trunk);
-    const int crown = top - height;
-    for (int r = -2; r <= 0; ++r)
-      for (int dc = -1; dc <= 1; ++dc)
-        if (r > -2 || dc == 0) block(c + dc, crown + r, shaded(leaves, r == 0 ? 0.85 : 1.0));
+    static constexpr int kRound[] = {3, 3, 1}, kCone[] = {5, 3, 3, 1};
+    const int* rows = spruce ? kCone : kRound;
+    const int count = spruce ? 4 : 3;
+    const int first = top - height + (spruce ? 1 : 0);
+    for (int k = 0; k < count; ++k)
+      for (int dc = -rows[k] / 2; dc <= rows[k] / 2; ++dc)
+        block(c + dc, first - k, shaded(leaves, k == 0 ? 0.82 : 1.0));
   }
 
   // A lamp where the tunnel passes under column c.

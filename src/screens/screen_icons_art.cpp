@@ -110,10 +110,12 @@ constexpr uint32_t kSkins[] = {0xF0C8A0, 0xD8A070, 0xA86C44, 0x7A4A2C};
 constexpr uint32_t kHairs[] = {0x3A2412, 0x8A5A2A, 0xE0C060, 0x202020, 0xB0B0B0, 0xA03018};
 constexpr Hair kStyles[] = {Hair::Short, Hair::Long, Hair::None, Hair::Short, Hair::Hood};
 constexpr Hat kHats[] = {Hat::None, Hat::None, Hat::Cap, Hat::None, Hat::Crown, Hat::None, Hat::Cap};
+constexpr uint32_t kEyes[] = {0x2A4A8A, 0x5A3A1A, 0x2A7A3A, 0x4A4E5A, 0x1A1A1A, 0x3A7AB0};
 
 FaceLook person(int n) {
-  const uint32_t hair = kHairs[(n * 5 + 1) % std::size(kHairs)];
-  return {kSkins[n % std::size(kSkins)], hair, 0x2A4A8A, kStyles[n % std::size(kStyles)], n % 3 == 0 ? hair : 0u,
+  // Skin and hair together never repeat within the sheet.
+  const uint32_t hair = kHairs[(n / std::size(kSkins)) % std::size(kHairs)];
+  return {kSkins[n % std::size(kSkins)], hair, kEyes[n % std::size(kEyes)], kStyles[n % std::size(kStyles)], n % 3 == 0 ? hair : 0u,
           kHats[n % std::size(kHats)], 0x3A5AB0 + 0x101000u * static_cast<uint32_t>(n % 4), false, false};
 }
 

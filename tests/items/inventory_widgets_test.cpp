@@ -401,10 +401,17 @@ TEST_F(InventoryWidgets, GuiArtIsRegisteredByName) {
   EXPECT_EQ(eng::sound_index("sfxDrink"), kSndDrink);
   EXPECT_TRUE(eng::audio().sound_made(kSndClick));
   EXPECT_TRUE(eng::audio().sound_made(kSndDrink));
-  // The selection frames differ from the cell frame and from each other.
+  EXPECT_EQ(eng::sound_index("sfxWeapon"), kSndWeapon);
+  EXPECT_TRUE(eng::audio().sound_made(kSndWeapon));
+  // The selection, button, hotbar and bag frames differ from the cell frame and from each other; the
+  // rest are the cell frame.
   const auto frames = crafting_frames();
-  EXPECT_NE(frames[2].rgba, frames[0].rgba);
-  EXPECT_NE(frames[7].rgba, frames[2].rgba);
+  for (const int a : {0, 2, 3, 4, 6, 7, 10})
+    for (const int b : {0, 2, 3, 4, 6, 7, 10})
+      if (a < b) {
+        EXPECT_NE(frames[a].rgba, frames[b].rgba) << a << " " << b;
+      }
+  for (const int plain : {1, 5, 8, 9}) EXPECT_EQ(frames[plain].rgba, frames[0].rgba) << plain;
 }
 
 }  // namespace
