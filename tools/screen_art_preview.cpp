@@ -148,7 +148,17 @@ int main(int argc, char** argv) {
   Image sheet(width, y, eng::rgba(0x181A20));
   for (const Placed& p : placed) {
     ground(sheet, p.x, p.y, p.img.w, p.img.h, p.additive);
-    sheet.blit(p.img, p.x, p.y, !p.additive);
+    if (!p.additive) {
+      sheet.blit(p.img, p.x, p.y);
+      continue;
+    }
+    // As the game draws them: colour times alpha added to the black.
+    for (int j = 0; j < p.img.h; ++j)
+      for (int i = 0; i < p.img.w; ++i) {
+        const eng::Rgba c = p.img.get(i, j);
+        const double a = c.a / 255.0;
+        sheet.set(p.x + i, p.y + j, eng::rgba(eng::to_byte(c.r * a), eng::to_byte(c.g * a), eng::to_byte(c.b * a)));
+      }
   }
   bool ok = write_png(sheet_path, sheet);
   if (!loading_path.empty()) ok = write_png(loading_path, eng::sprite_frame(kSprLoadbar, loading)) && ok;
