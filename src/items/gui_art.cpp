@@ -73,8 +73,8 @@ Image button_frame(bool selected) {
   round_box(img, 0, 0, kCellSize, kCellSize, 6, rgba(0x08080C, 0.92));
   round_box_v(img, 1, 1, kCellSize - 2, kCellSize - 2, 5, selected ? rgba(0xFFE27A) : rgba(0xA8ACBE),
               selected ? rgba(0x9A6A14) : rgba(0x3C3E4C));
-  round_box_v(img, 3, 3, kCellSize - 6, kCellSize - 6, 3, selected ? rgba(0x6A5430, 0.92) : rgba(0x4A4D60, 0.9),
-              selected ? rgba(0x3E2E18, 0.92) : rgba(0x2A2C38, 0.9));
+  round_box_v(img, 3, 3, kCellSize - 6, kCellSize - 6, 3, selected ? rgba(0x6A5430, 0.92) : rgba(0x565A70, 0.9),
+              selected ? rgba(0x3E2E18, 0.92) : rgba(0x30323F, 0.9));
   img.rect(6, 4, kCellSize - 12, 1, rgba(0xFFFFFF, selected ? 0.35 : 0.22), true);
   return img;
 }
