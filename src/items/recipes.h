@@ -17,6 +17,7 @@
 struct ItemStack {
   int spr = 0, img = 0;
   ItemCount cnt = 0;
+  bool operator==(const ItemStack&) const = default;
 };
 
 inline constexpr int kRecipeIngredients = 4;
