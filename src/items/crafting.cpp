@@ -153,8 +153,6 @@ void draw_survival(const Painter& p, const ItemTables& names, const Recipe& r, c
     g.set_colour(eng::rgb(236, 214, 140));
     g.set_alpha(p.a);
     g.draw_arrow(x0, y0, x1, y1, 10 * p.s, 2 * p.s);
-    g.set_colour(eng::kWhite);
-    g.set_alpha(1);
   }
   draw_product(p, names, r, s.product);
   draw_button(p, enabled, pressed);
@@ -169,6 +167,18 @@ void draw_creative(const Painter& p, const ItemTables& names, const Recipe& r, I
   draw_product(p, names, r, in_bag);
   draw_button(p, true, pressed);
 }
+
+// The dialog draws centred text in its own colours and leaves the drawing state as it found it.
+class DrawingState {
+ public:
+  DrawingState() : saved_(eng::gfx().state()) { eng::gfx().set_halign(eng::HAlign::Centre); }
+  ~DrawingState() { eng::gfx().set_state(saved_); }
+  DrawingState(const DrawingState&) = delete;
+  DrawingState& operator=(const DrawingState&) = delete;
+
+ private:
+  eng::RenderState saved_;
+};
 
 bool outside_box(const GuiPointer& ptr, const CraftBox& b) {
   return ptr.x < b.cx - b.half_w || ptr.x > b.cx + b.half_w || ptr.y < b.cy - b.half_h || ptr.y > b.cy + b.half_h;
@@ -258,10 +268,10 @@ void TexDrawPopMenu(InventoryOwner& self, const ItemTables& names, CraftFields& 
   const Scan s = scan_bag(self, r);
   const bool pressed = close_or_press(self, craft);
   const bool enabled = all_present(r, s);
-  eng::Gfx& g = eng::gfx();
-  g.set_halign(eng::HAlign::Centre);
-  draw_survival(painter(self, craft), names, r, s, enabled, pressed && enabled);
-  g.set_halign(eng::HAlign::Left);
+  {
+    const DrawingState keep;
+    draw_survival(painter(self, craft), names, r, s, enabled, pressed && enabled);
+  }
   developer_bulk(self, r);
   if (!pressed || !enabled || !add_product(self, r)) return;
   // Story flag 8 follows the Magma arrows into the bag, never a craft that made none.
@@ -277,10 +287,10 @@ void TexDrawPopMenuCreative(InventoryOwner& self, const ItemTables& names, Craft
   const Recipe r = craft_record(craft);
   const ItemCount in_bag = count_at(self, find_stack(bag_panel(self), r.out.spr, r.out.img));
   const bool pressed = close_or_press(self, craft);
-  eng::Gfx& g = eng::gfx();
-  g.set_halign(eng::HAlign::Centre);
-  draw_creative(painter(self, craft), names, r, in_bag, pressed);
-  g.set_halign(eng::HAlign::Left);
+  {
+    const DrawingState keep;
+    draw_creative(painter(self, craft), names, r, in_bag, pressed);
+  }
   developer_bulk(self, r);
   if (pressed) add_product(self, r);
 }

@@ -236,7 +236,9 @@ TEST_F(CraftDialog, ArrowMagmaSetsItsStoryFlagOnlyOnceTheArrowsFitted) {
 TEST_F(CraftDialog, TheContentsFollowTheRecord) {
   bag({n_of(1, kStone), n_of(9, kLamp)});
   SetCraft(self, *find_recipe(workbench_recipes(), 0, 12));
+  eng::gfx().set_halign(eng::HAlign::Right);
   const auto log = press(-1, -1);
+  EXPECT_EQ(eng::gfx().state().halign, static_cast<int>(eng::HAlign::Right)) << "the screen's alignment stays";
   bool caption = false, creative_text = false;
   for (const auto& t : texts(log)) {
     caption |= t.text == "Lamp#+1";
