@@ -79,16 +79,6 @@ Image button(int look) {
   return img;
 }
 
-eng::SpriteDef centred(std::vector<Image> frames) {
-  eng::SpriteDef def;
-  if (!frames.empty()) {
-    def.xorig = frames[0].w / 2;
-    def.yorig = frames[0].h / 2;
-  }
-  def.frames = std::move(frames);
-  return def;
-}
-
 }  // namespace
 
 std::vector<eng::Image> craft_menu_frames() { return {survival_panel(), creative_panel()}; }
@@ -135,9 +125,9 @@ eng::Recipe weapon_sound() {
 }
 
 void register_crafting_art() {
-  eng::register_sprite_generator(kSprCraftMenu, "spr_craft_menu", [] { return centred(craft_menu_frames()); });
-  eng::register_sprite_generator(kSprCraftNone, "spr_craft_none", [] { return centred({craft_none_mark()}); });
-  eng::register_sprite_generator(kSprCraftCell, "spr_craft_cell", [] { return centred({craft_cell()}); });
-  eng::register_sprite_generator(kSprCraftButton, "spr_craft_button", [] { return centred(craft_button_frames()); });
+  eng::register_sprite_generator(kSprCraftMenu, "spr_craft_menu", [] { return eng::centred_sprite(craft_menu_frames()); });
+  eng::register_sprite_generator(kSprCraftNone, "spr_craft_none", [] { return eng::centred_sprite({craft_none_mark()}); });
+  eng::register_sprite_generator(kSprCraftCell, "spr_craft_cell", [] { return eng::centred_sprite({craft_cell()}); });
+  eng::register_sprite_generator(kSprCraftButton, "spr_craft_button", [] { return eng::centred_sprite(craft_button_frames()); });
   eng::sound_add(kSndWeapon, "sfxWeapon", weapon_sound());
 }

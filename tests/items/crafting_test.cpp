@@ -132,7 +132,9 @@ TEST_F(CraftDialog, EdgeCases) {
     EXPECT_EQ(bag_cells(), c.after);
     const bool acted = c.survival == 0 || c.after != c.bag || c.norecalc == 1 || c.recipe.out.cnt < 1;
     EXPECT_EQ(plays(kSndClick), acted ? 1 : 0);
-    if (acted) EXPECT_EQ(self.norecalc, c.norecalc);
+    if (acted) {
+      EXPECT_EQ(self.norecalc, c.norecalc);
+    }
     EXPECT_EQ(self.alTelectPop, 1) << "a craft keeps the dialog open";
   }
 }

@@ -135,7 +135,9 @@ TEST(Recipes, ToolsWeaponsAndArrows) {
     EXPECT_EQ(k.recipe.out.spr, k.row == kRowArrows ? kSheetArrows : kSheetWeapons);
     EXPECT_EQ(k.recipe.out.img, k.slot) << "keyed by the product's image";
     EXPECT_EQ(k.recipe.out.cnt, 1);
-    if (k.row < kRowBows) EXPECT_EQ(k.slot / kTierCount, k.row);
+    if (k.row < kRowBows) {
+      EXPECT_EQ(k.slot / kTierCount, k.row);
+    }
   }
   for (int k = 0; k <= 10; ++k) EXPECT_EQ(placed(weapon_places(), kRowArrows, k), k <= 8) << k;
   for (const SlotPlace& p : weapon_places()) {
