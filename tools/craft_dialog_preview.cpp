@@ -35,8 +35,7 @@ bool shoot(const std::string& path, Holder& h, const ItemTables& names, bool sur
   g.set_colour(eng::rgb(40, 44, 52));
   g.draw_rect(0, 0, kW, kH);
   g.set_colour(eng::kWhite);
-  for (const SlotPlace& p : workbench_places())
-    TexDrawWorkbench(h, h, p.x * h.scr_scale, p.y * h.scr_scale, p.slot);
+  for (const SlotPlace& p : workbench_places()) TexDrawWorkbench(h, h, p.x * h.scr_scale, p.y * h.scr_scale, p.slot);
   TexDrawPopMenu(h, names, h);
   g.frame_end();
   return eng::write_png(path, g.read_pixels());
@@ -68,7 +67,8 @@ int main(int argc, char** argv) {
   h.alTelectPopA = 1;
   // The Book: Paper and Feather in the bag, the Cow Leather missing, one String short.
   SetCraft(h, *find_recipe(workbench_recipes(), 0, 36));
-  for (const ItemStack& s : {ItemStack{127, 31, 12}, ItemStack{127, 30, 1}, ItemStack{127, 10, 3}, ItemStack{127, 32, 2}})
+  for (const ItemStack& s :
+       {ItemStack{127, 31, 12}, ItemStack{127, 30, 1}, ItemStack{127, 10, 3}, ItemStack{127, 32, 2}})
     AddToInventory(h, s.spr, s.img, s.cnt);
 
   bool ok = shoot(prefix + "_survival.png", h, names, true);

@@ -14,7 +14,9 @@ using eng::Mask;
 using eng::Rgba;
 using eng::rgba;
 
-Mask rounded(const Image& img, int x, int y, int w, int h, double r) { return Mask(img.w, img.h).round_rect(x, y, w, h, r); }
+Mask rounded(const Image& img, int x, int y, int w, int h, double r) {
+  return Mask(img.w, img.h).round_rect(x, y, w, h, r);
+}
 
 // A rounded box shaded from `top` to `bottom`, with a one-pixel rim of `rim`.
 void shaded_box(Image& img, int x, int y, int w, int h, double r, Rgba top, Rgba bottom, Rgba rim) {
@@ -44,8 +46,7 @@ Image panel(Rgba body_top, Rgba body_bottom, Rgba rim) {
 Image survival_panel() {
   Image img = panel(rgba(0x3A3F52), rgba(0x23263A), rgba(0x8C92B0));
   // The two wells behind the "Inventory" and "Recipe" columns, under their caption band.
-  for (int x : {20, 90})
-    shaded_box(img, x, 20, 60, 262, 10, rgba(0x181A24), rgba(0x20222E), rgba(0x5A6078));
+  for (int x : {20, 90}) shaded_box(img, x, 20, 60, 262, 10, rgba(0x181A24), rgba(0x20222E), rgba(0x5A6078));
   img.rect(20, 44, 130, 1, rgba(0x8C92B0, 0.6), true);
   // The product's well.
   shaded_box(img, 232, 20, 152, 262, 10, rgba(0x262A3A), rgba(0x1E2130), rgba(0x5A6078));
@@ -114,20 +115,35 @@ eng::Recipe weapon_sound() {
   eng::Recipe r;
   r.seed = 0x5EA9;
   // A blade drawn across a whetstone: a bright ringing pair over a short hiss.
-  r.layers.push_back({.wave = Wave::Sine, .freq = 1320.0f, .freq_end = 1480.0f, .duration = 0.22f, .volume = 0.35f,
+  r.layers.push_back({.wave = Wave::Sine,
+                      .freq = 1320.0f,
+                      .freq_end = 1480.0f,
+                      .duration = 0.22f,
+                      .volume = 0.35f,
                       .env = {.attack = 0.003f, .decay = 0.12f, .sustain = 0.25f, .release = 0.06f}});
-  r.layers.push_back({.wave = Wave::Sine, .freq = 1975.0f, .freq_end = 2100.0f, .start = 0.01f, .duration = 0.18f,
-                      .volume = 0.2f, .env = {.attack = 0.003f, .decay = 0.1f, .sustain = 0.2f, .release = 0.05f}});
-  r.layers.push_back({.wave = Wave::Noise, .duration = 0.16f, .volume = 0.22f,
-                      .env = {.attack = 0.01f, .decay = 0.08f, .sustain = 0.3f, .release = 0.04f}, .cutoff = 6000,
+  r.layers.push_back({.wave = Wave::Sine,
+                      .freq = 1975.0f,
+                      .freq_end = 2100.0f,
+                      .start = 0.01f,
+                      .duration = 0.18f,
+                      .volume = 0.2f,
+                      .env = {.attack = 0.003f, .decay = 0.1f, .sustain = 0.2f, .release = 0.05f}});
+  r.layers.push_back({.wave = Wave::Noise,
+                      .duration = 0.16f,
+                      .volume = 0.22f,
+                      .env = {.attack = 0.01f, .decay = 0.08f, .sustain = 0.3f, .release = 0.04f},
+                      .cutoff = 6000,
                       .cutoff_end = 2500});
   return r;
 }
 
 void register_crafting_art() {
-  eng::register_sprite_generator(kSprCraftMenu, "spr_craft_menu", [] { return eng::centred_sprite(craft_menu_frames()); });
-  eng::register_sprite_generator(kSprCraftNone, "spr_craft_none", [] { return eng::centred_sprite({craft_none_mark()}); });
+  eng::register_sprite_generator(kSprCraftMenu, "spr_craft_menu",
+                                 [] { return eng::centred_sprite(craft_menu_frames()); });
+  eng::register_sprite_generator(kSprCraftNone, "spr_craft_none",
+                                 [] { return eng::centred_sprite({craft_none_mark()}); });
   eng::register_sprite_generator(kSprCraftCell, "spr_craft_cell", [] { return eng::centred_sprite({craft_cell()}); });
-  eng::register_sprite_generator(kSprCraftButton, "spr_craft_button", [] { return eng::centred_sprite(craft_button_frames()); });
+  eng::register_sprite_generator(kSprCraftButton, "spr_craft_button",
+                                 [] { return eng::centred_sprite(craft_button_frames()); });
   eng::sound_add(kSndWeapon, "sfxWeapon", weapon_sound());
 }

@@ -31,18 +31,19 @@ constexpr Item kStone = block(1), kIron = block(2), kGold = block(3), kLapis = b
 constexpr Item kStick = item(0), kIronIngot = item(1), kGoldIngot = item(2), kLapisStone = item(3),
                kEmeraldStone = item(4), kRubyStone = item(5), kDiamondStone = item(6), kCoal = item(7),
                kObsidianStone = item(8), kGoldCoin = item(9), kString = item(10), kCrabEye = item(11), kBone = item(12),
-               kBoneMeal = item(13), kBucket = item(21), kRawBeef = item(22), kFriedBeef = item(23), kRawPork = item(24),
-               kFriedPork = item(25), kCowLeather = item(26), kRawWool = item(27), kWhiteLeather = item(28),
-               kShears = item(29), kFeather = item(30), kPaper = item(31), kBook = item(32), kWoodBowl = item(33),
-               kTastyBeef = item(34), kTastyPork = item(35), kEgg = item(37), kFoxTail = item(50), kBearPaw = item(51),
-               kHorseshoe = item(52), kMagmaBall = item(53), kGolemSoul = item(54), kYetiSoul = item(55),
-               kWitchSoul = item(56), kForesterSoul = item(57), kElephantTusk = item(60), kElephantLeather = item(61),
-               kTigerLeather = item(62), kDeerHorn = item(63), kPhantomSoul = item(64), kPhantomBear = item(65),
-               kCrownKing = item(68), kStaffDragon = item(69), kAmuletDragon = item(70), kBookHell = item(71);
+               kBoneMeal = item(13), kBucket = item(21), kRawBeef = item(22), kFriedBeef = item(23),
+               kRawPork = item(24), kFriedPork = item(25), kCowLeather = item(26), kRawWool = item(27),
+               kWhiteLeather = item(28), kShears = item(29), kFeather = item(30), kPaper = item(31), kBook = item(32),
+               kWoodBowl = item(33), kTastyBeef = item(34), kTastyPork = item(35), kEgg = item(37), kFoxTail = item(50),
+               kBearPaw = item(51), kHorseshoe = item(52), kMagmaBall = item(53), kGolemSoul = item(54),
+               kYetiSoul = item(55), kWitchSoul = item(56), kForesterSoul = item(57), kElephantTusk = item(60),
+               kElephantLeather = item(61), kTigerLeather = item(62), kDeerHorn = item(63), kPhantomSoul = item(64),
+               kPhantomBear = item(65), kCrownKing = item(68), kStaffDragon = item(69), kAmuletDragon = item(70),
+               kBookHell = item(71);
 // The meals 127/14 to 127/20, Meal Yeallow first.
 constexpr Item meal(int k) { return item(14 + k); }
 // The tier material of tiers Wood to Obsidian.
-constexpr Item kTier[kTierCount] = {kPlanks,        kStone,     kIronIngot,     kGoldIngot,    kLapisStone,
+constexpr Item kTier[kTierCount] = {kPlanks,       kStone,     kIronIngot,    kGoldIngot,    kLapisStone,
                                     kEmeraldStone, kRubyStone, kDiamondStone, kObsidianStone};
 constexpr Item M(int tier) { return kTier[tier]; }
 
@@ -98,14 +99,14 @@ constexpr KeyedRecipe kWorkbench[] = {
     slot(5, 1 * block(23), 3 * kPlanks),  // Modern Planks
     slot(6, 1 * kPlanksWall, 2 * kPlanks),
     slot(7, 1 * kBookshelf, 4 * kPlanks),
-    slot(8, 1 * block(32), 1 * kStone),   // Crack Stone
-    slot(9, 1 * block(33), 2 * kStone),   // House Stone
-    slot(10, 1 * block(34), 1 * kStone),  // Stone Bricks
-    slot(11, 1 * block(35), 1 * kStone),  // Moss Stone
+    slot(8, 1 * block(32), 1 * kStone),                                 // Crack Stone
+    slot(9, 1 * block(33), 2 * kStone),                                 // House Stone
+    slot(10, 1 * block(34), 1 * kStone),                                // Stone Bricks
+    slot(11, 1 * block(35), 1 * kStone),                                // Moss Stone
     slot(12, 1 * block(36), 1 * kStone, 1 * kBlackPlanks, 6 * kStick),  // Lamp
-    slot(13, 1 * block(37), 1 * kStone, 1 * kBlackPlanks),             // Single Stone
-    slot(14, 1 * block(38), 1 * kStone, 1 * kIronIngot),               // Fireplace
-    slot(15, 1 * block(39), 2 * kStone),                               // Fireplace Stone
+    slot(13, 1 * block(37), 1 * kStone, 1 * kBlackPlanks),              // Single Stone
+    slot(14, 1 * block(38), 1 * kStone, 1 * kIronIngot),                // Fireplace
+    slot(15, 1 * block(39), 2 * kStone),                                // Fireplace Stone
     slot(16, 3 * kBoneMeal, 1 * kBone),
     slot(17, 3 * meal(0), 1 * kBoneMeal, 1 * kGoldIngot),
     slot(18, 3 * meal(1), 1 * kBoneMeal, 1 * kLapisStone),
@@ -168,8 +169,8 @@ constexpr KeyedRecipe kWeapons[] = {
     sword(6, 30 * M(6), 2 * kStickWall, 10 * kStick),
     sword(7, 1 * weapon(24), 48 * M(7), 20 * kStick, 30 * kString),
     sword(8, 2 * weapon(25), 99 * M(8), 99 * kStick, 99 * kCrabEye),
-    tool(kRowBows, 27, 2 * kBlackPlanks, 2 * kStick, 2 * kString),        // Bow
-    tool(kRowBows, 28, 15 * kIronIngot, 20 * kStick, 1 * kCowLeather),    // Crossbow
+    tool(kRowBows, 27, 2 * kBlackPlanks, 2 * kStick, 2 * kString),      // Bow
+    tool(kRowBows, 28, 15 * kIronIngot, 20 * kStick, 1 * kCowLeather),  // Crossbow
     tool(kRowArrows, 0, 1 * kStick),
     tool(kRowArrows, 1, 1 * kStone, 1 * kStick),
     tool(kRowArrows, 2, 1 * M(2), 1 * arrow(0)),
@@ -179,8 +180,8 @@ constexpr KeyedRecipe kWeapons[] = {
     tool(kRowArrows, 6, 1 * M(6), 1 * arrow(0)),
     tool(kRowArrows, 7, 1 * M(7), 1 * arrow(0)),
     tool(kRowArrows, 8, 1 * kObsidianStone, 2 * arrow(7), 1 * kCrabEye),
-    tool(kRowArrows, 9, 1 * kDustHell, 3 * arrow(8), 3 * kMagmaBall),        // Arrow Magma
-    tool(kRowArrows, 10, 5 * kDustHeaven, 2 * arrow(7), 2 * item(18)),      // Arrow Heaven, Meal Lite Blue
+    tool(kRowArrows, 9, 1 * kDustHell, 3 * arrow(8), 3 * kMagmaBall),   // Arrow Magma
+    tool(kRowArrows, 10, 5 * kDustHeaven, 2 * arrow(7), 2 * item(18)),  // Arrow Heaven, Meal Lite Blue
 };
 
 constexpr KeyedRecipe kArmor[] = {
@@ -351,22 +352,21 @@ constexpr auto kArmorPlaces = [] {
 }();
 
 constexpr SlotPlace kPocketPlaces[] = {
-    {0, 0, -180, -180}, {0, 1, -60, -180}, {0, 8, 60, -180},
-    {0, 2, -180, 60},   {0, 3, -60, 60},   {0, 4, 60, 60},   {0, 5, 180, 60},
+    {0, 0, -180, -180}, {0, 1, -60, -180}, {0, 8, 60, -180}, {0, 2, -180, 60},
+    {0, 3, -60, 60},    {0, 4, 60, 60},    {0, 5, 180, 60},
 };
 
 constexpr SlotPlace kOvenPlaces[] = {
-    {0, 0, column(0), kRow0}, {0, 1, column(1), kRow0}, {0, 2, column(2), kRow0}, {0, 3, column(3), kRow0},
-    {0, 4, column(4), kRow0}, {0, 5, column(5), kRow0}, {0, 6, column(6), kRow0}, {0, 7, column(7), kRow0},
-    {0, 8, column(0), grid_row(1)},
-    {0, 32, column(0), 30},   {0, 33, column(2), 30},
+    {0, 0, column(0), kRow0},       {0, 1, column(1), kRow0}, {0, 2, column(2), kRow0}, {0, 3, column(3), kRow0},
+    {0, 4, column(4), kRow0},       {0, 5, column(5), kRow0}, {0, 6, column(6), kRow0}, {0, 7, column(7), kRow0},
+    {0, 8, column(0), grid_row(1)}, {0, 32, column(0), 30},   {0, 33, column(2), 30},
 };
 
 constexpr SlotPlace kMagicbenchPlaces[] = {
-    {0, 0, column(0), kRow0}, {0, 1, column(1), kRow0}, {0, 2, column(2), kRow0}, {0, 3, column(3), kRow0},
-    {0, 4, column(4), kRow0}, {0, 5, column(5), kRow0}, {0, 6, column(6), kRow0}, {0, 7, column(7), kRow0},
-    {0, 8, column(0), grid_row(1)}, {0, 9, column(1), grid_row(1)}, {0, 10, column(2), grid_row(1)},
-    {0, 11, column(3), grid_row(1)},
+    {0, 0, column(0), kRow0},        {0, 1, column(1), kRow0},        {0, 2, column(2), kRow0},
+    {0, 3, column(3), kRow0},        {0, 4, column(4), kRow0},        {0, 5, column(5), kRow0},
+    {0, 6, column(6), kRow0},        {0, 7, column(7), kRow0},        {0, 8, column(0), grid_row(1)},
+    {0, 9, column(1), grid_row(1)},  {0, 10, column(2), grid_row(1)}, {0, 11, column(3), grid_row(1)},
     {0, 12, column(0), grid_row(3)},
 };
 
@@ -376,8 +376,8 @@ constexpr SlotPlace kCauldronPlaces[] = {{0, 0, -180, 60}};
 }  // namespace
 
 const Recipe* find_recipe(RecipeTable table, int row, int slot) {
-  const auto it = std::find_if(table.begin(), table.end(),
-                               [&](const KeyedRecipe& k) { return k.row == row && k.slot == slot; });
+  const auto it =
+      std::find_if(table.begin(), table.end(), [&](const KeyedRecipe& k) { return k.row == row && k.slot == slot; });
   return it == table.end() ? nullptr : &it->recipe;
 }
 

@@ -32,7 +32,8 @@ struct WidgetFrame : HeadlessGame {
     register_crafting_art();
     eng::assets_run_generators();
     for (const ItemSheet& s : kItemSheets)
-      eng::sprite_add(s.sheet, "", std::vector<eng::Image>(static_cast<size_t>(s.images), eng::Image(32, 32, eng::rgba(0xFFFFFF))));
+      eng::sprite_add(s.sheet, "",
+                      std::vector<eng::Image>(static_cast<size_t>(s.images), eng::Image(32, 32, eng::rgba(0xFFFFFF))));
     eng::audio().clear_log();
   }
 
