@@ -92,7 +92,7 @@ struct Painter {
   }
   void cell(double u, double v, const ItemStack& item) const {
     sprite(kSprCrafting, 0, u, v, kCellScale);
-    draw_icon(item.spr, item.img, x(u), y(v), kIconScale * s, eng::kWhite, a);
+    if (IsItem(item.spr, item.img)) draw_icon(item.spr, item.img, x(u), y(v), kIconScale * s, eng::kWhite, a);
   }
 };
 
@@ -105,7 +105,8 @@ Painter painter(const PanelScreenFields& self, const CraftFields& craft) {
 void draw_product(const Painter& p, const ItemTables& names, const Recipe& r, ItemCount in_bag) {
   eng::Gfx& g = eng::gfx();
   p.sprite(kSprCraftCell, 0, kProductX, kProductY, kCellScale);
-  draw_icon(r.out.spr, r.out.img, p.x(kProductX), p.y(kProductY), kProductIconScale * p.s, eng::kWhite, p.a);
+  if (IsItem(r.out.spr, r.out.img))
+    draw_icon(r.out.spr, r.out.img, p.x(kProductX), p.y(kProductY), kProductIconScale * p.s, eng::kWhite, p.a);
   g.set_valign(eng::VAlign::Bottom);
   p.text(kProductX, kProductY - 54, names.oName(r.out.spr, r.out.img) + "#+" + std::to_string(r.out.cnt),
          kCaptionScale, eng::kWhite, p.a);

@@ -117,6 +117,7 @@ TEST_F(CraftDialog, EdgeCases) {
       {"an ingredient count of 0 is absent", barter, {}, 1, {{127, 0, 1}}, 0},
       {"an ingredient count below 0 is absent", debt, {n_of(2, {127, 9, 0})}, 1, {{127, 9, 2}, {127, 0, 1}}, 0},
       {"a product count of 0 makes nothing and takes nothing", nothing, {n_of(2, kPlanks)}, 1, {n_of(2, kPlanks)}, 0},
+      {"an empty record crafts nothing", Recipe{}, {n_of(2, kPlanks)}, 1, {n_of(2, kPlanks)}, 0},
       {"creative: the product for nothing", lamp, {n_of(1, kStone)}, 0, {n_of(1, kStone), n_of(1, kLamp)}, 0},
       {"creative with nothing in the bag", heaven, {}, 0, {{115, 10, 9999}}, 0},
       {"the cauldron: 9999 Arrow Heaven, the quest items taken", heaven, quest, 1, {{115, 10, 9999}}, 0},
