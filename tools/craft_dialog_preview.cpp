@@ -1,7 +1,8 @@
 // Draws the craft dialog headlessly with the game's renderer over a workbench page of recipe slots
-// and writes it as PNG files: the survival dialog one ingredient short, and the creative dialog.
+// and writes it as PNG files: the survival dialog with ingredients short, the same dialog completed in
+// the frame of a press on CRAFT, and the creative dialog.
 //
-//   craft_dialog_preview [out-prefix]      (default craft_dialog: craft_dialog_survival.png, ..._creative.png)
+//   craft_dialog_preview [out-prefix]      (default craft_dialog: craft_dialog_survival.png, _pressed.png, _creative.png)
 #include <SDL.h>
 
 #include <cstdio>
@@ -26,9 +27,10 @@ constexpr int kW = 1280, kH = 720;
 
 struct Holder : InventoryOwner, CraftFields {};
 
-bool shoot(const std::string& path, Holder& h, const ItemTables& names, bool survival) {
+bool shoot(const std::string& path, Holder& h, const ItemTables& names, bool survival, bool press = false) {
   global.Survival = survival ? 1 : 0;
   eng::Gfx& g = eng::gfx();
+  if (press) eng::input().feed_pointer_down(0, kW / 2.0 + 120 * h.scr_scale, kH / 2.0 + 75 * h.scr_scale);
   eng::input().begin_frame();
   g.frame_begin();
   g.begin_gui();
@@ -72,6 +74,10 @@ int main(int argc, char** argv) {
     AddToInventory(h, s.spr, s.img, s.cnt);
 
   bool ok = shoot(prefix + "_survival.png", h, names, true);
+  // The bag completed, CRAFT in the frame of its press.
+  AddToInventory(h, 127, 26, 1);
+  AddToInventory(h, 127, 10, 1);
+  ok = shoot(prefix + "_pressed.png", h, names, true, true) && ok;
   SetCraft(h, *find_recipe(cauldron_recipes(), 0, 0));
   ok = shoot(prefix + "_creative.png", h, names, false) && ok;
   eng::window_close();

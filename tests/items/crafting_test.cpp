@@ -86,6 +86,7 @@ TEST_F(CraftDialog, EdgeCases) {
     int survival;
     std::vector<ItemStack> after;  // the bag after one press on CRAFT
     int norecalc;
+    std::vector<ItemStack> hotbar = {};
   };
   const Recipe wall = *find_recipe(workbench_recipes(), 0, 6);  // 2 Planks -> Planks Wall
   const Recipe lamp = *find_recipe(workbench_recipes(), 0, 12);  // Stone, Black Planks, 6 Stick -> Lamp
@@ -108,6 +109,7 @@ TEST_F(CraftDialog, EdgeCases) {
        {n_of(5, kStone), n_of(2, kPlanks), n_of(3, kCoal)}, 1,
        {n_of(5, kStone), n_of(3, kCoal), n_of(1, kPlanksWall)}, 0},
       {"one Planks short: disabled", wall, {n_of(1, kPlanks)}, 1, {n_of(1, kPlanks)}, 0},
+      {"10 Planks in the hotbar and none in the bag: disabled", wall, {}, 1, {}, 0, {n_of(10, kPlanks)}},
       {"a full bag without a product cell: nothing, though a cell would empty", wall, full_with_planks, 1,
        full_with_planks, 1},
       {"a full bag with a product cell: stacks onto it", wall, full_with_wall, 1, full_with_wall_after, 0},
@@ -127,10 +129,12 @@ TEST_F(CraftDialog, EdgeCases) {
     SetUp();
     global.Survival = c.survival;
     bag(c.bag);
+    for (const ItemStack& h : c.hotbar) AddToInventoryUseful(self, h.spr, h.img, h.cnt);
     SetCraft(self, c.recipe);
     self.norecalc = 7;
     press(kCraftX, kCraftY);
     EXPECT_EQ(bag_cells(), c.after);
+    EXPECT_EQ(self.uell, static_cast<int>(c.hotbar.size())) << "the hotbar is never debited";
     const bool acted = c.survival == 0 || c.after != c.bag || c.norecalc == 1 || c.recipe.out.cnt < 1;
     EXPECT_EQ(plays(kSndClick), acted ? 1 : 0);
     if (acted) {
