@@ -310,25 +310,45 @@ constexpr int kColumn0 = -180, kRow0 = -210, kGrid = 60;
 constexpr int column(int c) { return kColumn0 + kGrid * c; }
 constexpr int grid_row(int r) { return kRow0 + kGrid * r; }
 
-// Row by row from the leftmost column.
-constexpr std::array<std::array<int, 8>, 7> kWorkbenchRows{{
-    {0, 1, 2, 3, 4, 5, 6, -1},
-    {8, 9, 10, 11, 12, 13, 14, 15},
-    {16, 17, 18, 19, 20, 21, 22, 23},
-    {25, 26, 27, 28, 29, 30, 31, 32},
-    {24, 33, 34, 35, 36, 37, 38, 39},
-    {40, 45, 41, 42, 43, -1, -1, -1},
-    {44, 46, -1, -1, -1, -1, -1, -1},
-}};
+// A grid page row by row: the grid row and its slots from the leftmost column, _ a gap or the end.
+constexpr int _ = -1;
+struct GridRow {
+  int row;
+  std::array<int, kTierCount> slots;
+};
 
-constexpr auto kWorkbenchPlaces = [] {
-  std::array<SlotPlace, 46> out{};
-  int n = 0;
-  for (int r = 0; r < static_cast<int>(kWorkbenchRows.size()); ++r)
-    for (int c = 0; c < 8; ++c)
-      if (kWorkbenchRows[r][c] >= 0) out[n++] = {0, kWorkbenchRows[r][c], column(c), grid_row(r)};
+template <std::size_t N, std::size_t R>
+constexpr std::array<SlotPlace, N> grid_places(const GridRow (&rows)[R]) {
+  std::array<SlotPlace, N> out{};
+  std::size_t n = 0;
+  for (const GridRow& r : rows)
+    for (int c = 0; c < kTierCount; ++c)
+      if (r.slots[c] != _) out[n++] = {0, r.slots[c], column(c), grid_row(r.row)};
+  if (n != N) throw "the page has another number of slots";  // fails the constant evaluation
   return out;
-}();
+}
+
+constexpr GridRow kWorkbenchGrid[] = {
+    {0, {0, 1, 2, 3, 4, 5, 6, _, _}},         {1, {8, 9, 10, 11, 12, 13, 14, 15, _}},
+    {2, {16, 17, 18, 19, 20, 21, 22, 23, _}}, {3, {25, 26, 27, 28, 29, 30, 31, 32, _}},
+    {4, {24, 33, 34, 35, 36, 37, 38, 39, _}}, {5, {40, 45, 41, 42, 43, _, _, _, _}},
+    {6, {44, 46, _, _, _, _, _, _, _}},
+};
+constexpr auto kWorkbenchPlaces = grid_places<46>(kWorkbenchGrid);
+
+constexpr GridRow kOvenGrid[] = {
+    {0, {0, 1, 2, 3, 4, 5, 6, 7, _}},
+    {1, {8, _, _, _, _, _, _, _, _}},
+    {4, {32, _, 33, _, _, _, _, _, _}},
+};
+constexpr auto kOvenPlaces = grid_places<11>(kOvenGrid);
+
+constexpr GridRow kMagicbenchGrid[] = {
+    {0, {0, 1, 2, 3, 4, 5, 6, 7, _}},
+    {1, {8, 9, 10, 11, _, _, _, _, _}},
+    {3, {12, _, _, _, _, _, _, _, _}},
+};
+constexpr auto kMagicbenchPlaces = grid_places<13>(kMagicbenchGrid);
 
 // Rows 0 to 2 the nine tiers, row 3 the bow and crossbow, row 4 the arrows 0 to 8.
 constexpr int kWeaponRowY[] = {-210, -90, 30, 150, 210};
@@ -354,20 +374,6 @@ constexpr auto kArmorPlaces = [] {
 constexpr SlotPlace kPocketPlaces[] = {
     {0, 0, -180, -180}, {0, 1, -60, -180}, {0, 8, 60, -180}, {0, 2, -180, 60},
     {0, 3, -60, 60},    {0, 4, 60, 60},    {0, 5, 180, 60},
-};
-
-constexpr SlotPlace kOvenPlaces[] = {
-    {0, 0, column(0), kRow0},       {0, 1, column(1), kRow0}, {0, 2, column(2), kRow0}, {0, 3, column(3), kRow0},
-    {0, 4, column(4), kRow0},       {0, 5, column(5), kRow0}, {0, 6, column(6), kRow0}, {0, 7, column(7), kRow0},
-    {0, 8, column(0), grid_row(1)}, {0, 32, column(0), 30},   {0, 33, column(2), 30},
-};
-
-constexpr SlotPlace kMagicbenchPlaces[] = {
-    {0, 0, column(0), kRow0},        {0, 1, column(1), kRow0},        {0, 2, column(2), kRow0},
-    {0, 3, column(3), kRow0},        {0, 4, column(4), kRow0},        {0, 5, column(5), kRow0},
-    {0, 6, column(6), kRow0},        {0, 7, column(7), kRow0},        {0, 8, column(0), grid_row(1)},
-    {0, 9, column(1), grid_row(1)},  {0, 10, column(2), grid_row(1)}, {0, 11, column(3), grid_row(1)},
-    {0, 12, column(0), grid_row(3)},
 };
 
 constexpr SlotPlace kTablePlaces[] = {{0, 0, -180, 60}, {0, 1, -60, 60}};
