@@ -4,6 +4,7 @@
 #include "game_rooms.h"
 #include "items/item_art.h"
 #include "items/gui_art.h"
+#include "items/crafting_art.h"
 #include "screens/screen_art.h"
 #include "items/inventory_room.h"
 #include "items/world_items.h"
@@ -23,6 +24,7 @@ void register_game(const eng::RunOptions& /*options*/) {
   register_item_sprites();
   register_terrain_picture();
   register_gui_art();
+  register_crafting_art();
   register_screen_art();
 
   // Kinds: families first, then the kinds that have their behaviour, then stand-ins for the rest.

@@ -184,6 +184,16 @@ const Image& sprite_frame(int spr, double sub) {
   return s->frames[sub_wrap(spr, sub)];
 }
 
+SpriteDef centred_sprite(std::vector<Image> frames) {
+  SpriteDef def;
+  if (!frames.empty()) {
+    def.xorig = frames[0].w / 2;
+    def.yorig = frames[0].h / 2;
+  }
+  def.frames = std::move(frames);
+  return def;
+}
+
 void register_sprite_generator(int number, std::string name, std::function<SpriteDef()> fn) {
   reg().sprite_gens[number] = SpriteGen{std::move(name), std::move(fn), false};
 }

@@ -59,6 +59,8 @@ int sprite_yorigin(int spr);
 int sub_wrap(int spr, double sub);
 // The placeholder when missing (logged once).
 const Image& sprite_frame(int spr, double sub);
+// A sprite of `frames` with its origin at the centre of the first frame.
+SpriteDef centred_sprite(std::vector<Image> frames);
 // fn() makes the sprite when assets_run_generators() runs.
 void register_sprite_generator(int number, std::string name, std::function<SpriteDef()> fn);
 

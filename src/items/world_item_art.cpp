@@ -135,14 +135,6 @@ Image glow_frame() {
   return img;
 }
 
-eng::SpriteDef centred(std::vector<Image> frames) {
-  eng::SpriteDef def;
-  def.xorig = frames.empty() ? 0 : frames[0].w / 2;
-  def.yorig = frames.empty() ? 0 : frames[0].h / 2;
-  def.frames = std::move(frames);
-  return def;
-}
-
 }  // namespace
 
 int crack_image(double build_rt) {
@@ -219,8 +211,8 @@ eng::Recipe text_sound() {
 
 void register_world_item_art() {
   eng::register_sprite_generator(kSprCrack, "spr_crack", [] { return eng::SpriteDef{crack_frames(), 0, 0}; });
-  eng::register_sprite_generator(kSprCloth, "spr_cloth", [] { return centred(cloth_frames()); });
-  eng::register_sprite_generator(kSprBlockGlow, "spr_block_glow", [] { return centred(glow_frames()); });
+  eng::register_sprite_generator(kSprCloth, "spr_cloth", [] { return eng::centred_sprite(cloth_frames()); });
+  eng::register_sprite_generator(kSprBlockGlow, "spr_block_glow", [] { return eng::centred_sprite(glow_frames()); });
   eng::sound_add(kSndPlace, "sfxPlace", place_sound());
   eng::sound_add(kSndPop, "sfxPop", pop_sound());
   eng::sound_add(kSndBlue, "blueSfx", blue_sound());

@@ -15,6 +15,7 @@
 #include "engine/runtime.h"
 #include "global.h"
 #include "headless_game.h"
+#include "widget_frame.h"
 #include "items/gui_art.h"
 #include "items/inventory_moves.h"
 #include "items/item_ref.h"
@@ -22,69 +23,25 @@
 
 namespace {
 
-constexpr double kS = 1.28;  // scr_scale of a 1280-pixel-wide screen
-constexpr double kCx = 640, kCy = 360;
+using test_game::kCx;
+using test_game::kCy;
+using test_game::kS;
 
 struct TestChest : GameObject, BagCells {};
 constexpr int kTestChestKind = 9190;
 
-struct InventoryWidgets : test_game::HeadlessGame {
+struct InventoryWidgets : test_game::WidgetFrame {
   InventoryOwner self;
   ItemTables tables;
 
-  InventoryWidgets() : HeadlessGame(1) {}
   void SetUp() override {
     self = InventoryOwner{};
-    HeadlessGame::SetUp();
-    eng::gfx().reset_state();
-    register_gui_art();
-    eng::assets_run_generators();
-    // One plain icon stands for every image of each item sheet.
-    for (const ItemSheet& s : kItemSheets) eng::sprite_add(s.sheet, "", {eng::Image(32, 32, eng::rgba(0xFFFFFF))});
-    eng::audio().clear_log();
+    WidgetFrame::SetUp();
     SetNames(tables);
     self.alTelect = 1;
     self.scr_scale = kS;
     global.dScale = 1;
   }
-
-  // One GUI frame: the input snapshot, then the widgets; returns what they drew.
-  std::vector<eng::DrawRecord> frame(const std::function<void()>& widgets) {
-    eng::Gfx& g = eng::gfx();
-    eng::input().begin_frame();
-    g.frame_begin();
-    g.begin_gui();
-    g.clear_log();
-    widgets();
-    std::vector<eng::DrawRecord> log = g.draw_log();
-    g.frame_end();
-    return log;
-  }
-  static void down(double x, double y) { eng::input().feed_pointer_down(0, x, y); }
-  static void up(double x, double y) { eng::input().feed_pointer_up(0, x, y); }
-
-  static int plays(int snd) {
-    int n = 0;
-    for (const std::string& line : eng::audio().log())
-      if (line.rfind("play " + std::to_string(snd) + " ", 0) == 0) ++n;
-    return n;
-  }
-  static std::vector<eng::DrawRecord> sprites(const std::vector<eng::DrawRecord>& log, int spr) {
-    std::vector<eng::DrawRecord> out;
-    for (const auto& r : log)
-      if (r.prim == "sprite" && r.tex.index == spr) out.push_back(r);
-    return out;
-  }
-  static std::vector<eng::DrawRecord> texts(const std::vector<eng::DrawRecord>& log) {
-    std::vector<eng::DrawRecord> out;
-    for (const auto& r : log)
-      if (r.prim == "text") out.push_back(r);
-    return out;
-  }
-  static glm::vec2 centre(const eng::DrawRecord& r) {
-    return {(r.corners[0].x + r.corners[2].x) / 2, (r.corners[0].y + r.corners[2].y) / 2};
-  }
-  static double width(const eng::DrawRecord& r) { return r.corners[1].x - r.corners[0].x; }
 
   void fill_bag(int n) {
     for (int i = 0; i < n; ++i) self.cSpr[i] = 127, self.cImg[i] = i, self.cCnt[i] = 1;
