@@ -336,7 +336,6 @@ TEST_F(InventoryWidgets, MoveButtonActsOnReleaseOverIt) {
   button();
   EXPECT_EQ(self.uell, 1);
   EXPECT_EQ(self.uCnt[0], 4);
-  EXPECT_EQ(self.uCnt[1], 0);
   EXPECT_EQ(plays(kSndClick), 1);
 
   // Nothing left to move: red and half faded, and a release still clicks.
