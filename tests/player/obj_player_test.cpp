@@ -12,6 +12,7 @@
 #include "engine/platform.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
+#include "engine/services.h"
 #include "engine/temp_dir.h"
 #include "game_rooms.h"
 #include "global.h"
@@ -189,6 +190,42 @@ TEST_F(PlayerRoom, ViewDistanceOptionReplacesTheProfileSetting) {
   EXPECT_EQ(level_options().view_distance, 512);
   for (const char* bad : {"99", "20001", "nan", "far"}) EXPECT_FALSE(parser.parse({"--view-distance", bad})) << bad;
   level_options() = {};
+}
+
+// Enter opens the inventory; its close button closes it two frames later and counts toward the advert,
+// which the second close shows; a new room starts the count again.
+TEST_F(PlayerRoom, TheInventoryClosesTwoFramesAfterItsCloseAndEverySecondCloseShowsAnAdvert) {
+  enter();
+  ObjPlayer& p = player();
+  steps(6);
+  close_map(p);
+  steps(3);
+  eng::services().clear_calls();
+  const double w = p.scr_scale, cx = p.center_x - 350 * w, cy = p.center_y + 180 * w;
+  for (int close = 1; close <= 2; ++close) {
+    eng::input().feed_key(13, true);
+    steps(1);
+    eng::input().feed_key(13, false);
+    EXPECT_EQ(p.Telect, 1);
+    EXPECT_EQ(p.workMode, 0);
+    steps(3);
+    tap(cx, cy);
+    EXPECT_EQ(p.timerPause, close == 1 ? 1 : 2);
+    EXPECT_EQ(eng::services().calls_of("ad_show").size(), close == 1 ? 0u : 1u);
+    steps(1);
+    EXPECT_EQ(p.Telect, 1);  // still open, and answering
+    EXPECT_EQ(p.pause, 1);
+    steps(1);
+    EXPECT_EQ(p.Telect, 0);
+    EXPECT_EQ(p.pause, 0);
+    EXPECT_EQ(p.workMode, 0);
+    steps(12);
+    EXPECT_LE(p.alTelect, 0.1);
+  }
+  ASSERT_TRUE(eng::room_goto("elsewhere"));
+  eng::end_frame();
+  enter();
+  EXPECT_EQ(player().timerPause, 2);
 }
 
 TEST_F(PlayerRoom, LevelUpShowsAToastWithoutPausing) {
