@@ -48,12 +48,7 @@ void TexDrawMapClose(ObjPlayer& p, double dx, double dy) {
 void map_overlay(ObjPlayer& p) {
   p.mapAlpha += ((p.mapShow == 1 ? 1 : 0) - p.mapAlpha) / kFadeRate;
   if (p.mapAlpha <= kShownAbove) return;
-  eng::Gfx& g = eng::gfx();
-  g.set_colour(eng::kBlack);
-  g.set_alpha(kBackdrop * p.mapAlpha);
-  g.draw_rect(0, 0, g.gui_width(), g.gui_height());
-  g.set_colour(eng::kWhite);
-  g.set_alpha(1);
+  draw_backdrop(kBackdrop * p.mapAlpha);
   const double w = p.scr_scale;
   const double x = screen_point(0, 0).x - screen_slide(p.mapAlpha);
   if (p.mapMode == kJournalPage)

@@ -59,15 +59,19 @@ double page_alpha(double alTelect, double m, int page) {
   }
 }
 
-bool screen_open_step(ObjPlayer& p) {
-  p.alTelect += ((p.Telect == 1 ? 1 : 0) - p.alTelect) / kFadeRate;
-  if (p.alTelect <= kShownAbove) return false;
+void draw_backdrop(double opacity) {
   eng::Gfx& g = eng::gfx();
   g.set_colour(eng::kBlack);
-  g.set_alpha(kBackdrop * p.alTelect);
+  g.set_alpha(opacity);
   g.draw_rect(0, 0, g.gui_width(), g.gui_height());
   g.set_colour(eng::kWhite);
   g.set_alpha(1);
+}
+
+bool screen_open_step(ObjPlayer& p) {
+  p.alTelect += ((p.Telect == 1 ? 1 : 0) - p.alTelect) / kFadeRate;
+  if (p.alTelect <= kShownAbove) return false;
+  draw_backdrop(kBackdrop * p.alTelect);
   p.alTelectModeAlpha += (p.alTelectMode - p.alTelectModeAlpha) / kPageRate;
   return true;
 }

@@ -34,6 +34,9 @@ void screen_pop_up_step(ObjPlayer& p);
 // The bare frame with a close button, for the screens still to come.
 void bare_screen(ObjPlayer& p, bool pop_up);
 
+// Black over the whole GUI layer at `opacity`.
+void draw_backdrop(double opacity);
+
 inline double screen_slide(double fade) { return (1 - fade) * 100; }
 bool page_shown(double m, int page);
 double page_shift(double m, int page);

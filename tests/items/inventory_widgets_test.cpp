@@ -14,6 +14,7 @@
 #include "engine/input.h"
 #include "engine/runtime.h"
 #include "global.h"
+#include "gui_frame.h"
 #include "headless_game.h"
 #include "items/gui_art.h"
 #include "items/inventory_moves.h"
@@ -21,6 +22,10 @@
 #include "kinds.h"
 
 namespace {
+
+using test_gui::frame;
+using test_gui::plays;
+using test_gui::sprites;
 
 constexpr double kS = 1.28;  // scr_scale of a 1280-pixel-wide screen
 constexpr double kCx = 640, kCy = 360;
@@ -48,33 +53,9 @@ struct InventoryWidgets : test_game::HeadlessGame {
     global.dScale = 1;
   }
 
-  // One GUI frame: the input snapshot, then the widgets; returns what they drew.
-  std::vector<eng::DrawRecord> frame(const std::function<void()>& widgets) {
-    eng::Gfx& g = eng::gfx();
-    eng::input().begin_frame();
-    g.frame_begin();
-    g.begin_gui();
-    g.clear_log();
-    widgets();
-    std::vector<eng::DrawRecord> log = g.draw_log();
-    g.frame_end();
-    return log;
-  }
   static void down(double x, double y) { eng::input().feed_pointer_down(0, x, y); }
   static void up(double x, double y) { eng::input().feed_pointer_up(0, x, y); }
 
-  static int plays(int snd) {
-    int n = 0;
-    for (const std::string& line : eng::audio().log())
-      if (line.rfind("play " + std::to_string(snd) + " ", 0) == 0) ++n;
-    return n;
-  }
-  static std::vector<eng::DrawRecord> sprites(const std::vector<eng::DrawRecord>& log, int spr) {
-    std::vector<eng::DrawRecord> out;
-    for (const auto& r : log)
-      if (r.prim == "sprite" && r.tex.index == spr) out.push_back(r);
-    return out;
-  }
   static std::vector<eng::DrawRecord> texts(const std::vector<eng::DrawRecord>& log) {
     std::vector<eng::DrawRecord> out;
     for (const auto& r : log)

@@ -18,6 +18,7 @@
 #include "engine/services.h"
 #include "engine/temp_dir.h"
 #include "global.h"
+#include "gui_frame.h"
 #include "headless_game.h"
 #include "items/gui_art.h"
 #include "kinds.h"
@@ -28,6 +29,9 @@
 #include "screens/screen_buttons.h"
 
 namespace {
+
+using test_gui::plays;
+using test_gui::sprites;
 
 constexpr double kW = 1.28;
 constexpr double kCx = 640, kCy = 360;
@@ -54,20 +58,9 @@ struct ScreenFrame : test_game::HeadlessGame {
     p.Telect = 1;
   }
 
-  // One GUI frame: the input snapshot, then `widgets` (the screen of workMode by default).
+  // One GUI frame: `widgets`, or the screen of workMode.
   std::vector<eng::DrawRecord> frame(const std::function<void()>& widgets = {}) {
-    eng::Gfx& g = eng::gfx();
-    eng::input().begin_frame();
-    g.frame_begin();
-    g.begin_gui();
-    g.clear_log();
-    if (widgets)
-      widgets();
-    else
-      work_screens(p);
-    std::vector<eng::DrawRecord> log = g.draw_log();
-    g.frame_end();
-    return log;
+    return test_gui::frame(widgets ? widgets : [this] { work_screens(p); });
   }
   // A press in one frame, its release in the next; returns what the release frame drew.
   std::vector<eng::DrawRecord> tap(double x, double y, const std::function<void()>& widgets = {}) {
@@ -83,18 +76,6 @@ struct ScreenFrame : test_game::HeadlessGame {
     p.alTelectModeAlpha = mode;
   }
 
-  static int plays(int snd) {
-    int n = 0;
-    for (const std::string& line : eng::audio().log())
-      if (line.rfind("play " + std::to_string(snd) + " ", 0) == 0) ++n;
-    return n;
-  }
-  static std::vector<eng::DrawRecord> sprites(const std::vector<eng::DrawRecord>& log, int spr) {
-    std::vector<eng::DrawRecord> out;
-    for (const auto& r : log)
-      if (r.prim == "sprite" && r.tex.index == spr) out.push_back(r);
-    return out;
-  }
   static double width(const eng::DrawRecord& r) { return r.corners[1].x - r.corners[0].x; }
   static double centre_x(const eng::DrawRecord& r) { return (r.corners[0].x + r.corners[2].x) / 2; }
   static std::size_t ads() { return eng::services().calls_of("ad_show").size(); }
