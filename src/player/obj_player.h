@@ -11,8 +11,9 @@
 // factor, checks the level-up, deactivates far instances, moves the body (player_physics.h) by the
 // controls (player_controls.h) and runs the build control (build_control.h). The GUI pass eases the
 // shared fields, draws the HUD toast (screens/hud_toast.h) and runs the hotbar keys, the fall out of
-// Heaven and the screen of the workMode (screens/screen_frame.h), where alarm 0 opens the journal of a new world. A scripted run's
-// slot save and exit report hook into the room start, step and game end (run_report.h).
+// Heaven and the screen of the workMode (screens/screen_frame.h), where alarm 0 opens the journal of
+// a new world. A scripted run's slot save and exit report hook into the room start, step and game
+// end (run_report.h).
 #include <array>
 #include <optional>
 #include <string>

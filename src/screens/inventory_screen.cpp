@@ -26,13 +26,13 @@ constexpr double kBagLeft = -180, kBagTop = -210, kBagPitch = 60;
 struct Place {
   double dx, dy;
 };
-constexpr Place kWearMoves[] = {{315, -90}, {315, -30}};                      // TexDrawMoveHero 0, 1
+constexpr Place kWearMoves[] = {{315, -90}, {315, -30}};                          // TexDrawMoveHero 0, 1
 constexpr Place kArmourSlots[] = {{390, -90}, {390, -30}, {390, 30}, {390, 90}};  // TexDrawHero 0-3
-constexpr Place kPanelMoves[] = {{-64, 45}, {64, 45}};                        // TexDrawMove 2, 3
+constexpr Place kPanelMoves[] = {{-64, 45}, {64, 45}};                            // TexDrawMove 2, 3
 constexpr int kFirstPanelMove = 2;
 constexpr Place kQuiverMove{315, -210}, kQuiver{390, -210};
 constexpr Place kItemName{220, 45};
-constexpr Place kUseDrop[] = {{280, 200}, {400, 200}};                        // Eat, Drop
+constexpr Place kUseDrop[] = {{280, 200}, {400, 200}};  // Eat, Drop
 
 // The hotbar and the values, in units of d from the bottom centre.
 constexpr double kHotbarPitch = 96, kHotbarFirst = -240, kHotbarRise = 120, kHotbarUp = 184;
@@ -74,8 +74,7 @@ void bag_page(ObjPlayer& p) {
       TexDraw(p, (kBagLeft + kBagPitch * c) * w + shift, (kBagTop + kBagPitch * r) * w, kBagColumns * r + c);
   for (int k = 0; k < 2; ++k) TexDrawMoveHero(p, kWearMoves[k].dx * w + shift, kWearMoves[k].dy * w, k);
   for (int s = 0; s < kArmorUsed; ++s) TexDrawHero(p, kArmourSlots[s].dx * w + shift, kArmourSlots[s].dy * w, s);
-  for (int k = 0; k < 2; ++k)
-    TexDrawMove(p, kPanelMoves[k].dx * w + shift, kPanelMoves[k].dy * w, kFirstPanelMove + k);
+  for (int k = 0; k < 2; ++k) TexDrawMove(p, kPanelMoves[k].dx * w + shift, kPanelMoves[k].dy * w, kFirstPanelMove + k);
 
   // The hotbar rises into place as the screen fades in; it and the values keep alTelect.
   for (int k = 0; k < kHotbarUsed; ++k)

@@ -42,7 +42,8 @@ void close_map(ObjPlayer& p) {
 }
 
 void TexDrawMapClose(ObjPlayer& p, double dx, double dy) {
-  if (family_button(p, {p.mapAlpha, dx, dy, kFramePlain, kSprPause, kCloseGlyph, kButtonIcon}, p.mapShow == 1)) close_map(p);
+  if (family_button(p, {p.mapAlpha, dx, dy, kFramePlain, kSprPause, kCloseGlyph, kButtonIcon}, p.mapShow == 1))
+    close_map(p);
 }
 
 void map_overlay(ObjPlayer& p) {

@@ -58,8 +58,8 @@ void TexDrawSaveSlot(ObjPlayer& p, double dx, double dy, int n) {
   const bool used = n >= 1 && n < FrontendGlobals::kSlots && eng::file_exists(eng::Root::Save, slot_file_name(n));
   g.draw_sprite_ext(kSprSaveSlot, used ? kRowUsed : kRowEmpty, x, at.y, kRowScale * w, kRowScale * w, 0, eng::kWhite,
                     a);
-  const std::string caption = used ? std::to_string(n) + ": " + global.SaveTime[static_cast<size_t>(n)]
-                                   : "Save Slot " + std::to_string(n);
+  const std::string caption =
+      used ? std::to_string(n) + ": " + global.SaveTime[static_cast<size_t>(n)] : "Save Slot " + std::to_string(n);
   const double s = kCaptionScale * w;
   g.draw_text_colour(x, at.y, caption, s, s, eng::kWhite, eng::kWhite, eng::kWhite, eng::kWhite,
                      (used ? kUsedCaption : kEmptyCaption) * a);

@@ -10,11 +10,12 @@
 #include "player/obj_player.h"
 #include "screens/screen_art.h"
 #include "screens/screen_frame.h"
+#include "screens/work_modes.h"
 
 namespace {
 
-constexpr double kButtonHalf = 54;   // box half-size, in w
-constexpr double kFrameScale = 3;    // spr_crafting at 3w
+constexpr double kButtonHalf = 54;  // box half-size, in w
+constexpr double kFrameScale = 3;   // spr_crafting at 3w
 constexpr double kFaceIcon = 2;
 constexpr int kClosePriority = 2;
 constexpr int kTakeBackEvent = 5;
@@ -26,8 +27,16 @@ struct TakeBackOwner {
   int kind;
 };
 constexpr TakeBackOwner kTakeBackOwners[] = {
-    {1, o_workbench}, {2, o_oven},      {3, o_magicbench}, {6, o_table},  {7, o_chair},
-    {8, o_bed_part},  {9, o_bed},       {10, o_fence},     {11, o_trap}, {15, o_chest},
+    {kScreenWorkbench, o_workbench},
+    {kScreenOven, o_oven},
+    {kScreenMagicBench, o_magicbench},
+    {kScreenTable, o_table},
+    {kScreenChair, o_chair},
+    {kScreenBedPart, o_bed_part},
+    {kScreenBed, o_bed},
+    {kScreenFence, o_fence},
+    {kScreenTrap, o_trap},
+    {kScreenChest, o_chest},
 };
 
 void tab_button(ObjPlayer& p, double dx, double dy, int mode, int spr, int img, double icon) {
@@ -69,7 +78,7 @@ void TexDrawGoto(ObjPlayer& p, double dx, double dy, int mode, int spr, int img)
   if (family_button(p, {p.alTelect, dx, dy, kFramePlain, spr, img, kButtonIcon}, p.mapShow == 0)) {
     screen_click();
     p.alTelectMode = mode;
-    p.workMode = 0;
+    p.workMode = kScreenInventory;
   }
 }
 

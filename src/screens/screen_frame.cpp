@@ -5,24 +5,36 @@
 #include "player/obj_player.h"
 #include "screens/inventory_screen.h"
 #include "screens/screen_buttons.h"
+#include "screens/work_modes.h"
 
 namespace {
 
-constexpr double kShownAbove = 0.1;    // alTelect and alTelectPopA draw above this
-constexpr double kBackdrop = 0.85;     // black over the world, times alTelect
-constexpr double kPageSlide = 150;     // pixels per page
+constexpr double kShownAbove = 0.1;  // alTelect and alTelectPopA draw above this
+constexpr double kBackdrop = 0.85;   // black over the world, times alTelect
+constexpr double kPageSlide = 150;   // pixels per page
 constexpr double kFadeRate = 5, kPageRate = 3, kPopRate = 3;
-constexpr int kChestScreen = 15;       // the chest screen hosts no craft pop-up
 
 // The screens of block 8, by workMode; workModes 5, 13 and 14 have none.
 struct ScreenEntry {
   int workMode;
   void (*run)(ObjPlayer&);
 };
-void bare(ObjPlayer& p) { bare_screen(p, p.workMode != kChestScreen); }
+void bare(ObjPlayer& p) { bare_screen(p, p.workMode != kScreenChest); }  // the chest hosts no craft pop-up
 constexpr ScreenEntry kScreens[] = {
-    {0, inventory_screen}, {1, bare}, {2, bare},  {3, bare},  {4, bare},  {6, bare},  {7, bare},
-    {8, bare},             {9, bare}, {10, bare}, {11, bare}, {12, bare}, {15, bare}, {16, bare},
+    {kScreenInventory, inventory_screen},
+    {kScreenWorkbench, bare},
+    {kScreenOven, bare},
+    {kScreenMagicBench, bare},
+    {kScreenTravel, bare},
+    {kScreenTable, bare},
+    {kScreenChair, bare},
+    {kScreenBedPart, bare},
+    {kScreenBed, bare},
+    {kScreenFence, bare},
+    {kScreenTrap, bare},
+    {kScreenBarter, bare},
+    {kScreenChest, bare},
+    {kScreenCauldron, bare},
 };
 
 // The thresholds of each page: drawn while lo < m < hi.
@@ -52,10 +64,14 @@ double page_shift(double m, int page) {
 
 double page_alpha(double alTelect, double m, int page) {
   switch (page) {
-    case 0: return alTelect - m;
-    case 1: return (alTelect - (1 - m)) * (2 - m);
-    case 2: return alTelect - (2 - m);
-    default: return 0;
+    case 0:
+      return alTelect - m;
+    case 1:
+      return (alTelect - (1 - m)) * (2 - m);
+    case 2:
+      return alTelect - (2 - m);
+    default:
+      return 0;
   }
 }
 

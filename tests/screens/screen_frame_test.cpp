@@ -51,7 +51,8 @@ struct ScreenFrame : test_game::HeadlessGame {
     register_gui_art();
     eng::assets_run_generators();
     // The rows' two images, empty and used, whatever the art holds so far.
-    eng::sprite_add(kSprSaveSlot, "", {eng::Image(167, 36, eng::rgba(0xFFFFFF)), eng::Image(167, 36, eng::rgba(0xFFFFFF))});
+    eng::sprite_add(kSprSaveSlot, "",
+                    {eng::Image(167, 36, eng::rgba(0xFFFFFF)), eng::Image(167, 36, eng::rgba(0xFFFFFF))});
     global.dScale = 1;
     p.scr_scale = kW;
     p.pause = 1;
@@ -338,17 +339,17 @@ struct Owned : GameObject {
 };
 
 TEST_F(ScreenFrame, TakeBackActsOnlyOnTheOwnerOfTheScreen) {
-  const int kinds[] = {o_workbench, o_oven, o_magicbench, o_table, o_chair, o_bed_part,
-                       o_bed,       o_fence, o_trap,     o_chest, o_chest_dragon, o_cauldron};
+  const int kinds[] = {o_workbench, o_oven,  o_magicbench, o_table, o_chair,        o_bed_part,
+                       o_bed,       o_fence, o_trap,       o_chest, o_chest_dragon, o_cauldron};
   for (int k : kinds) eng::register_kind<Owned>(k, "owned" + std::to_string(k));
   struct Case {
     int workMode, kind;
     bool acts;
   };
   const Case cases[] = {
-      {1, o_workbench, true}, {2, o_oven, true},   {3, o_magicbench, true}, {6, o_table, true},
-      {7, o_chair, true},     {8, o_bed_part, true}, {9, o_bed, true},      {10, o_fence, true},
-      {11, o_trap, true},     {15, o_chest, true},  {1, o_chest, false},    {15, o_chest_dragon, false},
+      {1, o_workbench, true},  {2, o_oven, true},     {3, o_magicbench, true}, {6, o_table, true},
+      {7, o_chair, true},      {8, o_bed_part, true}, {9, o_bed, true},        {10, o_fence, true},
+      {11, o_trap, true},      {15, o_chest, true},   {1, o_chest, false},     {15, o_chest_dragon, false},
       {16, o_cauldron, false}, {12, o_chest, false},
   };
   for (const Case& c : cases) {
