@@ -19,7 +19,7 @@
 #include "global.h"
 #include "kinds.h"
 #include "player/obj_player.h"
-#include "screens/screen_frame.h"
+#include "screens/map_overlay.h"
 #include "world/block_store.h"
 #include "world/world_log.h"
 
@@ -82,8 +82,7 @@ void BM_ForestFrame(benchmark::State& state) {
   // The load order runs in the second step and the journal opens; closing it starts the game.
   for (int i = 0; i < 5; ++i) one_frame();
   auto* player = eng::get<ObjPlayer>(eng::first(obj_player)->id());
-  const ScreenBox close = journal_close_box(*player);
-  journal_close_released(*player, close.cx, close.cy);
+  close_map(*player);
   // The view range eases out to the view distance, and every chunk in view gets meshed.
   for (int i = 0; i < 60; ++i) one_frame();
   g_draw_allocs = 0;

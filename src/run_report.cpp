@@ -5,6 +5,7 @@
 #include "items/inventory.h"
 #include "player/obj_player.h"
 #include "player/saves.h"
+#include "screens/save_tab.h"
 #include "world/block_store.h"
 
 namespace {
@@ -47,7 +48,7 @@ void run_report_room_start() { steps_since_start = 0; }
 void run_report_step(ObjPlayer& p) {
   ++steps_since_start;
   if (const auto& save = scripted_slot_save(); save && save->step == steps_since_start)
-    toast(p, save_to_slot(save_view(p), save->slot) ? "Game Saved" : "Save failed");
+    toast(p, save_slot_row(p, save->slot) ? "Game Saved" : "Save failed");
 }
 
 void run_report_game_end(const ObjPlayer& p) {

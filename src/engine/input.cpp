@@ -136,6 +136,7 @@ void Input::release_all() {
 }
 
 void Input::begin_frame() {
+  ++frame_serial_;
   for (Button& k : keys_) step(k, nullptr, nullptr);
   for (Pointer& p : pointers_) {
     double x = p.live_x, y = p.live_y;
@@ -226,8 +227,10 @@ void Input::vkey_clear() { vkeys_.clear(); }
 
 void Input::reset() {
   InputListener* l = listener_;
+  const std::uint64_t serial = frame_serial_;
   *this = Input{};
   listener_ = l;
+  frame_serial_ = serial;
 }
 
 }  // namespace eng

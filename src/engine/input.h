@@ -78,6 +78,9 @@ class Input {
   double device_y(int dev) const;
 
   bool wheel_up() const { return wheel_up_; }
+  // How many snapshots begin_frame() has fixed; it keeps counting through reset(), so a number
+  // remembered for one snapshot never matches a later one.
+  std::uint64_t frame_serial() const { return frame_serial_; }
   bool wheel_down() const { return wheel_down_; }
 
   // ---- mouse warp ----
@@ -131,6 +134,7 @@ class Input {
 
   int wheel_pending_up_ = 0, wheel_pending_down_ = 0;
   bool wheel_up_ = false, wheel_down_ = false;
+  std::uint64_t frame_serial_ = 0;
 
   std::optional<std::array<double, 2>> warp_request_;
   std::optional<std::array<double, 2>> warp_echo_;

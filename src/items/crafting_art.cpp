@@ -110,33 +110,6 @@ eng::Image craft_cell() {
   return img;
 }
 
-eng::Recipe weapon_sound() {
-  using eng::Wave;
-  eng::Recipe r;
-  r.seed = 0x5EA9;
-  // A blade drawn across a whetstone: a bright ringing pair over a short hiss.
-  r.layers.push_back({.wave = Wave::Sine,
-                      .freq = 1320.0f,
-                      .freq_end = 1480.0f,
-                      .duration = 0.22f,
-                      .volume = 0.35f,
-                      .env = {.attack = 0.003f, .decay = 0.12f, .sustain = 0.25f, .release = 0.06f}});
-  r.layers.push_back({.wave = Wave::Sine,
-                      .freq = 1975.0f,
-                      .freq_end = 2100.0f,
-                      .start = 0.01f,
-                      .duration = 0.18f,
-                      .volume = 0.2f,
-                      .env = {.attack = 0.003f, .decay = 0.1f, .sustain = 0.2f, .release = 0.05f}});
-  r.layers.push_back({.wave = Wave::Noise,
-                      .duration = 0.16f,
-                      .volume = 0.22f,
-                      .env = {.attack = 0.01f, .decay = 0.08f, .sustain = 0.3f, .release = 0.04f},
-                      .cutoff = 6000,
-                      .cutoff_end = 2500});
-  return r;
-}
-
 void register_crafting_art() {
   eng::register_sprite_generator(kSprCraftMenu, "spr_craft_menu",
                                  [] { return eng::centred_sprite(craft_menu_frames()); });
@@ -145,5 +118,4 @@ void register_crafting_art() {
   eng::register_sprite_generator(kSprCraftCell, "spr_craft_cell", [] { return eng::centred_sprite({craft_cell()}); });
   eng::register_sprite_generator(kSprCraftButton, "spr_craft_button",
                                  [] { return eng::centred_sprite(craft_button_frames()); });
-  eng::sound_add(kSndWeapon, "sfxWeapon", weapon_sound());
 }

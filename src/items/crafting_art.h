@@ -1,7 +1,7 @@
 #pragma once
 // The craft dialog's pictures, made here by code and deterministic (origins at the centre of each
-// image), and the recipe slots' sound. register_crafting_art() registers them; the game calls it
-// right after register_gui_art().
+// image). register_crafting_art() registers them; the game calls it right after register_gui_art(),
+// which registers the recipe slots' sound.
 #include <vector>
 
 #include "engine/image.h"
@@ -25,6 +25,5 @@ std::vector<eng::Image> craft_menu_frames();
 std::vector<eng::Image> craft_button_frames();
 eng::Image craft_none_mark();
 eng::Image craft_cell();
-eng::Recipe weapon_sound();
 
 void register_crafting_art();

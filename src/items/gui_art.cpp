@@ -222,16 +222,6 @@ void round_ring(Image& img, int x0, int y0, int w, int h, double r, int t, Rgba 
   img.fill(ring.subtract(round_box_mask(img, x0 + t, y0 + t, w - 2 * t, h - 2 * t, std::max(0.0, r - t))), c);
 }
 
-eng::SpriteDef centred(std::vector<Image> frames) {
-  eng::SpriteDef def;
-  if (!frames.empty()) {
-    def.xorig = frames[0].w / 2;
-    def.yorig = frames[0].h / 2;
-  }
-  def.frames = std::move(frames);
-  return def;
-}
-
 }  // namespace gui_paint
 
 std::vector<eng::Image> crafting_frames() {

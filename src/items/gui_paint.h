@@ -16,6 +16,6 @@ void round_box_v(eng::Image& img, int x0, int y0, int w, int h, double r, eng::R
 // A ring of width t along the edge of a rounded box.
 void round_ring(eng::Image& img, int x0, int y0, int w, int h, double r, int t, eng::Rgba c);
 // Frames of one size with the origin at the centre of the first.
-eng::SpriteDef centred(std::vector<eng::Image> frames);
+inline eng::SpriteDef centred(std::vector<eng::Image> frames) { return eng::centred_sprite(std::move(frames)); }
 
 }  // namespace gui_paint

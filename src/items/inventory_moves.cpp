@@ -92,6 +92,7 @@ void move_button(InventoryOwner& self, double dx, double dy, int image, bool rea
                     ready ? eng::kWhite : eng::rgb(255, 0, 0), ready ? a : a / 2);
   const GuiPointer ptr = gui_pointer();
   if (ptr.released && in_box(ptr, hx, hy, 27 * s) && self.mapShow == 0 && self.alTelect > 0.5) {
+    take_tap();
     click();
     move();
   }
@@ -241,6 +242,7 @@ void TexDrawUseDrop(InventoryOwner& self, const GameObject& player, double dx, d
   g.draw_text_colour(px, hy, kind == 0 ? "Eat" : "Drop", s, s, eng::kBlack, eng::kBlack, eng::kBlack, eng::kBlack, a);
   const GuiPointer ptr = gui_pointer();
   if (!ready || !ptr.pressed || !in_box(ptr, hx, hy, 33 * s) || self.alTelect <= 0.5) return;
+  take_tap();
   g.draw_sprite_ext(kSprPopCraft, 0, px, hy, 2 * s, 2 * s, 180, tint, a);
   if (kind == 0)
     Eat(self);

@@ -1,6 +1,7 @@
 #include "items/inventory_widgets.h"
 
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <string>
 
@@ -80,6 +81,7 @@ bool run_cell(const PanelRef& p, int n, const CellLook& look, const PanelScreenF
   const bool over = in_box(ptr, look.hx, look.hy, look.half);
   if (over) {
     if (ptr.pressed && ctl.mapShow == 0 && ctl.alTelect > 0.5) {
+      take_tap();
       eng::play(kSndClick, 5, false);
       *p.sel = n;
       *p.calc = 0;
@@ -100,18 +102,25 @@ bool run_cell(const PanelRef& p, int n, const CellLook& look, const PanelScreenF
 
 }  // namespace
 
+namespace {
+// The input snapshot whose press and release a widget used up; none before the first take.
+std::uint64_t tap_taken_in = UINT64_MAX;
+}  // namespace
+
 GuiPointer gui_pointer() {
   const eng::Input& in = eng::input();
   GuiPointer p;
   p.x = in.device_x(0);
   p.y = in.device_y(0);
-  p.pressed = in.device_pressed(0);
   p.held = in.device_held(0);
-  p.released = in.device_released(0);
+  if (tap_taken_in != in.frame_serial()) {
+    p.pressed = in.device_pressed(0);
+    p.released = in.device_released(0);
+  }
   return p;
 }
 
-void take_tap() {}
+void take_tap() { tap_taken_in = eng::input().frame_serial(); }
 
 bool in_box(const GuiPointer& p, double cx, double cy, double half) {
   return std::abs(p.x - cx) < half && std::abs(p.y - cy) < half;

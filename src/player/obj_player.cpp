@@ -33,7 +33,6 @@ namespace k = eng::key;
 namespace {
 
 constexpr int kStartDeactivation = 5;  // alarm 0: frames after creation
-constexpr int kCloseAlarm = 11;
 constexpr int kReincarnationAlarm = 2;
 constexpr double kLavaLevel = 50, kWaterStepLevel = 25, kSplashLevel = 50;
 constexpr int kLevitationImage = 72;  // of the item sheet

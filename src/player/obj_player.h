@@ -11,8 +11,9 @@
 // factor, checks the level-up, deactivates far instances, moves the body (player_physics.h) by the
 // controls (player_controls.h) and runs the build control (build_control.h). The GUI pass eases the
 // shared fields, draws the HUD toast (screens/hud_toast.h) and runs the hotbar keys, the fall out of
-// Heaven and the close button of the journal that alarm 0 opens for a new world. A scripted run's
-// slot save and exit report hook into the room start, step and game end (run_report.h).
+// Heaven and the screen of the workMode (screens/screen_frame.h), where alarm 0 opens the journal of
+// a new world. A scripted run's slot save and exit report hook into the room start, step and game
+// end (run_report.h).
 #include <array>
 #include <optional>
 #include <string>
@@ -135,6 +136,9 @@ double fps_count(double fps);
 void open_first_journal(ObjPlayer& p);
 // Footsteps and splash, and the lava of the Hell arena.
 void footsteps_and_lava(ObjPlayer& p);
+
+// Alarm 11, the closing of a screen: when it runs out, pause, menuShow and Telect go to 0.
+inline constexpr int kCloseAlarm = 11;
 
 // The room's player, or null.
 ObjPlayer* world_player();

@@ -1,57 +1,119 @@
 #include "screens/screen_frame.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "engine/audio.h"
 #include "engine/gfx_renderer.h"
-#include "engine/input.h"
-#include "items/gui_art.h"
+#include "items/craft_fields.h"
 #include "player/obj_player.h"
+#include "screens/inventory_screen.h"
+#include "screens/screen_buttons.h"
+#include "screens/work_modes.h"
 
 namespace {
 
-constexpr int kCloseAlarm = 11;
+constexpr double kShownAbove = 0.1;  // alTelect and alTelectPopA draw above this
+constexpr double kBackdrop = 0.85;   // black over the world, times alTelect
+constexpr double kPageSlide = 150;   // pixels per page
+constexpr double kFadeRate = 5, kPageRate = 3, kPopRate = 3;
 
-void click() { eng::play(kSndClick, 5, false); }
+// The screens of block 8, by workMode; workModes 5, 13 and 14 have none.
+struct ScreenEntry {
+  int workMode;
+  void (*run)(ObjPlayer&);
+};
+void bare(ObjPlayer& p) { bare_screen(p, p.workMode != kScreenChest); }  // the chest hosts no craft pop-up
+constexpr ScreenEntry kScreens[] = {
+    {kScreenInventory, inventory_screen},
+    {kScreenWorkbench, bare},
+    {kScreenOven, bare},
+    {kScreenMagicBench, bare},
+    {kScreenTravel, bare},
+    {kScreenTable, bare},
+    {kScreenChair, bare},
+    {kScreenBedPart, bare},
+    {kScreenBed, bare},
+    {kScreenFence, bare},
+    {kScreenTrap, bare},
+    {kScreenBarter, bare},
+    {kScreenChest, bare},
+    {kScreenCauldron, bare},
+};
+
+// The thresholds of each page: drawn while lo < m < hi.
+struct PageWindow {
+  double lo, hi, home;  // home: the m at which the page stands unshifted
+};
+constexpr PageWindow kPages[] = {{-1e9, 0.9, 0}, {0.1, 1.9, 1}, {1.1, 1e9, 2}};
+
+const PageWindow* page_window(int page) { return page >= 0 && page < 3 ? &kPages[page] : nullptr; }
 
 }  // namespace
 
-ScreenBox journal_close_box(const ObjPlayer& p) {
-  return {p.center_x - 350 * p.scr_scale, p.center_y + 180 * p.scr_scale, 54 * p.scr_scale};
+ScreenPoint screen_point(double dx, double dy) {
+  const eng::Gfx& g = eng::gfx();
+  return {g.gui_width() / 2.0 + dx, g.gui_height() / 2.0 + dy};
 }
 
-bool journal_close_released(ObjPlayer& p, double x, double y) {
-  if (p.mapShow != 1) return false;
-  const ScreenBox b = journal_close_box(p);
-  if (std::fabs(x - b.cx) > b.half || std::fabs(y - b.cy) > b.half) return false;
-  click();
-  p.portalMode = 0;
-  p.mapShow = 0;
-  p.alarm_set(kCloseAlarm, 2);
+bool page_shown(double m, int page) {
+  const PageWindow* w = page_window(page);
+  return w && m > w->lo && m < w->hi;
+}
+
+double page_shift(double m, int page) {
+  const PageWindow* w = page_window(page);
+  return w ? (m - w->home) * kPageSlide : 0;
+}
+
+double page_alpha(double alTelect, double m, int page) {
+  switch (page) {
+    case 0:
+      return alTelect - m;
+    case 1:
+      return (alTelect - (1 - m)) * (2 - m);
+    case 2:
+      return alTelect - (2 - m);
+    default:
+      return 0;
+  }
+}
+
+void draw_backdrop(double opacity) {
+  eng::Gfx& g = eng::gfx();
+  g.set_colour(eng::kBlack);
+  g.set_alpha(opacity);
+  g.draw_rect(0, 0, g.gui_width(), g.gui_height());
+  g.set_colour(eng::kWhite);
+  g.set_alpha(1);
+}
+
+bool screen_open_step(ObjPlayer& p) {
+  p.alTelect += ((p.Telect == 1 ? 1 : 0) - p.alTelect) / kFadeRate;
+  if (p.alTelect <= kShownAbove) return false;
+  draw_backdrop(kBackdrop * p.alTelect);
+  p.alTelectModeAlpha += (p.alTelectMode - p.alTelectModeAlpha) / kPageRate;
   return true;
 }
 
+void screen_pop_up_step(ObjPlayer& p) {
+  p.alTelectPopA += ((p.alTelectPop == 1 ? 1 : 0) - p.alTelectPopA) / kPopRate;
+  if (p.alTelectPopA > kShownAbove) TexDrawPopMenu(p, p);
+}
+
+void bare_screen(ObjPlayer& p, bool pop_up) {
+  if (!screen_open_step(p)) return;
+  const double w = p.scr_scale;
+  TexDrawClose(p, kColumnX * w, kCloseY * w);
+  if (pop_up) screen_pop_up_step(p);
+}
+
 void work_screens(ObjPlayer& p) {
-  // The journal and its close button.
-  if (p.mapShow != 1 || p.Telect != 1) return;
-  eng::Gfx& g = eng::gfx();
-  g.set_colour(eng::kBlack);
-  g.set_alpha(0.6);
-  g.draw_rect(0, 0, p.screenw, p.screenh);
-  g.set_colour(eng::kWhite);
-  g.set_alpha(1);
-  g.set_halign(eng::HAlign::Centre);
-  std::string text = p.infoM[static_cast<size_t>(std::clamp(p.infoMac, 0, 3))];
-  std::replace(text.begin(), text.end(), '#', '\n');
-  g.draw_text(p.center_x, p.center_y - 200 * p.scr_scale, text);
-  g.set_halign(eng::HAlign::Left);
-  const ScreenBox b = journal_close_box(p);
-  g.draw_rect(b.cx - b.half, b.cy - b.half, b.cx + b.half, b.cy + b.half, true);
-  g.set_halign(eng::HAlign::Centre);
-  g.draw_text(b.cx, b.cy - 8, "X");
-  g.set_halign(eng::HAlign::Left);
-  eng::Input& in = eng::input();
-  for (int d = 0; d < eng::Input::kDevices; ++d)
-    if (in.device_released(d) && journal_close_released(p, in.device_x(d), in.device_y(d))) break;
+  for (const ScreenEntry& s : kScreens)
+    if (s.workMode == p.workMode) {
+      // Screen texts are centred on their point; the pass gets its own state back.
+      eng::Gfx& g = eng::gfx();
+      const eng::RenderState saved = g.state();
+      g.set_halign(eng::HAlign::Centre);
+      g.set_valign(eng::VAlign::Middle);
+      s.run(p);
+      g.set_state(saved);
+      return;
+    }
 }

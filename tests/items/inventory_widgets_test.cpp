@@ -63,6 +63,41 @@ TEST_F(InventoryWidgets, PressSelectsAFilledCellInWholeStackMode) {
   EXPECT_EQ(plays(kSndClick), 1);
 }
 
+// One tap, one control: the first widget that acts on a press or release uses it up for the frame.
+TEST_F(InventoryWidgets, AWidgetThatActsUsesUpTheTap) {
+  fill_bag(2);
+  self.cSpr[0] = 127, self.cImg[0] = 9, self.cCnt[0] = 4;
+  down(kCx, kCy);
+  GuiPointer later;
+  frame([&] {
+    TexDraw(self, 0, 0, 0);
+    TexDraw(self, 0, 0, 1);  // the same place: sees no press
+    later = gui_pointer();
+  });
+  EXPECT_EQ(self.cCell, 0);
+  EXPECT_EQ(plays(kSndClick), 1);
+  EXPECT_FALSE(later.pressed);
+  EXPECT_TRUE(later.held);  // the hold is no tap
+  EXPECT_EQ(self.cellCalc, 2);  // both cells count the hold
+  // The release: the first of two move buttons at one place moves, the second sees nothing.
+  up(kCx, kCy);
+  frame([&] {
+    TexDrawMove(self, 0, 0, 3);
+    TexDrawMove(self, 0, 0, 3);
+  });
+  EXPECT_EQ(self.uCnt[0], 4);
+  EXPECT_EQ(self.uCnt[1], 0);
+  EXPECT_EQ(plays(kSndClick), 2);
+  // A widget that does not act leaves the tap for the next; the next frame starts afresh.
+  down(kCx, kCy);
+  self.mapShow = 1;
+  frame([&] {
+    TexDraw(self, 0, 0, 0);
+    later = gui_pointer();
+  });
+  EXPECT_TRUE(later.pressed);
+}
+
 TEST_F(InventoryWidgets, AnEmptyCellDrawsItsFrameAndTakesNoPress) {
   fill_bag(2);
   self.cCell = 1;

@@ -13,6 +13,7 @@
 #include "engine/audio.h"
 #include "engine/gfx_renderer.h"
 #include "engine/input.h"
+#include "gui_frame.h"
 #include "headless_game.h"
 #include "items/crafting_art.h"
 #include "items/gui_art.h"
@@ -37,31 +38,13 @@ struct WidgetFrame : HeadlessGame {
     eng::audio().clear_log();
   }
 
-  std::vector<eng::DrawRecord> frame(const std::function<void()>& widgets) {
-    eng::Gfx& g = eng::gfx();
-    eng::input().begin_frame();
-    g.frame_begin();
-    g.begin_gui();
-    g.clear_log();
-    widgets();
-    std::vector<eng::DrawRecord> log = g.draw_log();
-    g.frame_end();
-    return log;
-  }
+  static std::vector<eng::DrawRecord> frame(const std::function<void()>& widgets) { return test_gui::frame(widgets); }
   static void down(double x, double y) { eng::input().feed_pointer_down(0, x, y); }
   static void up(double x, double y) { eng::input().feed_pointer_up(0, x, y); }
 
-  static int plays(int snd) {
-    int n = 0;
-    for (const std::string& line : eng::audio().log())
-      if (line.rfind("play " + std::to_string(snd) + " ", 0) == 0) ++n;
-    return n;
-  }
+  static int plays(int snd) { return test_gui::plays(snd); }
   static std::vector<eng::DrawRecord> sprites(const std::vector<eng::DrawRecord>& log, int spr) {
-    std::vector<eng::DrawRecord> out;
-    for (const auto& r : log)
-      if (r.prim == "sprite" && r.tex.index == spr) out.push_back(r);
-    return out;
+    return test_gui::sprites(log, spr);
   }
   static std::vector<eng::DrawRecord> texts(const std::vector<eng::DrawRecord>& log) {
     std::vector<eng::DrawRecord> out;

@@ -1,6 +1,6 @@
 #include "player/obj_player.h"
 #include "screens/gui_pass.h"
-#include "screens/screen_frame.h"
+#include "screens/map_overlay.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "engine/platform.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
+#include "engine/services.h"
 #include "engine/temp_dir.h"
 #include "game_rooms.h"
 #include "global.h"
@@ -115,6 +116,13 @@ class PlayerRoom : public test_game::HeadlessGame {
       eng::end_frame();
     }
   }
+  // A press in one frame and its release in the next.
+  void tap(double x, double y) {
+    eng::input().feed_pointer_down(0, x, y);
+    steps(1);
+    eng::input().feed_pointer_up(0, x, y);
+    steps(1);
+  }
   static ObjPlayer& player() { return *eng::get<ObjPlayer>(eng::first(obj_player)->id()); }
 
   eng::test::ScopedRoots roots;
@@ -143,9 +151,11 @@ TEST_F(PlayerRoom, CreationLaysOutTheRoomAndTheJournalOpensForANewWorld) {
   steps(5);
   EXPECT_EQ(p.z, z);  // paused: the body stands still
 
-  const ScreenBox b = journal_close_box(p);
-  EXPECT_FALSE(journal_close_released(p, b.cx + b.half + 1, b.cy));
-  EXPECT_TRUE(journal_close_released(p, b.cx, b.cy));
+  // The journal's close button, at (-350w, 180w) with a strict box of 54w.
+  const double w = p.scr_scale, cx = p.center_x - 350 * w, cy = p.center_y + 180 * w;
+  tap(cx + 54 * w + 1, cy);
+  EXPECT_EQ(p.mapShow, 1);
+  tap(cx, cy);
   EXPECT_EQ(p.mapShow, 0);
   steps(2);
   EXPECT_EQ(p.pause, 0);
@@ -182,11 +192,47 @@ TEST_F(PlayerRoom, ViewDistanceOptionReplacesTheProfileSetting) {
   level_options() = {};
 }
 
+// Enter opens the inventory; its close button closes it two frames later and counts toward the advert,
+// which the second close shows; a new room starts the count again.
+TEST_F(PlayerRoom, TheInventoryClosesTwoFramesAfterItsCloseAndEverySecondCloseShowsAnAdvert) {
+  enter();
+  ObjPlayer& p = player();
+  steps(6);
+  close_map(p);
+  steps(3);
+  eng::services().clear_calls();
+  const double w = p.scr_scale, cx = p.center_x - 350 * w, cy = p.center_y + 180 * w;
+  for (int close = 1; close <= 2; ++close) {
+    eng::input().feed_key(13, true);
+    steps(1);
+    eng::input().feed_key(13, false);
+    EXPECT_EQ(p.Telect, 1);
+    EXPECT_EQ(p.workMode, 0);
+    steps(3);
+    tap(cx, cy);
+    EXPECT_EQ(p.timerPause, close == 1 ? 1 : 2);
+    EXPECT_EQ(eng::services().calls_of("ad_show").size(), close == 1 ? 0u : 1u);
+    steps(1);
+    EXPECT_EQ(p.Telect, 1);  // still open, and answering
+    EXPECT_EQ(p.pause, 1);
+    steps(1);
+    EXPECT_EQ(p.Telect, 0);
+    EXPECT_EQ(p.pause, 0);
+    EXPECT_EQ(p.workMode, 0);
+    steps(12);
+    EXPECT_LE(p.alTelect, 0.1);
+  }
+  ASSERT_TRUE(eng::room_goto("elsewhere"));
+  eng::end_frame();
+  enter();
+  EXPECT_EQ(player().timerPause, 2);
+}
+
 TEST_F(PlayerRoom, LevelUpShowsAToastWithoutPausing) {
   enter();
   ObjPlayer& p = player();
   steps(6);
-  journal_close_released(p, journal_close_box(p).cx, journal_close_box(p).cy);
+  close_map(p);
   steps(3);
   global.LevelProcent = 100;
   steps(1);
@@ -203,7 +249,7 @@ TEST_F(PlayerRoom, CtrlTogglesFlightInCreativeAndTheHotbarKeysSelect) {
   enter();
   ObjPlayer& p = player();
   steps(6);
-  journal_close_released(p, journal_close_box(p).cx, journal_close_box(p).cy);
+  close_map(p);
   steps(3);
   eng::input().feed_key(17, true);
   eng::input().feed_key(52, true);
@@ -238,7 +284,7 @@ TEST_F(PlayerRoom, MouseTurnsTheViewAndATouchAimsAwayFromIt) {
   enter();
   ObjPlayer& p = player();
   steps(6);
-  journal_close_released(p, journal_close_box(p).cx, journal_close_box(p).cy);
+  close_map(p);
   steps(3);  // unpaused: the first step only recentres the mouse
   eng::input().feed_pointer_move(0, p.center_x - 60, p.center_y + 30);
   steps(1);

@@ -1,0 +1,41 @@
+#pragma once
+// Screen and widget tests on the null renderer: one GUI frame of widgets with what it drew, the plays
+// of a sound in the null audio log, and the sprites of one number in a draw log.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/gfx_renderer.h"
+#include "engine/input.h"
+
+namespace test_gui {
+
+// The input snapshot, then `widgets` inside a GUI frame; returns the frame's draw log.
+inline std::vector<eng::DrawRecord> frame(const std::function<void()>& widgets) {
+  eng::Gfx& g = eng::gfx();
+  eng::input().begin_frame();
+  g.frame_begin();
+  g.begin_gui();
+  g.clear_log();
+  widgets();
+  std::vector<eng::DrawRecord> log = g.draw_log();
+  g.frame_end();
+  return log;
+}
+
+inline int plays(int snd) {
+  int n = 0;
+  for (const std::string& line : eng::audio().log())
+    if (line.rfind("play " + std::to_string(snd) + " ", 0) == 0) ++n;
+  return n;
+}
+
+inline std::vector<eng::DrawRecord> sprites(const std::vector<eng::DrawRecord>& log, int spr) {
+  std::vector<eng::DrawRecord> out;
+  for (const auto& r : log)
+    if (r.prim == "sprite" && r.tex.index == spr) out.push_back(r);
+  return out;
+}
+
+}  // namespace test_gui
