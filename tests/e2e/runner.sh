@@ -25,8 +25,7 @@ printf '0 key down W\n1 touch down 1 300 200\n2 touch up 1 310 205\n3 key up W\n
 "$bin" --headless --frames 5 --save-dir "$work/save" --input "$work/rec_in.txt" --record "$work/rec.txt" || fail "recording run"
 grep -q 'touch down 1' "$work/rec.txt" || fail "recorded script: $(cat "$work/rec.txt")"
 "$bin" --headless --frames 5 --save-dir "$work/save" --input "$work/rec.txt" 2> "$work/err.txt" || fail "replay run"
-# (A sprite whose picture is still to come only draws the placeholder; that is no complaint.)
-grep -v 'is missing, drawing a placeholder$' "$work/err.txt" | grep -q . && fail "replay complained: $(cat "$work/err.txt")"
+[ -s "$work/err.txt" ] && fail "replay complained: $(cat "$work/err.txt")"
 
 # Unknown and malformed options exit 2 with one line that says what is allowed.
 while IFS='|' read -r args wanted; do
