@@ -65,7 +65,7 @@ void run_slider(const Slider& s, double y, const SettingsPlaces& at, double alph
   double& v = global.*s.value;
   const double cx = at.slider_x, left = cx - kBarHalf * d;
   const GuiPointer p = gui_pointer();
-  const bool inside = p.x > left && p.x < cx + kBarHalf * d && std::abs(p.y - y) < kBarReach * d;
+  const bool inside = p.x >= left && p.x <= cx + kBarHalf * d && std::abs(p.y - y) <= kBarReach * d;
   if (live && inside && p.held) v = slider_value(p.x, cx, d);
   g.draw_sprite_ext(kSprMenuLine, 0, cx, y, d, d, 0, eng::kWhite, inside ? alpha / 3 : alpha / 2);
   g.draw_sprite_ext(kSprMenuButton, 6, left + 2 * kBarHalf * d * v / kSliderMax, y, 2.5 * d, 2.5 * d, 0, eng::kWhite,

@@ -6,7 +6,7 @@
 //
 // Lengths are GUI pixels; `d` is global.dScale. A toggle acts on a release of the primary pointer
 // within 80 d of its icon (sfx_click, the tap taken); a slider follows the pointer every frame it is
-// held inside its bar's rectangle (300 d to each side, 50 d up and down): value = (x - left end) x
+// held inside its bar's rectangle (300 d to each side, 50 d up and down, edges included): value = (x - left end) x
 // 1.666666 / d rounded, 0 to 1000 across the bar, nothing played. The controls answer only while
 // `live`. settings_lower_limits() then raises the view distance to 100 and the sensitivity to 50;
 // there is no upper limit (a stored 1500 draws its knob past the bar's end).
