@@ -123,6 +123,8 @@ void FrameRateStats::run_frame_rate_overlay(double reset_above, double real, dou
   if (global.Snow <= 0) return;
   constexpr eng::Colour kGreen = eng::rgb(0, 255, 0), kRed = eng::rgb(255, 0, 0);
   auto text = [](double v) { return eng::num_to_text(v); };
+  // The real rate and its statistics: one decimal below 100, whole above.
+  auto rate = [](double v) { return eng::num_to_text(std::abs(v) < 100 ? std::round(v * 10) / 10 : std::round(v)); };
   draw_shadow_text(W / 1.5, 30 * d, text(achieved), 2 * d, kGreen, 1);
   if (global.Snow != 2) return;
   const std::array<const char*, 3> labels = {"min", "max", "avg"};
@@ -132,7 +134,7 @@ void FrameRateStats::run_frame_rate_overlay(double reset_above, double real, dou
     const double y = (60 + 30 * double(row)) * d, a = row == 2 ? 0.8 : 1;
     draw_shadow_text(W / 1.64, y, labels[row], 1.5 * d, kCaptionGrey, 1);
     draw_shadow_text(W / 1.5, y, text(got[row]), 1.5 * d, kGreen, a);
-    draw_shadow_text(W / 1.33, y, text(std::round(could[row] * 10) / 10), 1.5 * d, kRed, a);
+    draw_shadow_text(W / 1.33, y, rate(could[row]), 1.5 * d, kRed, a);
   }
-  draw_shadow_text(W / 1.33, 30 * d, text(std::round(real * 10) / 10), 2 * d, kRed, 1);
+  draw_shadow_text(W / 1.33, 30 * d, rate(real), 2 * d, kRed, 1);
 }
