@@ -92,11 +92,9 @@ class CutScene : public GameObject {
       g.draw_sprite_ext(kSprLoadbar, global.lbarImg, W / 2, H / 2, W / 1024, W / 1024, 0, eng::kWhite, lAlpha);
       g.set_interpolation(false);
       const std::string tip = loading_tip(eng::platform().language(), global.Tapmode);
-      text_box(W / 2, H / 2 - 260 * d, tip, 0.5 * lAlpha);
-      draw_shadow_text(W / 2, H / 2 - 260 * d, tip, d, eng::kWhite, lAlpha);
       const std::string title = "Generation Map";
-      text_box(W / 2, H / 2 + 260 * d, title, 0.5 * lAlpha);
-      draw_shadow_text(W / 2, H / 2 + 260 * d, title, 2 * d, eng::kWhite, lAlpha);
+      boxed_text(W / 2, H / 2 - 260 * d, tip, d);
+      boxed_text(W / 2, H / 2 + 260 * d, title, 2 * d);
     }
     g.set_halign(eng::HAlign::Left);
     g.set_valign(eng::VAlign::Top);
@@ -111,6 +109,15 @@ class CutScene : public GameObject {
     const double d = global.dScale;
     text_box(W / 2, H / 2 + 260 * d, caption, 0.7 * factor);
     draw_shadow_text(W / 2, H / 2 + 260 * d, caption, 2 * d, eng::kWhite, factor);
+  }
+
+  // A text of the loading screen in white over its box, both by lAlpha.
+  void boxed_text(double x, double y, const std::string& text, double scale) {
+    text_box(x, y, text, 0.5 * lAlpha);
+    eng::Gfx& g = eng::gfx();
+    g.set_halign(eng::HAlign::Centre);
+    g.set_valign(eng::VAlign::Middle);
+    g.draw_text_colour(x, y, text, scale, scale, eng::kWhite, eng::kWhite, eng::kWhite, eng::kWhite, lAlpha);
   }
 
   double W = 1280, H = 720;
