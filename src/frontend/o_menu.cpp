@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int kLoadingPictures = 6;  // spr_loadbar images 0 to 5
 constexpr double kCoverStart = 1.6;
 constexpr double kCoverLeave = 1.9;
 
@@ -79,7 +78,7 @@ void OMenu::create() {
   global.dScale = screenw / 1280;
   tos = kCoverStart;
   eng::seed_from_clock();
-  global.lbarImg = int(eng::irandom(kLoadingPictures - 1));
+  global.lbarImg = int(eng::irandom(kLoadbarImages - 1));
   global.bossLoc = 0;
   fpsWait = 90, minFPS = 0, maxFPS = -9999, minFPSf = 0, maxFPSf = -9999;
   buttMove = menuXmove = menuYmove = 0;
@@ -147,10 +146,10 @@ void OMenu::draw_gui() {
   eng::Gfx& g = eng::gfx();
   g.set_colour(eng::kWhite);
   g.set_alpha(1);
-  main_backdrop(W, H, d);
+  main_backdrop(W, d);
   main_buttons(W, H, d);
   slides();
-  dispatch(W, H, d);
+  dispatch();
   if (initMenuSet == 1) run_settings_controls(menu_settings_places(*this, W, H, d), settingsAlpha, initMenuMode == 2);
   ease(settingsAlpha, settingsA, 10);
   settings_lower_limits();
@@ -163,7 +162,7 @@ void OMenu::draw_gui() {
   g.set_valign(eng::VAlign::Top);
 }
 
-void OMenu::main_backdrop(double W, double /*H*/, double d) {
+void OMenu::main_backdrop(double W, double d) {
   eng::Gfx& g = eng::gfx();
   const double xs = W / 1024 * 1.5, ys = W / 576;
   for (double c : {-1280.0, 0.0, 1280.0})
@@ -238,7 +237,7 @@ void OMenu::slides() {
   ease(playMenuModeA, playMenuMode, 3);
 }
 
-void OMenu::dispatch(double /*W*/, double /*H*/, double /*d*/) {
+void OMenu::dispatch() {
   // initMenuM 0 runs the play panel and 2 the daily bonus once they land.
   if (initMenuM == 1 && initMenuSet == 1) MenuSettings(*this);
   if (initMenuM == 1 && initMenuSet == 2) MenuAchieves(*this);

@@ -59,10 +59,10 @@ class OMenu : public GameObject, public InventoryOwner, public MenuFileFields, p
   ItemTables tables;
 
  private:
-  void main_backdrop(double W, double H, double d);
+  void main_backdrop(double W, double d);
   void main_buttons(double W, double H, double d);
   void slides();
-  void dispatch(double W, double H, double d);
+  void dispatch();
   void cover(double W, double H, double d);
   void keys();
   // The room end's writes (also Back's yes and the game end).
