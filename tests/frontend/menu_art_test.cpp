@@ -6,7 +6,6 @@
 
 #include "engine/assets.h"
 #include "headless_game.h"
-#include "items/gui_art.h"
 
 namespace {
 
@@ -16,7 +15,6 @@ struct MenuArt : test_game::HeadlessGame {
 
 TEST_F(MenuArt, SpritesAreRegisteredByNameWithTheirSizes) {
   register_menu_art();
-  register_gui_art();
   eng::assets_run_generators();
   struct Case {
     int number;
@@ -27,8 +25,7 @@ TEST_F(MenuArt, SpritesAreRegisteredByNameWithTheirSizes) {
                         {kSprMenuItems, "spr_menu_items", kMenuItemsImages, 40, 40},
                         {kSprMenuLine, "spr_menu_line", 1, kMenuLineLength, 14},
                         {kSprPopPart, "spr_pop_part", 1, 760, 600},
-                        {kSprSocial, "spr_social", 1, 48, 48},
-                        {kSprPopCraft, "spr_pop_craft", 1, 40, 40}};
+                        {kSprSocial, "spr_social", 1, 48, 48}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(eng::sprite_index_of(c.name), c.number);
