@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <sstream>
 
 #include "engine/files.h"
@@ -44,6 +45,22 @@ constexpr int kHellLocation = 3;
 constexpr int kLastSlot = FrontendGlobals::kSlots - 1;
 constexpr int kMaxStep = 1000000000;
 
+// The parser as the game room's options see it: a value it takes sets level_options().given.
+struct GameRoomOptions {
+  eng::OptionParser& parser;
+  void add_option(const std::string& name, const std::string& arg_form, const std::string& help,
+                  eng::OptionParser::Handler handler, const std::string& expected = "") {
+    parser.add_option(
+        name, arg_form, help,
+        [h = std::move(handler)](const std::string& a) {
+          if (!h(a)) return false;
+          level_options().given = true;
+          return true;
+        },
+        expected);
+  }
+};
+
 }  // namespace
 
 LevelOptions& level_options() {
@@ -67,8 +84,10 @@ bool parse_camera(const std::string& text, CameraPose& out) {
   return true;
 }
 
-void register_level_options(eng::OptionParser& parser) {
+void register_level_options(eng::OptionParser& options) {
   LevelOptions& o = level_options();
+  // Every option of the game room marks the run as one that enters it directly.
+  GameRoomOptions parser{options};
   parser.add_option("--slot", "0..4", "save slot of the game room (0: a new world)",
                     [&o](const std::string& a) { return parse_int_in(a, 0, kLastSlot, o.slot); });
   parser.add_option("--location", "forest|frozenland|heaven|hell", "location of the game room",
@@ -154,7 +173,6 @@ void apply_level_options(const LevelOptions& options) {
   read_world_options();
   if (global.SaveSlot == 0) {
     default_world_options(0);
-    clear_unsaved_chests();  // a new world: the chests of an abandoned unsaved one go
   } else {
     global.settFile = slot_file_name(global.SaveSlot);
   }
@@ -184,6 +202,20 @@ void register_level_kinds() {
   register_player();
 }
 
+bool enters_level_directly(const eng::RunOptions& run) { return level_options().given || run.room == "level"; }
+
+std::string start_room(const eng::RunOptions& run) {
+  return run.room.empty() && level_options().given ? std::string("level") : run.room;
+}
+
 void register_level_room() {
   eng::register_room("level", {{obj_world, 0, 0}, {obj_player, 0, 0}, {o_Analog_2, 0, 0}});
+  // A game entered from outside the game room (the cut scene, or the start of the run) with a new,
+  // unsaved world: the chests of an abandoned one go. A trip or travel within the game keeps them.
+  auto previous = std::make_shared<std::string>(eng::current_room());
+  eng::on_room_change([previous] {
+    const std::string& now = eng::current_room();
+    if (now == "level" && *previous != "level" && global.SaveSlot == 0) clear_unsaved_chests();
+    *previous = now;
+  });
 }

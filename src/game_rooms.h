@@ -33,6 +33,7 @@ struct LevelOptions {
   std::optional<double> view_distance;
   std::optional<int> sky;
   std::optional<std::pair<int, long>> save_to_slot;
+  bool given = false;  // any option of the game room was on the command line
 };
 
 // The options the command line gave (filled by the parser's handlers).
@@ -42,15 +43,22 @@ void register_level_options(eng::OptionParser& parser);
 // "X,Y,Z,YAW,PITCH": five numbers.
 bool parse_camera(const std::string& text, CameraPose& out);
 
-// Puts the options into the globals and the room's start overrides: the slot and its world options
-// (read from WorldIni.ini and the slot file for slots 1 to 4, the new-world defaults for slot 0), then
-// the forced location, world type, size and trees, and the size rule of the Original and Islands;
-// then WorldIni.ini is written back as the menu leaves it. A new world (slot 0) first deletes the
-// chest files of an abandoned unsaved one. --save-to-slot is handed to the player.
+// The test seam into the game room, run only when the run enters `level` directly (an option of the
+// game room, or --room level): puts the options into the globals and the room's start overrides: the
+// slot and its world options (read from WorldIni.ini and the slot file for slots 1 to 4, the new-world
+// defaults for slot 0), then the forced location, world type, size and trees, and the size rule of the
+// Original and Islands; then WorldIni.ini is written back as the menu leaves it. --save-to-slot is
+// handed to the player.
 void apply_level_options(const LevelOptions& options);
+// Whether the run enters `level` directly, and the room it starts in: `level` for an option of the
+// game room without --room, else what --room names ("" the first room, the boot room).
+bool enters_level_directly(const eng::RunOptions& run);
+std::string start_room(const eng::RunOptions& run);
 
 // The kinds and art of the room that have behaviour: obj_world, the player with its held weapon and
 // the camera stick, the sky pictures and the level-up sound. Runs before the placeholders of the other kinds.
 void register_level_kinds();
-// The room `level`: one world object, one player and the camera stick.
+// The room `level`: one world object, one player and the camera stick. Every entry from another room
+// (or as the first room) with a new, unsaved world (slot 0) first deletes the chest files of an
+// abandoned unsaved one.
 void register_level_room();

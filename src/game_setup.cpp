@@ -1,6 +1,8 @@
 #include "game_setup.h"
 
 #include "engine/demo_room.h"
+#include "frontend/front_rooms.h"
+#include "frontend/menu_art.h"
 #include "game_rooms.h"
 #include "items/item_art.h"
 #include "items/gui_art.h"
@@ -16,8 +18,10 @@
 
 void register_game_options(eng::OptionParser& parser) { register_level_options(parser); }
 
-void register_game(const eng::RunOptions& /*options*/) {
-  apply_level_options(level_options());
+std::string game_start_room(const eng::RunOptions& options) { return start_room(options); }
+
+void register_game(const eng::RunOptions& options) {
+  if (enters_level_directly(options)) apply_level_options(level_options());
 
   // Art: generated once by the engine after set-up.
   register_world_textures();
@@ -26,15 +30,19 @@ void register_game(const eng::RunOptions& /*options*/) {
   register_gui_art();
   register_crafting_art();
   register_screen_art();
+  register_menu_art();
 
   // Kinds: families first, then the kinds that have their behaviour, then stand-ins for the rest.
   register_game_families();
   register_level_kinds();
   register_world_items();  // the drop kind with its behaviour, loose items, quest pick-ups, debris
   register_station_standins();
+  register_front_kinds();
   register_placeholder_kinds();
 
-  // Rooms, entered in this order: the game room first; viewers of the art and the engine after it.
+  // Rooms, entered in this order: the boot, logo and menu rooms, then the cut scene and the game
+  // room (entered by name); viewers of the art and the engine after them.
+  register_front_rooms();  // room_load, room_logo, room_menu, room_cutscene
   register_level_room();
   eng::register_engine_demo();
   register_item_sheet_room();

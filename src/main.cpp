@@ -12,6 +12,7 @@ class Blockvale : public eng::Game {
     player_exit_report() = options.stats;
     register_game(options);
   }
+  std::string start_room(const eng::RunOptions& options) override { return game_start_room(options); }
 };
 
 }  // namespace

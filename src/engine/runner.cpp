@@ -387,12 +387,13 @@ int run(int argc, char** argv, Game& game) {
 
   int code = 0;
   const std::vector<std::string> rooms = room_names();
-  if (!opt.room.empty() && std::find(rooms.begin(), rooms.end(), opt.room) == rooms.end()) {
+  const std::string start = game.start_room(opt);
+  if (!start.empty() && std::find(rooms.begin(), rooms.end(), start) == rooms.end()) {
     std::string known;
     for (const std::string& r : rooms) known += (known.empty() ? "" : ", ") + r;
-    std::fprintf(stderr, "blockvale: no room %s (rooms: %s)\n", message_quote(opt.room).c_str(), known.c_str());
+    std::fprintf(stderr, "blockvale: no room %s (rooms: %s)\n", message_quote(start).c_str(), known.c_str());
     code = 2;
-  } else if (!(opt.room.empty() ? room_goto_next() : room_goto(opt.room))) {
+  } else if (!(start.empty() ? room_goto_next() : room_goto(start))) {
     std::fprintf(stderr, "blockvale: no room to start in\n");
     code = 2;
   } else {

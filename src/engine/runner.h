@@ -21,6 +21,8 @@ class Game {
   virtual void register_options(OptionParser& /*parser*/) {}
   // Registers kinds, rooms, asset generators and sounds. Runs once every module is up.
   virtual void setup(const RunOptions& options) = 0;
+  // The room to start in once set-up has run: by default the one --room names ("" is the first room).
+  virtual std::string start_room(const RunOptions& options) { return options.room; }
 };
 
 // Runs the game; returns the process exit code (2 for a bad command line).

@@ -13,6 +13,10 @@ struct FrontendGlobals {
   int SaveSlot = 0;   // slot the world was loaded from (0: new world)
   int bossLoc = 0;    // 1 while in the Hell arena
   int Survival = -1;  // 0 creative, 1 survival, -1 while in the menu
+  int playModeSet = 0;  // the play mode chosen in the menu before it is handed over as Survival
+  int lbarImg = 0;      // the loading picture (spr_loadbar image 0 to 5), chosen by the menu
+  int Coin = 0;         // the menu's copy of the coin count
+  std::string GameVersion = "1.0.0";
 
   // SaveSlot as an index into the per-slot arrays below, kept inside them.
   std::size_t slot() const { return static_cast<std::size_t>(SaveSlot < 0 ? 0 : SaveSlot >= kSlots ? kSlots - 1 : SaveSlot); }

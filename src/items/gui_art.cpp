@@ -23,7 +23,6 @@ using eng::rgba;
 
 constexpr int kCellSize = 36;
 constexpr int kArmorCellSize = 40;
-constexpr int kPopW = 48, kPopH = 24;
 
 // --- spr_crafting ------------------------------------------------------------------------------
 
@@ -185,17 +184,6 @@ Image move_button(int dir) {
   return img;
 }
 
-// --- spr_pop_craft -----------------------------------------------------------------------------
-
-Image pop_button() {
-  Image img(kPopW, kPopH);
-  round_box(img, 0, 0, kPopW, kPopH, 6, rgba(0x3E2A16));
-  round_box_v(img, 1, 1, kPopW - 2, kPopH - 2, 5, rgba(0xF6E8C0), rgba(0xCDB27A));
-  img.rect(6, 2, kPopW - 12, 1, rgba(0xFFFFFF, 0.8));
-  round_ring(img, 1, 1, kPopW - 2, kPopH - 2, 5, 1, rgba(0x8A6A3C, 0.7));
-  return img;
-}
-
 }  // namespace
 
 namespace gui_paint {
@@ -247,7 +235,17 @@ std::vector<eng::Image> button_move_frames() {
   return frames;
 }
 
-std::vector<eng::Image> pop_craft_frames() { return {pop_button()}; }
+// About 40 pixels square: the Eat and Drop buttons, and the body of the menu's big buttons (START
+// at scale 8 over its 324-unit hit square).
+std::vector<eng::Image> pop_craft_frames() {
+  constexpr int kSide = 40;
+  Image img(kSide, kSide);
+  round_box(img, 0, 0, kSide, kSide, 7, rgba(0x3E2A16));
+  round_box_v(img, 1, 1, kSide - 2, kSide - 2, 6, rgba(0xF6E8C0), rgba(0xCDB27A));
+  img.rect(7, 2, kSide - 14, 1, rgba(0xFFFFFF, 0.8));
+  round_ring(img, 1, 1, kSide - 2, kSide - 2, 6, 1, rgba(0x8A6A3C, 0.7));
+  return {img};
+}
 
 eng::Image bag_icon() {
   using item_art::Ramp;

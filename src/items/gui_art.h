@@ -17,7 +17,7 @@ inline constexpr int kSprCrafting = 200;
 inline constexpr int kSprArmorCell = 201;
 // "spr_button_move", 36x36: move buttons, arrow 0 right, 1 left, 2 up, 3 down.
 inline constexpr int kSprButtonMove = 202;
-// "spr_pop_craft", 48x24: 0 the Eat and Drop button.
+// "spr_pop_craft", 40x40: 0 the Eat and Drop button (and the body of the menu's big buttons).
 inline constexpr int kSprPopCraft = 203;
 
 inline constexpr int kSndClick = 200;  // "sfx_click"

@@ -427,7 +427,9 @@ void ObjPlayer::room_end() {
   remove_virtual_keys(vkeys);
 }
 
+// The window closed: first what leaving the room saves (the profile, a saved slot), then the report.
 void ObjPlayer::game_end() {
+  room_end();
   run_report_game_end(*this);
   levelFile.close();
   close_world_file();

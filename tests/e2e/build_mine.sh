@@ -86,6 +86,10 @@ r=$(run 130 --input "$work/once.txt" --camera 2008,2024,92,180,70 --probe-cells 
 [ "$(cell "$r" 124 126 4)" = 0 ] || fail "one tap placed a block: $r"
 [ "$(hotbar "$r" | cut -d' ' -f1)" = "126:14:1" ] || fail "mined grass not in the hotbar: $r"
 printf '%s\n110 mouse down 640 360\n111 mouse up 640 360\n' "$mine_behind" > "$work/twice.txt"
+# From the same fresh profile: closing the game kept the first run's hotbar in it.
+rm -rf "$save"
+mkdir -p "$save"
+printf '[Data]\nViewDistance=500\n' > "$save/Appconfig.ini"
 r=$(run 130 --input "$work/twice.txt" --camera 2008,2024,92,180,70 --probe-cells "124,126,4")
 [ "$(cell "$r" 124 126 4)" = 15 ] || fail "two taps did not place: $r"
 [ "$(hotbar "$r" | cut -d' ' -f1)" = "0:14:0" ] || fail "placed grass still in the hotbar: $r"

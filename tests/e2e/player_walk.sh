@@ -13,8 +13,11 @@ fail() { echo "FAIL: $*"; exit 1; }
 at() {  # at FRAMES SAVE_DIR SCRIPT ARGS...
   local frames=$1 save=$2 script=$3
   shift 3
+  # Each run on a copy: closing the game saves a saved slot, and a checkpoint starts from the fixture.
+  local run="$work/run"
+  rm -rf "$run" && cp -r "$save" "$run"
   local out
-  out=$("$bin" --headless --frames "$frames" --seed 7 --stats --save-dir "$save" --input "$script" "$@" 2>/dev/null) ||
+  out=$("$bin" --headless --frames "$frames" --seed 7 --stats --save-dir "$run" --input "$script" "$@" 2>/dev/null) ||
     fail "run of $frames frames exited $?"
   echo "$out" | grep -Eq '^frames [0-9]+, frame ms' || fail "no stats line: $out"
   local line

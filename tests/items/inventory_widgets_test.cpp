@@ -381,7 +381,7 @@ TEST_F(InventoryWidgets, GuiArtIsRegisteredByName) {
   const Case cases[] = {{kSprCrafting, "spr_crafting", kCraftingFrames, 36, 36},
                         {kSprArmorCell, "spr_armor_cell", kArmorCellFrames, 40, 40},
                         {kSprButtonMove, "spr_button_move", kButtonMoveFrames, 36, 36},
-                        {kSprPopCraft, "spr_pop_craft", 1, 48, 24}};
+                        {kSprPopCraft, "spr_pop_craft", 1, 40, 40}};
   for (const Case& c : cases) {
     EXPECT_EQ(eng::sprite_index_of(c.name), c.number);
     EXPECT_EQ(eng::sub_count(c.number), c.frames) << c.name;
