@@ -40,6 +40,7 @@ bool parse_word(const std::string& a, const std::array<const char*, N>& words, s
 constexpr std::array<const char*, 4> kLocationWords = {"forest", "frozenland", "heaven", "hell"};
 constexpr std::array<const char*, 2> kLightWords = {"day", "night"};
 constexpr std::array<const char*, 3> kSkyWords = {"hd", "pixel", "off"};
+constexpr std::array<const char*, 2> kModeWords = {"creative", "survival"};
 constexpr int kHellLocation = 3;
 constexpr int kLastSlot = FrontendGlobals::kSlots - 1;
 constexpr int kMaxStep = 1000000000;
@@ -145,6 +146,8 @@ void register_level_options(eng::OptionParser& parser) {
                     });
   parser.add_option("--sky", "hd|pixel|off", "sky setting",
                     [&o](const std::string& a) { return parse_word(a, kSkyWords, o.sky); });
+  parser.add_option("--mode", "creative|survival", "play mode of the slot",
+                    [&o](const std::string& a) { return parse_word(a, kModeWords, o.mode); });
 }
 
 void apply_level_options(const LevelOptions& options) {
@@ -166,6 +169,7 @@ void apply_level_options(const LevelOptions& options) {
   if (options.world_type) global.winiWorld[i] = *options.world_type;
   if (options.size) global.winiSize[i] = *options.size;
   if (options.trees) global.winiTrees[i] = *options.trees;
+  if (options.mode) global.winiMode[i] = *options.mode;
   if (global.winiWorld[i] == 0 || global.winiWorld[i] == 3) global.winiSize[i] = 2;
   if (options.sky) global.Clouds = *options.sky;
   write_world_options();
@@ -178,12 +182,24 @@ void apply_level_options(const LevelOptions& options) {
   view_distance_override() = options.view_distance;
 }
 
+namespace {
+
+// The menu room's controller until the menu exists: no game runs, then the game room again.
+struct MenuStandin : GameObject {
+  void create() override { global.Survival = -1; }
+  void step() override { eng::room_goto("level"); }
+};
+
+}  // namespace
+
 void register_level_kinds() {
   register_sky_art();
   register_world_object();
   register_player();
+  eng::register_kind<MenuStandin>(o_menu, kind_name_of(o_menu), kind_parents(o_menu));
 }
 
 void register_level_room() {
   eng::register_room("level", {{obj_world, 0, 0}, {obj_player, 0, 0}, {o_Analog_2, 0, 0}});
+  eng::register_room("room_menu", {{o_menu, 0, 0}});
 }

@@ -13,6 +13,7 @@ struct FrontendGlobals {
   int SaveSlot = 0;   // slot the world was loaded from (0: new world)
   int bossLoc = 0;    // 1 while in the Hell arena
   int Survival = -1;  // 0 creative, 1 survival, -1 while in the menu
+  int lbarImg = 0;    // the loading picture (0 to 5) the menu chose; the game room's loading face shows it
 
   // SaveSlot as an index into the per-slot arrays below, kept inside them.
   std::size_t slot() const { return static_cast<std::size_t>(SaveSlot < 0 ? 0 : SaveSlot >= kSlots ? kSlots - 1 : SaveSlot); }

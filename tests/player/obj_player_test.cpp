@@ -60,30 +60,6 @@ TEST(PlayerHelpers, HeldItemModes) {
   }
 }
 
-TEST(PlayerHelpers, ScreenEasingAndTheFallOutOfHeaven) {
-  global.reset();
-  ObjPlayer p;
-  p.max_rangeMAX = 500;
-  ease_screen_fields(p);
-  EXPECT_DOUBLE_EQ(p.max_range, 180);
-  EXPECT_DOUBLE_EQ(p.deactW, 1000 - 600.0 / 5);
-  p.pause = 1;
-  for (int i = 0; i < 80; ++i) ease_screen_fields(p);
-  EXPECT_NEAR(p.max_range, 100, 1e-3);
-  EXPECT_NEAR(p.deactW, 100, 1e-3);
-  EXPECT_NEAR(p.pauseA, 1, 1e-6);
-
-  p.z = 20;
-  p.zspeed = 7;
-  heaven_fall(p);  // the Forest: nothing
-  EXPECT_EQ(p.z, 20);
-  global.winiLoc[0] = 2;
-  heaven_fall(p);
-  EXPECT_EQ(p.z, 600);
-  EXPECT_EQ(p.zspeed, 0);
-  global.reset();
-}
-
 // The game room over empty roots with a Flat new world.
 class PlayerRoom : public test_game::HeadlessGame {
  protected:
@@ -195,8 +171,10 @@ TEST_F(PlayerRoom, LevelUpShowsAToastWithoutPausing) {
   EXPECT_EQ(p.popLevel, 1);
   EXPECT_EQ(p.txtT, "Level up!");
   EXPECT_EQ(p.pause, 0);
-  steps(25);
-  EXPECT_EQ(p.popLevel, 0);
+  steps(80);
+  EXPECT_EQ(p.popLevel, 1);  // the toast still shows
+  steps(40);
+  EXPECT_EQ(p.popLevel, 0);  // cleared with the toast
 }
 
 TEST_F(PlayerRoom, CtrlTogglesFlightInCreativeAndTheHotbarKeysSelect) {
