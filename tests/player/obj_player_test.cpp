@@ -16,6 +16,7 @@
 #include "game_rooms.h"
 #include "global.h"
 #include "headless_game.h"
+#include "player/player_room.h"
 #include "run_report.h"
 #include "world/block_store.h"
 #include "world/edit_journal.h"
@@ -60,41 +61,7 @@ TEST(PlayerHelpers, HeldItemModes) {
   }
 }
 
-// The game room over empty roots with a Flat new world.
-class PlayerRoom : public test_game::HeadlessGame {
- protected:
-  PlayerRoom() : HeadlessGame(3) {}
-  void SetUp() override {
-    HeadlessGame::SetUp();
-    eng::gfx().set_log_enabled(false);
-    register_level_kinds();
-    register_placeholder_kinds();
-    register_level_room();
-    eng::register_room("elsewhere", {});
-    LevelOptions o;
-    o.world_type = 2;
-    o.trees = 0;
-    apply_level_options(o);
-    global.winiAnimals[0] = 0;
-  }
-  void enter() {
-    ASSERT_TRUE(eng::room_goto("level"));
-    eng::end_frame();
-  }
-  void steps(int n) {
-    for (int i = 0; i < n; ++i) {
-      eng::input().begin_frame();
-      eng::alarm_pass();
-      eng::step_pass();
-      eng::motion_pass();
-      eng::gui_pass();
-      eng::end_frame();
-    }
-  }
-  static ObjPlayer& player() { return *eng::get<ObjPlayer>(eng::first(obj_player)->id()); }
-
-  eng::test::ScopedRoots roots;
-};
+using test_game::PlayerRoom;
 
 TEST_F(PlayerRoom, CreationLaysOutTheRoomAndTheJournalOpensForANewWorld) {
   roots.put_data("StegoHorn.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\n# n\nvn 0 0 1\n# t\nvt 0 0\n# f\nf 1/1/1 2/1/1 3/1/1\n");

@@ -13,6 +13,7 @@
 #include "game_rooms.h"
 #include "global.h"
 #include "headless_game.h"
+#include "player/player_room.h"
 #include "player/obj_player.h"
 #include "screens/screen_frame.h"
 #include "screens/water_tint.h"
@@ -43,45 +44,21 @@ TEST(GuiPassHelpers, ScreenEasingAndTheFallOutOfHeaven) {
   global.reset();
 }
 
-// The game room over empty roots with a Flat new world.
-class GuiRoom : public test_game::HeadlessGame {
+// The game room of a survival world.
+class GuiRoom : public test_game::PlayerRoom {
  protected:
-  GuiRoom() : HeadlessGame(4) {}
   void SetUp() override {
-    HeadlessGame::SetUp();
-    eng::gfx().set_log_enabled(false);
-    register_level_kinds();
-    register_placeholder_kinds();
-    register_level_room();
+    PlayerRoom::SetUp();
     LevelOptions o;
     o.world_type = 2;
     o.trees = 0;
     o.mode = 1;
     apply_level_options(o);
     global.winiAnimals[0] = 0;
-    ASSERT_TRUE(eng::room_goto("level"));
-    eng::end_frame();
+    with_draw = true;
+    eng::services().clear_calls();
+    enter();
   }
-  void steps(int n) {
-    for (int i = 0; i < n; ++i) {
-      eng::input().begin_frame();
-      eng::alarm_pass();
-      eng::step_pass();
-      eng::motion_pass();
-      eng::draw_pass();
-      eng::gui_pass();
-      eng::end_frame();
-    }
-  }
-  static ObjPlayer& player() { return *eng::get<ObjPlayer>(eng::first(obj_player)->id()); }
-  void close_journal() {
-    steps(6);
-    ObjPlayer& p = player();
-    journal_close_released(p, journal_close_box(p).cx, journal_close_box(p).cy);
-    steps(3);
-  }
-
-  eng::test::ScopedRoots roots;
 };
 
 TEST_F(GuiRoom, ModeOptionMakesTheRoomSurvival) {

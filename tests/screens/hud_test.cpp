@@ -43,6 +43,7 @@ struct Hud : test_game::HeadlessGame {
   void SetUp() override {
     HeadlessGame::SetUp();
     eng::gfx().reset_state();
+    eng::services().clear_calls();
     p.screenw = kW;
     p.screenh = kH;
     p.center_x = kW / 2;
@@ -491,6 +492,25 @@ TEST_F(Hud, ToastLife) {
   EXPECT_NEAR(centre(texts[0]).y, kH - 150 * 1.28, 0.5);
   EXPECT_EQ(texts[1].colour, eng::kWhite);
   EXPECT_EQ(of(log, "roundrect").size(), 1u);
+}
+
+TEST_F(Hud, UnderwaterSoundLoopsBelowTheLineAndSurfacingBreathes) {
+  auto plays = [](int snd) {
+    int n = 0;
+    for (const std::string& line : eng::audio().log())
+      if (line.rfind("play " + std::to_string(snd) + " ", 0) == 0) ++n;
+    return n;
+  };
+  p.z = 28;
+  for (int i = 0; i < 3; ++i) frame([&] { hud_status(p); });
+  EXPECT_EQ(plays(kSndUnderwater), 1);  // started once, looped
+  EXPECT_TRUE(eng::is_playing(kSndUnderwater));
+  p.z = 40;
+  for (int i = 0; i < 3; ++i) frame([&] { hud_status(p); });
+  EXPECT_FALSE(eng::is_playing(kSndUnderwater));
+  EXPECT_EQ(plays(kSndAir), 1);
+  EXPECT_EQ(plays(kSndAirLong), 1);
+  EXPECT_EQ(plays(kSndSplash1), 1);
 }
 
 // ---- the overlay ----------------------------------------------------------------------------------
