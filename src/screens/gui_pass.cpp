@@ -22,6 +22,11 @@ constexpr double kMenuDim = 0.5, kMenuTapReady = 0.5;
 
 }  // namespace
 
+std::vector<GuiHook>& after_hud_hooks() {
+  static std::vector<GuiHook> hooks;
+  return hooks;
+}
+
 void ease_screen_fields(ObjPlayer& p) {
   const bool paused = p.pause == 1;
   const double range = paused ? p.max_rangeMAX / 5 : p.max_rangeMAX;
@@ -70,6 +75,7 @@ void gui_pass(ObjPlayer& p) {
   water_tint(p);                                           // 3
   heaven_fall(p);                                          // 4
   if (p.showGUI == 1) hud_block(p);                        // 5
+  for (GuiHook hook : after_hud_hooks()) hook(p);
   ease_screen_fields(p);                                   // 6
   g.set_interpolation(false);                              // 7
   work_screens(p);                                         // 8

@@ -621,6 +621,23 @@ TEST_F(Hud, HotbarKeysSelectAlsoWhilePausedTheHotbarRisesWithAScreen) {
   EXPECT_TRUE(count);
 }
 
+TEST_F(Hud, AnAfterHudHookDrawsOverTheOverlayEvenWithoutTheHud) {
+  after_hud_hooks().push_back([](ObjPlayer&) {
+    eng::gfx().set_colour(0x123456);
+    eng::gfx().draw_rect(0, 0, 10, 10);
+  });
+  for (int gui : {1, 0}) {
+    p.showGUI = gui;
+    const auto rects = of(frame([&] { gui_pass(p); }), "rect");
+    ASSERT_FALSE(rects.empty());
+    EXPECT_EQ(rects.back().colour, 0x123456u) << gui;
+    if (gui == 1) {
+      EXPECT_EQ(rects.front().colour, eng::kBlack);  // the loading face below it
+    }
+  }
+  after_hud_hooks().clear();
+}
+
 // Nothing at an alpha of 0.01 or less reaches the renderer, whatever fades.
 TEST_F(Hud, NothingVanishedIsDrawn) {
   register_game_families();
