@@ -41,6 +41,7 @@ bool parse_word(const std::string& a, const std::array<const char*, N>& words, s
 constexpr std::array<const char*, 4> kLocationWords = {"forest", "frozenland", "heaven", "hell"};
 constexpr std::array<const char*, 2> kLightWords = {"day", "night"};
 constexpr std::array<const char*, 3> kSkyWords = {"hd", "pixel", "off"};
+constexpr std::array<const char*, 2> kModeWords = {"creative", "survival"};
 constexpr int kHellLocation = 3;
 constexpr int kLastSlot = FrontendGlobals::kSlots - 1;
 constexpr int kMaxStep = 1000000000;
@@ -164,6 +165,8 @@ void register_level_options(eng::OptionParser& options) {
                     });
   parser.add_option("--sky", "hd|pixel|off", "sky setting",
                     [&o](const std::string& a) { return parse_word(a, kSkyWords, o.sky); });
+  parser.add_option("--mode", "creative|survival", "play mode of the slot",
+                    [&o](const std::string& a) { return parse_word(a, kModeWords, o.mode); });
 }
 
 void apply_level_options(const LevelOptions& options) {
@@ -184,6 +187,7 @@ void apply_level_options(const LevelOptions& options) {
   if (options.world_type) global.winiWorld[i] = *options.world_type;
   if (options.size) global.winiSize[i] = *options.size;
   if (options.trees) global.winiTrees[i] = *options.trees;
+  if (options.mode) global.winiMode[i] = *options.mode;
   if (global.winiWorld[i] == 0 || global.winiWorld[i] == 3) global.winiSize[i] = 2;
   if (options.sky) global.Clouds = *options.sky;
   write_world_options();

@@ -12,6 +12,7 @@
 //   --view-distance N        the view distance (100 to 20000) in place of the profile's, kept as a
 //                            setting the player chose
 //   --sky hd|pixel|off       the sky setting
+//   --mode creative|survival the slot's play mode (winiMode), so global.Survival at room start
 //   --save-to-slot N@STEP    the save screen's row N pressed at that step after room start
 //   --probe-cells X,Y,Z;...  cells whose kinds the --stats report lists at the end
 #include <optional>
@@ -32,6 +33,7 @@ struct LevelOptions {
   std::optional<CameraPose> camera;
   std::optional<double> view_distance;
   std::optional<int> sky;
+  std::optional<int> mode;  // 0 creative, 1 survival
   std::optional<std::pair<int, long>> save_to_slot;
   bool given = false;  // any option of the game room was on the command line
 };

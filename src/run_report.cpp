@@ -11,6 +11,7 @@
 namespace {
 
 long steps_since_start = 0;
+int room_starts = 0;  // game room starts of this run
 
 }  // namespace
 
@@ -40,10 +41,14 @@ void print_player_exit_line() {
   std::printf("player %.3f %.3f %.3f\n", p.x, p.y, p.z);
   std::printf("hotbar %s\n", p.hotbar.c_str());
   for (const auto& c : p.cells) std::printf("cell %d %d %d %d\n", c[0], c[1], c[2], c[3]);
+  std::printf("room starts %d\n", room_starts);
   std::fflush(stdout);
 }
 
-void run_report_room_start() { steps_since_start = 0; }
+void run_report_room_start() {
+  steps_since_start = 0;
+  ++room_starts;
+}
 
 void run_report_step(ObjPlayer& p) {
   ++steps_since_start;

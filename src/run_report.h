@@ -5,6 +5,7 @@
 //   player X Y Z          where the player stood at game end (three decimals)
 //   hotbar S:I:C ...      sheet, image and count of the six hotbar cells
 //   cell X Y Z K          one line per probed cell (--probe-cells) and its kind
+//   room starts N         how often the game room started in the run
 // The options are registered with the game room's (game_rooms.h); the player calls the hooks below
 // at its room start, step and game end.
 #include <array>

@@ -10,6 +10,13 @@ inline constexpr int kSheetArmorLite = 117;  // animal armour: image = part * 9 
 inline constexpr int kSheetBlocks = 126;     // placeable blocks: block kind = image + 1
 inline constexpr int kSheetItems = 127;      // materials, coins, food, spawn items, souls, quest items
 
+// Images of the item sheet that the player's code names.
+inline constexpr int kImgStick = 0;
+inline constexpr int kImgBucket = 21;
+inline constexpr int kImgFireMatch = 58;
+inline constexpr int kImgBucketWater = 59;
+inline constexpr int kImgLevitationBoots = 72;
+
 inline constexpr int kTierCount = 9;   // Wood, Stone, Iron, Gold, Lapis, Emerald, Ruby, Diamond, Obsidian
 inline constexpr int kArmorParts = 4;  // helmet, body, pants, boots
 

@@ -25,6 +25,8 @@
 #include "run_report.h"
 #include "screens/adverts.h"
 #include "screens/gui_pass.h"
+#include "items/item_ref.h"
+#include "screens/water_tint.h"
 #include "world/world_log.h"
 #include "world/sky_art.h"
 
@@ -35,7 +37,6 @@ namespace {
 constexpr int kStartDeactivation = 5;  // alarm 0: frames after creation
 constexpr int kReincarnationAlarm = 2;
 constexpr double kLavaLevel = 50, kWaterStepLevel = 25, kSplashLevel = 50;
-constexpr int kLevitationImage = 72;  // of the item sheet
 constexpr double kBodyHalf = 6;  // the player's collision box: 12 units square, like its wall distance
 
 constexpr const char* kPickModes[3] = {"mode: build", "mode: remove", "mode: both"};
@@ -50,8 +51,6 @@ constexpr SpawnKey kSpawnKeys[] = {
 
 bool held(int code) { return eng::input().key_held(code); }
 bool pressed(int code) { return eng::input().key_pressed(code); }
-
-bool in_heaven() { return global.bossLoc == 0 && global.winiLoc[global.slot()] == 2; }
 
 
 void click() { eng::play(kSndClick, 5, false); }
@@ -117,7 +116,7 @@ void arrow_keys(ObjPlayer& p) {
 }
 
 void key_handlers(ObjPlayer& p) {
-  for (int code : {k::letter('M'), k::Enter, k::Backspace, k::Ctrl}) {
+  for (int code : {k::letter('M'), k::Enter, k::Backspace, k::Escape, k::Ctrl}) {
     if (!pressed(code)) continue;
     const char* toast = nullptr;
     KeyTargets t{p.pause,    p.mapMode, p.mapShow, p.workMode, p.alTelectMode, p.Telect,
@@ -261,6 +260,7 @@ void ObjPlayer::create() {
   scr_scale = W / 1000;
   center_x = W / 2;
   center_y = H / 2;
+  arryy = 40 * scr_scale;
 
   look_vector(pitch, yaw, cam_x, cam_y, cam_z);
   look_vector(pitchC, yawC, cam_xC, cam_yC, cam_zC);
@@ -360,7 +360,7 @@ void ObjPlayer::step() {
   keys.space = held(k::Space);
   keys.shift = held(k::Shift);
   const size_t c = selected_hotbar_cell(*this);
-  keys.boots = uSpr[c] == kSheetItems && uImg[c] == kLevitationImage && uCnt[c] > 0;
+  keys.boots = uSpr[c] == kSheetItems && uImg[c] == kImgLevitationBoots && uCnt[c] > 0;
   keys.layout = global.Keys;
   body_step(*this, keys);
 

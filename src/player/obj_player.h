@@ -9,11 +9,11 @@
 // arena, then writes the profile and the world options. Every step keeps the creature population
 // around the player, preloads an advert (screens/adverts.h) and, while unpaused, eases the frame-time
 // factor, checks the level-up, deactivates far instances, moves the body (player_physics.h) by the
-// controls (player_controls.h) and runs the build control (build_control.h). The GUI pass eases the
-// shared fields, draws the HUD toast (screens/hud_toast.h) and runs the hotbar keys, the fall out of
-// Heaven and the screen of the workMode (screens/screen_frame.h), where alarm 0 opens the journal of
-// a new world. A scripted run's slot save and exit report hook into the room start, step and game
-// end (run_report.h).
+// controls (player_controls.h) and runs the build control (build_control.h). The GUI handler is the
+// GUI pass of screens/gui_pass.h (HUD, the screen of the workMode, where alarm 0 opens the journal of
+// a new world, and the pause menu); user event 3, which its death overlay fires, shows an advert and
+// enters room_menu. A scripted run's slot save and exit report hook into the room start, step and
+// game end (run_report.h).
 #include <array>
 #include <optional>
 #include <string>
@@ -62,7 +62,7 @@ struct PlayerScreenFields : HudToast {
   double alBlack = 2;    // black over the screen: fades in at room start, out after death
   int popLevel = 0;      // 1 while the level-up notice shows
   double portA = 0;      // a portal's arrival flash and the portal it shows
-  int portID = 0;
+  eng::Handle portID = eng::kNoHandle;
   double blueA = 0;      // the blue flash of a quest pick-up
   double bldX = 0, bldY = 0, bldScale = 1, bldAlpha = 0;  // the blood splash of a melee hit
   double hBar = 0, hHP = 0;  // the target's health bar: frames left and percent filled

@@ -63,6 +63,8 @@ constexpr KeyBinding kKeyBindings[] = {
     {k::letter('M'), KeyAction::Map},
     {k::Enter, KeyAction::Inventory},
     {k::Backspace, KeyAction::PauseMenu},
+    {k::Escape, KeyAction::PauseMenu},  // the desktop keyboard: the mouse is held at the centre, so the
+                                        // on-screen pause button cannot be reached
     {k::Ctrl, KeyAction::Flight},
 };
 }  // namespace

@@ -1,13 +1,24 @@
 #pragma once
-// The player's GUI pass: the HUD, the screen of the current workMode, the pause menu and the
-// frame-rate overlay, run once a frame in screen space, paused or not.
+// The player's GUI pass, run once a frame in screen space, paused or not, in ten blocks: 1 the move
+// stick (move_stick.h), 2 the text state, 3 the underwater or lava tint and 4 the fall out of Heaven
+// (water_tint.h), 5 the HUD while showGUI is 1 (hud_status.h, survival_drain.h, hud_toast.h,
+// hud_buttons.h, death_overlay.h), 6 the pause easing, 7 smoothing off, 8 the screen of workMode
+// (screen_frame.h), 9 the pause menu, 10 the frame-rate overlay. An overlay that must cover the HUD
+// (a bed's sleep veil) adds itself to after_hud_hooks(), which run in order right after block 5,
+// whether or not the HUD is shown.
+#include <vector>
+
 struct ObjPlayer;
+
+using GuiHook = void (*)(ObjPlayer& p);
+std::vector<GuiHook>& after_hud_hooks();
 
 void gui_pass(ObjPlayer& p);
 
-// The eased fields of the GUI pass: max_range, deactW, pauseA.
+// Block 6: max_range, deactW and pauseA ease toward their paused or playing targets by a fifth.
 void ease_screen_fields(ObjPlayer& p);
-// At or below z 28 in Heaven the body is put back at z 600.
-void heaven_fall(ObjPlayer& p);
-// Keys 1 to 6 select hotbar cells 0 to 5.
-void hotbar_keys(ObjPlayer& p);
+// Block 5: the whole HUD, in its order.
+void hud_block(ObjPlayer& p);
+// Block 9 until the pause menu exists: the menu fields ease, the screen is dimmed while the menu is
+// up, and the next tap once it has faded in closes it (alarm 11).
+void pause_menu_standin(ObjPlayer& p);

@@ -17,6 +17,7 @@
 #include "game_rooms.h"
 #include "global.h"
 #include "headless_game.h"
+#include "player/player_room.h"
 #include "run_report.h"
 #include "world/block_store.h"
 #include "world/edit_journal.h"
@@ -61,72 +62,7 @@ TEST(PlayerHelpers, HeldItemModes) {
   }
 }
 
-TEST(PlayerHelpers, ScreenEasingAndTheFallOutOfHeaven) {
-  global.reset();
-  ObjPlayer p;
-  p.max_rangeMAX = 500;
-  ease_screen_fields(p);
-  EXPECT_DOUBLE_EQ(p.max_range, 180);
-  EXPECT_DOUBLE_EQ(p.deactW, 1000 - 600.0 / 5);
-  p.pause = 1;
-  for (int i = 0; i < 80; ++i) ease_screen_fields(p);
-  EXPECT_NEAR(p.max_range, 100, 1e-3);
-  EXPECT_NEAR(p.deactW, 100, 1e-3);
-  EXPECT_NEAR(p.pauseA, 1, 1e-6);
-
-  p.z = 20;
-  p.zspeed = 7;
-  heaven_fall(p);  // the Forest: nothing
-  EXPECT_EQ(p.z, 20);
-  global.winiLoc[0] = 2;
-  heaven_fall(p);
-  EXPECT_EQ(p.z, 600);
-  EXPECT_EQ(p.zspeed, 0);
-  global.reset();
-}
-
-// The game room over empty roots with a Flat new world.
-class PlayerRoom : public test_game::HeadlessGame {
- protected:
-  PlayerRoom() : HeadlessGame(3) {}
-  void SetUp() override {
-    HeadlessGame::SetUp();
-    eng::gfx().set_log_enabled(false);
-    register_level_kinds();
-    register_placeholder_kinds();
-    register_level_room();
-    eng::register_room("elsewhere", {});
-    LevelOptions o;
-    o.world_type = 2;
-    o.trees = 0;
-    apply_level_options(o);
-    global.winiAnimals[0] = 0;
-  }
-  void enter() {
-    ASSERT_TRUE(eng::room_goto("level"));
-    eng::end_frame();
-  }
-  void steps(int n) {
-    for (int i = 0; i < n; ++i) {
-      eng::input().begin_frame();
-      eng::alarm_pass();
-      eng::step_pass();
-      eng::motion_pass();
-      eng::gui_pass();
-      eng::end_frame();
-    }
-  }
-  // A press in one frame and its release in the next.
-  void tap(double x, double y) {
-    eng::input().feed_pointer_down(0, x, y);
-    steps(1);
-    eng::input().feed_pointer_up(0, x, y);
-    steps(1);
-  }
-  static ObjPlayer& player() { return *eng::get<ObjPlayer>(eng::first(obj_player)->id()); }
-
-  eng::test::ScopedRoots roots;
-};
+using test_game::PlayerRoom;
 
 TEST_F(PlayerRoom, CreationLaysOutTheRoomAndTheJournalOpensForANewWorld) {
   roots.put_data("StegoHorn.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\n# n\nvn 0 0 1\n# t\nvt 0 0\n# f\nf 1/1/1 2/1/1 3/1/1\n");
@@ -241,8 +177,10 @@ TEST_F(PlayerRoom, LevelUpShowsAToastWithoutPausing) {
   EXPECT_EQ(p.popLevel, 1);
   EXPECT_EQ(p.txtT, "Level up!");
   EXPECT_EQ(p.pause, 0);
-  steps(25);
-  EXPECT_EQ(p.popLevel, 0);
+  steps(80);
+  EXPECT_EQ(p.popLevel, 1);  // the toast still shows
+  steps(40);
+  EXPECT_EQ(p.popLevel, 0);  // cleared with the toast
 }
 
 TEST_F(PlayerRoom, CtrlTogglesFlightInCreativeAndTheHotbarKeysSelect) {
