@@ -12,6 +12,7 @@
 #include "kinds.h"
 #include "player/obj_player.h"
 #include "run_report.h"
+#include "screens/work_modes.h"
 #include "player/saves.h"
 #include "world/day_clock.h"
 #include "world/sky_art.h"
@@ -128,6 +129,22 @@ void register_level_options(eng::OptionParser& options) {
         return true;
       },
       "N@STEP, slot N " + save_slots + " and step 1.." + std::to_string(kMaxStep));
+  parser.add_option(
+      "--open-screen", "FRAME:MODE[:PAGE]", "open screen MODE on page PAGE at that step of the player, as its prompt would",
+      [&o](const std::string& a) {
+        const size_t c1 = a.find(':');
+        if (c1 == std::string::npos) return false;
+        const size_t c2 = a.find(':', c1 + 1);
+        std::optional<int> step, mode, page = 0;
+        if (!parse_int_in(a.substr(0, c1), 1, kMaxStep, step)) return false;
+        if (!parse_int_in(a.substr(c1 + 1, c2 == std::string::npos ? std::string::npos : c2 - c1 - 1), 0, 99, mode) ||
+            !is_screen(*mode))
+          return false;
+        if (c2 != std::string::npos && !parse_int_in(a.substr(c2 + 1), 0, 2, page)) return false;
+        o.open_screen = ScriptedOpen{*step, *mode, *page};
+        return true;
+      },
+      "FRAME:MODE[:PAGE], step 1.." + std::to_string(kMaxStep) + ", a screen number and page 0..2");
   parser.add_option("--camera", "X,Y,Z,YAW,PITCH", "where the player stands and looks", [&o](const std::string& a) {
     CameraPose pose;
     if (!parse_camera(a, pose)) return false;
@@ -191,6 +208,7 @@ void apply_level_options(const LevelOptions& options) {
   if (global.winiWorld[i] == 0 || global.winiWorld[i] == 3) global.winiSize[i] = 2;
   if (options.sky) global.Clouds = *options.sky;
   write_world_options();
+  if (options.open_screen) scripted_open() = options.open_screen;
   if (options.save_to_slot) scripted_slot_save() = ScriptedSlotSave{options.save_to_slot->first, options.save_to_slot->second};
 
   WorldStartOverrides& forced = world_start_overrides();

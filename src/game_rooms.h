@@ -14,6 +14,7 @@
 //   --sky hd|pixel|off       the sky setting
 //   --mode creative|survival the slot's play mode (winiMode), so global.Survival at room start
 //   --save-to-slot N@STEP    the save screen's row N pressed at that step after room start
+//   --open-screen F:MODE[:P] screen MODE opened on page P at step F, as its prompt would
 //   --probe-cells X,Y,Z;...  cells whose kinds the --stats report lists at the end
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 
 #include "engine/options.h"
 #include "player/camera_override.h"
+#include "run_report.h"
 
 struct LevelOptions {
   std::optional<int> slot;
@@ -35,6 +37,7 @@ struct LevelOptions {
   std::optional<int> sky;
   std::optional<int> mode;  // 0 creative, 1 survival
   std::optional<std::pair<int, long>> save_to_slot;
+  std::optional<ScriptedOpen> open_screen;
   bool given = false;  // any option of the game room was on the command line
 };
 

@@ -1,11 +1,13 @@
 #include "run_report.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "items/inventory.h"
 #include "player/obj_player.h"
 #include "player/saves.h"
 #include "screens/save_tab.h"
+#include "screens/work_modes.h"
 #include "world/block_store.h"
 
 namespace {
@@ -18,6 +20,27 @@ int room_starts = 0;  // game room starts of this run
 std::optional<ScriptedSlotSave>& scripted_slot_save() {
   static std::optional<ScriptedSlotSave> save;
   return save;
+}
+
+std::optional<ScriptedOpen>& scripted_open() {
+  static std::optional<ScriptedOpen> open;
+  return open;
+}
+
+void open_screen_as_prompt(ObjPlayer& p, int mode, int page) {
+  eng::Instance* best = nullptr;
+  double best_d = 0;
+  for (int kind : screen_owner_kinds(mode)) {
+    eng::Instance* in = eng::nearest(kind, p.x, p.y);
+    if (!in) continue;
+    const double d = std::hypot(in->x - p.x, in->y - p.y);
+    if (!best || d < best_d) best = in, best_d = d;
+  }
+  p.pause = 1;
+  p.objRotate = best ? best->id() : eng::kNoHandle;
+  p.workMode = mode;
+  p.alTelectMode = page;
+  p.Telect = 1;
 }
 
 std::optional<PlayerExitPosition>& player_exit_position() {
@@ -54,6 +77,8 @@ void run_report_step(ObjPlayer& p) {
   ++steps_since_start;
   if (const auto& save = scripted_slot_save(); save && save->step == steps_since_start)
     toast(p, save_slot_row(p, save->slot) ? "Game Saved" : "Save failed");
+  if (const auto& open = scripted_open(); open && open->step == steps_since_start)
+    open_screen_as_prompt(p, open->mode, open->page);
 }
 
 void run_report_game_end(const ObjPlayer& p) {

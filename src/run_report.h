@@ -1,6 +1,7 @@
 #pragma once
 // What the runner asks of a scripted game room and what it prints after the run: a save to a slot
-// row at a given step after room start (--save-to-slot), and, with --stats, the exit report that the
+// row at a given step after room start (--save-to-slot), a screen opened at a given step
+// (--open-screen), and, with --stats, the exit report that the
 // end-to-end scripts read:
 //   player X Y Z          where the player stood at game end (three decimals)
 //   hotbar S:I:C ...      sheet, image and count of the six hotbar cells
@@ -21,6 +22,17 @@ struct ScriptedSlotSave {
 };
 std::optional<ScriptedSlotSave>& scripted_slot_save();
 
+// A screen opened at a given step as its prompt would (--open-screen): workMode `mode` on page `page`,
+// objRotate the nearest instance of a kind whose prompt opens it (at any distance), else none.
+struct ScriptedOpen {
+  long step = 0;
+  int mode = 0;
+  int page = 0;
+};
+std::optional<ScriptedOpen>& scripted_open();
+// Opens screen `mode` on `page` as a prompt does: pause, objRotate, workMode, alTelectMode, Telect.
+void open_screen_as_prompt(ObjPlayer& p, int mode, int page);
+
 struct PlayerExitPosition {
   double x, y, z;
   std::string hotbar;                     // "spr:img:cnt" of the six hotbar cells, blank-separated
@@ -32,8 +44,8 @@ bool& player_exit_report();  // print the report (set from --stats)
 // Prints the report when asked and known.
 void print_player_exit_line();
 
-// The player's hooks: room start restarts the step count; each step runs the scripted save when its
-// step comes (toast "Game Saved" or "Save failed"); game end records the exit position.
+// The player's hooks: room start restarts the step count; each step runs the scripted save and the
+// scripted opening when their step comes (toast "Game Saved" or "Save failed"); game end records the exit position.
 void run_report_room_start();
 void run_report_step(ObjPlayer& p);
 void run_report_game_end(const ObjPlayer& p);

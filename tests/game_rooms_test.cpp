@@ -19,6 +19,10 @@ TEST(GameRoomOptions, RangesAreCheckedAndStated) {
       {{"--time", "nan"}, "0..3840"},      {{"--save-to-slot", "4@1"}, nullptr},
       {{"--save-to-slot", "0@10"}, "1..4"}, {{"--save-to-slot", "5@10"}, "1..4"},
       {{"--save-to-slot", "2@0"}, "1..4"},
+      {{"--open-screen", "5:1"}, nullptr},   {{"--open-screen", "5:16:2"}, nullptr},
+      {{"--open-screen", "5:5"}, "screen"},  {{"--open-screen", "5:1:3"}, "page"},
+      {{"--open-screen", "0:1"}, "step"},    {{"--open-screen", "5"}, "FRAME:MODE"},
+      {{"--open-screen", "5:x"}, "screen"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1]);
@@ -30,6 +34,17 @@ TEST(GameRoomOptions, RangesAreCheckedAndStated) {
     }
     level_options() = {};
   }
+}
+
+TEST(GameRoomOptions, OpenScreenKeepsStepModeAndPage) {
+  eng::OptionParser parser;
+  register_level_options(parser);
+  ASSERT_TRUE(parser.parse({"--open-screen", "7:15:1"}));
+  ASSERT_TRUE(level_options().open_screen);
+  EXPECT_EQ(level_options().open_screen->step, 7);
+  EXPECT_EQ(level_options().open_screen->mode, 15);
+  EXPECT_EQ(level_options().open_screen->page, 1);
+  level_options() = {};
 }
 
 }  // namespace
