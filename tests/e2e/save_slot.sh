@@ -95,11 +95,12 @@ echo "$caption" | grep -Eq '^[0-9]{1,2}:[0-9]{1,2}:[0-9]{1,2}  Day: [0-9]+$' || 
 [ "$(key "$save/WorldIni.ini" wIni2 winiWorld2)" = 2 ] || fail "world type of slot 2: $(cat "$save/WorldIni.ini")"
 [ "$(key "$save/WorldIni.ini" wIni2 winiTrees2)" = 0 ] || fail "trees of slot 2"
 
-# Slot 2 again: the player where the row saved them, the caption and options untouched by the entry.
+# Slot 2 again: the player where the row saved them and the options untouched by the entry; the
+# run's end saves the slot again, as leaving the game room does, so the caption is a fresh one.
 after=$(run 3 --slot 2)
 echo "$after $sx $sy" | awk '{ exit !($1 - $4 < 0.001 && $4 - $1 < 0.001 && $2 == $5 && $3 == 92) }' ||
   fail "entered slot 2 at $after, saved at $sx $sy"
-[ "$(key "$save/Sett2.ini" Data Time2)" = "$caption" ] || fail "caption changed on entry"
+key "$save/Sett2.ini" Data Time2 | grep -Eq '^[0-9]{1,2}:[0-9]{1,2}:[0-9]{1,2}  Day: [0-9]+$' || fail "caption after entry"
 [ "$(key "$save/WorldIni.ini" wIni2 winiWorld2)" = 2 ] || fail "world type of slot 2 changed on entry"
 [ "$(key "$save/WorldIni.ini" wIni2 winiTrees2)" = 0 ] || fail "trees of slot 2 changed on entry"
 
