@@ -27,7 +27,7 @@ scene() {
 printf '10 mouse move 192 590\n11 mouse down 192 590\n12 mouse up 192 590\n' > "$work/close.txt"
 printf '20 mouse down 640 360\n' > "$work/mine.txt"
 
-scene loading 2 4 > /dev/null
+scene loading 2 4 --room level > /dev/null
 scene survival 75 80 --mode survival --input "$work/close.txt" --save-to-slot 1@40 > /dev/null
 scene creative 75 80 --mode creative --input "$work/close.txt" --save-to-slot 1@40 > /dev/null
 scene underwater 60 62 --slot 1 --camera 2000,2000,20,0,0 > /dev/null
