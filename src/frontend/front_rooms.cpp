@@ -8,6 +8,7 @@
 #include "engine/runtime.h"
 #include "engine/services.h"
 #include "frontend/o_menu.h"
+#include "screens/death_overlay.h"
 #include "frontend/settings_widgets.h"
 #include "global.h"
 #include "kinds.h"
@@ -91,7 +92,7 @@ class CutScene : public GameObject {
                         lAlpha);
       g.draw_sprite_ext(kSprLoadbar, global.lbarImg, W / 2, H / 2, W / 1024, W / 1024, 0, eng::kWhite, lAlpha);
       g.set_interpolation(false);
-      const std::string tip = loading_tip(eng::platform().language(), global.Tapmode);
+      const std::string tip = loading_help(eng::platform().language(), global.Tapmode);
       const std::string title = "Generation Map";
       boxed_text(W / 2, H / 2 - 260 * d, tip, d);
       boxed_text(W / 2, H / 2 + 260 * d, title, 2 * d);
@@ -124,15 +125,6 @@ class CutScene : public GameObject {
 };
 
 }  // namespace
-
-std::string loading_tip(const std::string& language, int tapmode) {
-  const std::string taps = std::to_string(tapmode + 1);
-  if (language == "ru")
-    return "Убрать блок: нажмите на любой блок и держите до тех пор, пока блок не расколется.#Ставить блок: Нажмите " +
-           taps + " раз(а) на любое пустое место в мире, что бы поставить блок.";
-  return "Remove block: Tap and hold on the any block until the end of removing.#Add block: Tap " + taps +
-         " time(s) to the any empty place in the world.";
-}
 
 void init_phone_adverts() {
   const eng::PlatformType t = eng::platform().type();

@@ -9,11 +9,9 @@
 // (a0 by 1/10), and a black layer with the loading screen over it fades in (lAlpha toward 1 by 1/10:
 // the interstitial is asked for once in the pass it first passes 0.95, the 29th; `level` follows in
 // the one it passes 0.98): picture global.lbarImg dimmed and enlarged behind itself, the tip with
-// global.Tapmode + 1 taps in English or Russian, and "Generation Map".
+// global.Tapmode + 1 taps in English or Russian (loading_help, screens/death_overlay.h, the game room's loading face shows the same), and "Generation Map".
 #include <string>
 
-// The tip of the loading screen for a device language ("ru" Russian, else English).
-std::string loading_tip(const std::string& language, int tapmode);
 // On the two phone platforms: the advert service initialised with that platform's unit.
 void init_phone_adverts();
 

@@ -18,6 +18,7 @@
 #include "frontend/front_rooms.h"
 #include "frontend/menu_art.h"
 #include "frontend/settings_widgets.h"
+#include "screens/death_overlay.h"
 #include "game_rooms.h"
 #include "global.h"
 #include "headless_game.h"
@@ -132,7 +133,7 @@ TEST_F(Menu, LoadingTipCountsTheTaps) {
                         {"ru", 0, "Нажмите 1 раз(а)"},
                         {"ru", 1, "Нажмите 2 раз(а)"}};
   for (const Case& c : cases)
-    EXPECT_NE(loading_tip(c.lang, c.tapmode).find(c.part), std::string::npos) << c.lang << c.tapmode;
+    EXPECT_NE(loading_help(c.lang, c.tapmode).find(c.part), std::string::npos) << c.lang << c.tapmode;
 }
 
 TEST_F(Menu, LogoRoomSetsTheScaleAndGoesToTheMenu) {
