@@ -8,17 +8,18 @@
 #include "global.h"
 #include "items/inventory_moves.h"
 #include "items/inventory_widgets.h"
+#include "items/recipe_slots.h"
 #include "player/obj_player.h"
 #include "screens/map_overlay.h"
 #include "screens/save_tab.h"
 #include "screens/screen_art.h"
 #include "screens/screen_buttons.h"
 #include "screens/screen_frame.h"
+#include "screens/workbench_screen.h"
 
 namespace {
 
 constexpr int kBagTab = 0, kCraftTab = 1;
-constexpr int kTabBag = 0, kTabBlocks = 1;  // images of the tab icon sheet
 
 // Page 0, in units of w.
 constexpr int kBagRows = 4, kBagColumns = 8;
@@ -61,9 +62,10 @@ void value(int icon, double icon_x, double text_x, double shade_x, double v, dou
 
 }  // namespace
 
-void pocket_recipes_page(ObjPlayer& /*p*/) {
-  // The seven pocket recipes (Crafting Table, Furnace, Magic Bench; Planks, Stick, Pickaxe Wood, Axe
-  // Wood) come with the crafting pages; each is placed at its x - 150(1 - m) pixels.
+void pocket_recipes_page(ObjPlayer& p) {
+  recipe_page(p, {1, pocket_places, [](ObjPlayer& o, const SlotPlace& at, double dx, double dy) {
+                    TexDrawWorkbenchSelf(o, o, dx, dy, at.slot);
+                  }});
 }
 
 void bag_page(ObjPlayer& p) {
@@ -98,8 +100,8 @@ void bag_page(ObjPlayer& p) {
 void inventory_screen(ObjPlayer& p) {
   if (!screen_open_step(p)) return;
   const double w = p.scr_scale, m = p.alTelectModeAlpha;
-  TexDraw0(p, kColumnX * w, kColumnY[0] * w, kBagTab, kSprTabIcons, kTabBag);
-  TexDraw0(p, kColumnX * w, kColumnY[1] * w, kCraftTab, kSprTabIcons, kTabBlocks);
+  TexDraw0(p, kColumnX * w, kColumnY[0] * w, kBagTab, kSprTabIcons, kTabIconBag);
+  TexDraw0(p, kColumnX * w, kColumnY[1] * w, kCraftTab, kSprTabIcons, kTabIconBlocks);
   if (global.bossLoc == 0) TexDrawSave(p, kColumnX * w, kColumnY[2] * w);
   TexDrawClose(p, kColumnX * w, kCloseY * w);
   if (page_shown(m, 0)) bag_page(p);

@@ -8,7 +8,7 @@
 struct ObjPlayer;
 
 void inventory_screen(ObjPlayer& p);
-// Page 1: the pocket recipes, placed by the crafting code.
+// Page 1: the pocket recipes at pocket_places (items/recipes.h), as a recipe page (workbench_screen.h).
 void pocket_recipes_page(ObjPlayer& p);
 // Page 0 alone, as the screen draws it while m < 0.9.
 void bag_page(ObjPlayer& p);

@@ -11,6 +11,7 @@
 // Sprites with a number of their own (other files and saves name these numbers).
 inline constexpr int kSprRingSegment = 12;    // one segment of the mining ring
 inline constexpr int kSprTabIcons = 119;      // tab icons, 72 px: 0 bag, 1 blocks, 2 weapons, 3 armour, 4 oven, 5 magic bench
+enum TabIcon : int { kTabIconBag, kTabIconBlocks, kTabIconWeapons, kTabIconArmour, kTabIconOven, kTabIconMagicBench };
 inline constexpr int kSprPortalFirst = 143;   // the four animated portal textures, 143 to 146
 inline constexpr int kPortalTextures = 4;    // 64 x 64, animated: violet, blue, green, orange swirls
 

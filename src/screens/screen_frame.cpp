@@ -4,8 +4,10 @@
 #include "items/craft_fields.h"
 #include "player/obj_player.h"
 #include "screens/inventory_screen.h"
+#include "screens/oven_screen.h"
 #include "screens/screen_buttons.h"
 #include "screens/work_modes.h"
+#include "screens/workbench_screen.h"
 
 namespace {
 
@@ -22,9 +24,9 @@ struct ScreenEntry {
 void bare(ObjPlayer& p) { bare_screen(p, p.workMode != kScreenChest); }  // the chest hosts no craft pop-up
 constexpr ScreenEntry kScreens[] = {
     {kScreenInventory, inventory_screen},
-    {kScreenWorkbench, bare},
-    {kScreenOven, bare},
-    {kScreenMagicBench, bare},
+    {kScreenWorkbench, workbench_screen},
+    {kScreenOven, oven_screen},
+    {kScreenMagicBench, magicbench_screen},
     {kScreenTravel, bare},
     {kScreenTable, bare},
     {kScreenChair, bare},

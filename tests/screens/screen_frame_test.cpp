@@ -380,12 +380,15 @@ TEST_F(ScreenFrame, GotoOpensTheInventoryFromTheNextFrame) {
   p.workMode = 1;
   open_on(1);
   int seen = -1;
-  tap(kColumn, kTabY[0], [&] {
+  std::vector<eng::DrawRecord> drawn;
+  // The workbench's go-to button, at (415w, -180w).
+  drawn = tap(kCx + 415 * kW, kTabY[0], [&] {
     work_screens(p);
-    TexDrawGoto(p, -350 * kW, -180 * kW, 0, kSprTabIcons, 0);
     seen = p.workMode;
   });
   EXPECT_EQ(seen, 0);
+  EXPECT_TRUE(sprites(drawn, kSprStatIco).empty());  // this frame still drew the workbench
+  EXPECT_FALSE(sprites(frame(), kSprStatIco).empty());
   EXPECT_EQ(p.alTelectMode, 0);
   EXPECT_EQ(p.Telect, 1);
 }
