@@ -5,6 +5,7 @@
 #include "player/obj_player.h"
 #include "screens/inventory_screen.h"
 #include "screens/screen_buttons.h"
+#include "screens/travel_screen.h"
 #include "screens/work_modes.h"
 
 namespace {
@@ -25,7 +26,7 @@ constexpr ScreenEntry kScreens[] = {
     {kScreenWorkbench, bare},
     {kScreenOven, bare},
     {kScreenMagicBench, bare},
-    {kScreenTravel, bare},
+    {kScreenTravel, travel_screen},
     {kScreenTable, bare},
     {kScreenChair, bare},
     {kScreenBedPart, bare},
