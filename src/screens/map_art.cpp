@@ -237,6 +237,14 @@ eng::SpriteDef origin_top_left(std::vector<Image> frames) {
   return def;
 }
 
+eng::SpriteDef at_side(int spr, std::vector<Image> (*make)(), int side) {
+  const eng::Sprite* made = eng::sprite_get(spr);
+  std::vector<Image> frames = made ? made->frames : make();
+  for (Image& f : frames)
+    if (f.w != side || f.h != side) f = f.scaled(side, side);
+  return origin_top_left(std::move(frames));
+}
+
 }  // namespace
 
 namespace screen_art {
@@ -250,18 +258,10 @@ void register_map_art() {
     return centred({arrow(0xF4F4F4), arrow(0x5CD05C), arrow(0xE03A2A), arrow(0xFFB020)});
   });
   eng::register_sprite_generator(kSprMapColours, "spr_map_colours", [] { return origin_top_left(map_colours()); });
-  eng::register_sprite_generator(kTxWat, "tx_wat", [] {
-    std::vector<Image> frames = make_sea_frames();
-    for (Image& f : frames)
-      if (f.w != kWaterSide) f = f.scaled(kWaterSide, kWaterSide);
-    return origin_top_left(std::move(frames));
-  });
-  eng::register_sprite_generator(kTxLava, "tx_lava", [] {
-    std::vector<Image> frames = make_lava_frames();
-    for (Image& f : frames)
-      if (f.w != kLavaSide) f = f.scaled(kLavaSide, kLavaSide);
-    return origin_top_left(std::move(frames));
-  });
+  // The sea and lava of the world, at the map's sizes: their sprites are made before these (generators
+  // run in number order), so their frames are taken over when they exist.
+  eng::register_sprite_generator(kTxWat, "tx_wat", [] { return at_side(kSprSea, make_sea_frames, kWaterSide); });
+  eng::register_sprite_generator(kTxLava, "tx_lava", [] { return at_side(kSprLava, make_lava_frames, kLavaSide); });
   eng::register_sprite_generator(kTxWitch, "tx_witch", [] { return centred({witch_face()}); });
   eng::register_sprite_generator(kSprMapTravel, "spr_map_travel", [] {
     std::vector<Image> frames;

@@ -227,24 +227,47 @@ MapPoint map_point(const ObjPlayer& p, double wx, double wy) {
   return {l.cx - kMarkerHalf * l.w + wx * l.w / kWorldUnitsPerW, l.cy - kMarkerHalf * l.w + wy * l.w / kWorldUnitsPerW};
 }
 
+namespace {
+
+// Source over, as eng::Image::blend, on a 2 x 2 block of the picture (clipped to it).
+void blot(eng::Image& img, int px, int py, eng::Rgba c) {
+  if (c.a == 0) return;
+  const float sa = c.a / 255.0f;
+  for (int y = py; y < py + 2; ++y) {
+    if (y < 0 || y >= img.h) continue;
+    for (int x = px; x < px + 2; ++x) {
+      if (x < 0 || x >= img.w) continue;
+      uint8_t* d = &img.rgba[(static_cast<size_t>(y) * img.w + x) * 4];
+      if (c.a == 255 || d[3] == 0) {
+        d[0] = c.r, d[1] = c.g, d[2] = c.b, d[3] = c.a;
+        continue;
+      }
+      const float da = d[3] / 255.0f * (1 - sa);
+      const float oa = sa + da, inv = 1 / oa;
+      // Both weights are at most 1, so every channel stays within 0..255 and rounds by + 0.5.
+      const auto ch = [&](uint8_t s, uint8_t t) { return static_cast<uint8_t>((s * sa + t * da) * inv + 0.5f); };
+      d[0] = ch(c.r, d[0]), d[1] = ch(c.g, d[1]), d[2] = ch(c.b, d[2]);
+      d[3] = static_cast<uint8_t>(oa * 255.0f + 0.5f);
+    }
+  }
+}
+
+}  // namespace
+
 eng::Image render_map_picture() {
   eng::Image img(kPictureSide, kPictureSide);
   eng::Rgba colours[kMaxBlockKind];
   for (int k = 0; k < kMaxBlockKind; ++k) colours[k] = eng::sprite_frame(kSprMapColours, k).get(0, 0);
-  const auto blot = [&img](int px, int py, eng::Rgba c) {
-    for (int dy = 0; dy < 2; ++dy)
-      for (int dx = 0; dx < 2; ++dx) img.blend(px + dx, py + dy, c);
-  };
   for (int x = global.cx - 1; x >= 0; --x)
     for (int y = global.cy - 1; y >= 0; --y) {
       const int h = get_max_z(x, y);
       if (h <= 1) continue;
       const int k = cell_kind(x, y, h);
       if (k < 1 || k > kMaxBlockKind) continue;
-      blot(2 * x, 2 * y + h, eng::Rgba{0, 0, 0, eng::to_byte(255.0 * std::fmin(1, h / 32.0))});
+      blot(img, 2 * x, 2 * y + h, eng::Rgba{0, 0, 0, eng::to_byte(255.0 * std::fmin(1, h / 32.0))});
       eng::Rgba c = colours[k - 1];
       c.a = eng::to_byte(c.a * std::fmin(1, 0.75 + h / 128.0));
-      blot(2 * x, 2 * y, c);
+      blot(img, 2 * x, 2 * y, c);
     }
   return img;
 }
