@@ -130,21 +130,24 @@ void register_level_options(eng::OptionParser& options) {
       },
       "N@STEP, slot N " + save_slots + " and step 1.." + std::to_string(kMaxStep));
   parser.add_option(
-      "--open-screen", "FRAME:MODE[:PAGE]", "open screen MODE on page PAGE at that step of the player, as its prompt would",
+      "--open-screen", "FRAME:MODE[:PAGE]",
+      "open screen MODE (or the portal map: portal) on page PAGE at that step of the player, as its prompt would",
       [&o](const std::string& a) {
         const size_t c1 = a.find(':');
         if (c1 == std::string::npos) return false;
         const size_t c2 = a.find(':', c1 + 1);
         std::optional<int> step, mode, page = 0;
         if (!parse_int_in(a.substr(0, c1), 1, kMaxStep, step)) return false;
-        if (!parse_int_in(a.substr(c1 + 1, c2 == std::string::npos ? std::string::npos : c2 - c1 - 1), 0, 99, mode) ||
-            !is_screen(*mode))
+        const std::string what = a.substr(c1 + 1, c2 == std::string::npos ? std::string::npos : c2 - c1 - 1);
+        if (what == kOpenPortalName)
+          mode = kOpenPortalMap;
+        else if (!parse_int_in(what, 0, 99, mode) || !is_screen(*mode))
           return false;
         if (c2 != std::string::npos && !parse_int_in(a.substr(c2 + 1), 0, 2, page)) return false;
         o.open_screen = ScriptedOpen{*step, *mode, *page};
         return true;
       },
-      "FRAME:MODE[:PAGE], step 1.." + std::to_string(kMaxStep) + ", a screen number and page 0..2");
+      "FRAME:MODE[:PAGE], step 1.." + std::to_string(kMaxStep) + ", a screen number or portal and page 0..2");
   parser.add_option("--camera", "X,Y,Z,YAW,PITCH", "where the player stands and looks", [&o](const std::string& a) {
     CameraPose pose;
     if (!parse_camera(a, pose)) return false;

@@ -14,7 +14,8 @@
 //   --sky hd|pixel|off       the sky setting
 //   --mode creative|survival the slot's play mode (winiMode), so global.Survival at room start
 //   --save-to-slot N@STEP    the save screen's row N pressed at that step after room start
-//   --open-screen F:MODE[:P] screen MODE opened on page P at step F, as its prompt would
+//   --open-screen F:MODE[:P] screen MODE opened on page P at step F, as its prompt would (MODE
+//                            "portal": the portal map of the nearest portal)
 //   --probe-cells X,Y,Z;...  cells whose kinds the --stats report lists at the end
 #include <optional>
 #include <string>

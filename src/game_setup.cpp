@@ -12,6 +12,7 @@
 #include "items/world_items.h"
 #include "items/item_sheet_room.h"
 #include "items/station_standins.h"
+#include "story/npc_standins.h"
 #include "kinds.h"
 #include "world/world_textures.h"
 #include "world/terrain_create.h"
@@ -37,6 +38,7 @@ void register_game(const eng::RunOptions& options) {
   register_level_kinds();
   register_world_items();  // the drop kind with its behaviour, loose items, quest pick-ups, debris
   register_station_standins();
+  register_npc_standins();
   register_front_kinds();
   register_placeholder_kinds();
 

@@ -6,7 +6,10 @@
 #include "items/inventory.h"
 #include "player/obj_player.h"
 #include "player/saves.h"
+#include "kinds.h"
+#include "screens/map_overlay.h"
 #include "screens/save_tab.h"
+#include "screens/travel_screen.h"
 #include "screens/work_modes.h"
 #include "world/block_store.h"
 
@@ -28,6 +31,12 @@ std::optional<ScriptedOpen>& scripted_open() {
 }
 
 void open_screen_as_prompt(ObjPlayer& p, int mode, int page) {
+  if (mode == kOpenPortalMap) {
+    eng::activate_kind(o_portal);  // far portals sleep; the nearest may be one of them
+    const eng::Instance* portal = eng::nearest(o_portal, p.x, p.y);
+    open_portal_map(p, portal ? portal->id() : eng::kNoHandle);
+    return;
+  }
   eng::Instance* best = nullptr;
   double best_d = 0;
   for (int kind : screen_owner_kinds(mode)) {
@@ -36,8 +45,13 @@ void open_screen_as_prompt(ObjPlayer& p, int mode, int page) {
     const double d = std::hypot(in->x - p.x, in->y - p.y);
     if (!best || d < best_d) best = in, best_d = d;
   }
+  const eng::Handle owner = best ? best->id() : eng::kNoHandle;
+  if (mode == kScreenTravel) {
+    open_travel_screen(p, owner);
+    return;
+  }
   p.pause = 1;
-  p.objRotate = best ? best->id() : eng::kNoHandle;
+  p.objRotate = owner;
   p.workMode = mode;
   p.alTelectMode = page;
   p.Telect = 1;

@@ -24,13 +24,17 @@ std::optional<ScriptedSlotSave>& scripted_slot_save();
 
 // A screen opened at a given step as its prompt would (--open-screen): workMode `mode` on page `page`,
 // objRotate the nearest instance of a kind whose prompt opens it (at any distance), else none.
+// The portal map stands under its own name: --open-screen FRAME:portal.
+inline constexpr int kOpenPortalMap = -1;
+inline constexpr const char* kOpenPortalName = "portal";
 struct ScriptedOpen {
   long step = 0;
   int mode = 0;
   int page = 0;
 };
 std::optional<ScriptedOpen>& scripted_open();
-// Opens screen `mode` on `page` as a prompt does: pause, objRotate, workMode, alTelectMode, Telect.
+// Opens screen `mode` on `page` as a prompt does: pause, objRotate, workMode, alTelectMode, Telect;
+// the travel screen as the Dragontamer's prompt (its message first), kOpenPortalMap as a portal's.
 void open_screen_as_prompt(ObjPlayer& p, int mode, int page);
 
 struct PlayerExitPosition {

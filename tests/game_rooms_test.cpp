@@ -22,7 +22,8 @@ TEST(GameRoomOptions, RangesAreCheckedAndStated) {
       {{"--open-screen", "5:1"}, nullptr},   {{"--open-screen", "5:16:2"}, nullptr},
       {{"--open-screen", "5:5"}, "screen"},  {{"--open-screen", "5:1:3"}, "page"},
       {{"--open-screen", "0:1"}, "step"},    {{"--open-screen", "5"}, "FRAME:MODE"},
-      {{"--open-screen", "5:x"}, "screen"},
+      {{"--open-screen", "5:x"}, "screen"},  {{"--open-screen", "5:portal"}, nullptr},
+      {{"--open-screen", "5:portals"}, "portal"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1]);
@@ -44,6 +45,8 @@ TEST(GameRoomOptions, OpenScreenKeepsStepModeAndPage) {
   EXPECT_EQ(level_options().open_screen->step, 7);
   EXPECT_EQ(level_options().open_screen->mode, 15);
   EXPECT_EQ(level_options().open_screen->page, 1);
+  ASSERT_TRUE(parser.parse({"--open-screen", "9:portal"}));
+  EXPECT_EQ(level_options().open_screen->mode, kOpenPortalMap);
   level_options() = {};
 }
 

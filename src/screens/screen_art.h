@@ -35,7 +35,8 @@ inline constexpr int kSprButtonUse = 250;     // "spr_button_use": 0 hand, 1 axe
 
 // Screen sprites.
 inline constexpr int kSprPause = 251;         // "spr_pause": 0 a pause glyph, 1 the close glyph
-inline constexpr int kSprFaces = 44;          // "spr_faces": 25 faces and tab icons; 1 travel, 14 take back, 21 barter, 22 talk
+inline constexpr int kSprFaces = 44;          // "spr_faces": 25 faces and tab icons; 1 travel, 14 take back, 21 barter, 22 talk,
+                                              // 23 a dragon, 24 the mine spider
 inline constexpr int kSprSave = 253;          // "spr_save": the save tab's icon
 inline constexpr int kSprSaveSlot = 254;      // "spr_save_slot": 0 an empty row, 1 a used row (168 x 36)
 inline constexpr int kSprStatIco = 255;       // "spr_stat_ico": 0 armour, 1 attack
@@ -67,3 +68,19 @@ inline constexpr int kSndSplash1 = 243;       // "sfxSplash1"
 // "sfxWeapon" (recipe buttons and save rows) is kSndWeapon of items/gui_art.h.
 
 void register_screen_art();
+
+// The map, journal and travel screens (map_art.cpp).
+inline constexpr int kSprMap = 260;           // "spr_map", 512 px: 0 the frame round a clear window of 488 px, 1 the
+                                              // journal's paper page, 2 Heaven's sky under the map
+inline constexpr int kSprMapIcon = 261;       // "spr_map_icon": 0 the map button, 1 the map tab, 2 the journal tab
+inline constexpr int kSprMapArrow = 262;      // "spr_map_arrow", 32 px pointing down: 0 player, 1 animal, 2 enemy, 3 boss
+inline constexpr int kSprMapColours = 263;    // "spr_map_colours": image k - 1, 2 x 2 px, the mean of kind k's top
+                                              // tile; origin (0, 0)
+inline constexpr int kTxWat = 264;            // "tx_wat": the sea frames at 64 px; origin (0, 0)
+inline constexpr int kTxLava = 265;           // "tx_lava": the lava frames at 32 px; origin (0, 0)
+inline constexpr int kTxWitch = 266;          // "tx_witch": the witch's map icon
+inline constexpr int kSprMapTravel = 267;     // "spr_map_travel", 256 px: 0 Forest, 1 Frozenland, 2 Heaven, 3 Hell
+inline constexpr int kSprDragonsLoad = 268;   // "spr_dragons_load": three flying dragons, 0 to 2
+inline constexpr int kSndPortal = 260;        // "sfxPortal"
+inline constexpr int kMapImages = 3, kMapIconImages = 3, kMapArrowImages = 4, kMapTravelImages = 4;
+inline constexpr int kDragonsLoadImages = 3;

@@ -10,6 +10,7 @@ void register_hud_art();      // status, effects and their sounds (hud_art.cpp)
 void register_button_art();   // the touch buttons (hud_buttons_art.cpp)
 void register_loading_art();  // the loading pictures (loading_art.cpp)
 void register_icon_art();     // faces, tab icons and the screens' glyphs and rows (screen_icons_art.cpp)
+void register_map_art();      // the map, journal and travel pictures and sfxPortal (map_art.cpp)
 
 // A picture of side x side, clear, with the icon drawn twice its size at the centre: the 32-px icons
 // of the item style kept pixel-sharp on the larger GUI pictures.

@@ -6,6 +6,7 @@
 #include "screens/inventory_screen.h"
 #include "screens/oven_screen.h"
 #include "screens/screen_buttons.h"
+#include "screens/travel_screen.h"
 #include "screens/work_modes.h"
 #include "screens/workbench_screen.h"
 
@@ -27,7 +28,7 @@ constexpr ScreenEntry kScreens[] = {
     {kScreenWorkbench, workbench_screen},
     {kScreenOven, oven_screen},
     {kScreenMagicBench, magicbench_screen},
-    {kScreenTravel, bare},
+    {kScreenTravel, travel_screen},
     {kScreenTable, bare},
     {kScreenChair, bare},
     {kScreenBedPart, bare},

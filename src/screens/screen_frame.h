@@ -21,6 +21,7 @@ struct ObjPlayer;
 struct ScreenFrameFields {
   double mapAlpha = 0;  // the map overlay's fade, eased toward mapShow
   double mapAdd = 0;    // the map page's animation counter, + 10 a drawn frame
+  int mapSpr = -1;      // the map picture of the current opening, -1 before the first
 };
 
 // Runs the screen chosen by p.workMode for this frame.

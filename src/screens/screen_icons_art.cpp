@@ -144,15 +144,47 @@ Image speech_bubble() {
   return c.finish();
 }
 
+// A dragon's head in profile: the travel tab and, with its eye lit, the dragons' map marker.
+Image dragon_head(uint32_t scales, bool wing) {
+  item_art::Canvas c;
+  item_art::Mask head, horn, eye, wings;
+  head.poly({{4, 14}, {14, 8}, {24, 10}, {29, 17}, {22, 20}, {14, 24}, {6, 22}});
+  horn.poly({{12, 9}, {8, 2}, {16, 8}}).poly({{17, 8}, {16, 2}, {21, 9}});
+  eye.rect(18, 12, 3, 2);
+  c.solid(head, ramp_of(scales));
+  c.solid(horn, ramp_of(0xE8E0C8));
+  if (wing) {
+    wings.poly({{4, 26}, {12, 20}, {28, 28}, {16, 29}});
+    c.solid(wings, ramp_of(0xC8A060));
+  }
+  c.flat(eye, 0xFFD83A);
+  return c.finish();
+}
+
+Image spider_face() {
+  item_art::Canvas c;
+  item_art::Mask body, legs, eyes;
+  body.ellipse(16, 17, 9, 8);
+  for (int k = 0; k < 4; ++k) legs.capsule(16, 17, 2 + 2 * k, 4 + 7 * k, 1, 1).capsule(16, 17, 30 - 2 * k, 4 + 7 * k, 1, 1);
+  for (int k = 0; k < 4; ++k) eyes.rect(10 + 3 * k, 13 + (k % 2), 2, 2);
+  c.solid(legs, ramp_of(0x2A2430));
+  c.solid(body, ramp_of(0x3A3244));
+  c.flat(eyes, 0xE02A2A);
+  return c.finish();
+}
+
 std::vector<Image> face_sheet() {
-  constexpr int kTakeBack = 14, kBarter = 21, kTalk = 22;
+  constexpr int kTravel = 1, kTakeBack = 14, kBarter = 21, kTalk = 22, kDragon = 23, kSpider = 24;
   constexpr int kGoldCoin = 9;
   std::vector<Image> frames;
   for (int n = 0; n < kFacesImages; ++n) {
-    const Image icon = n == kTakeBack ? take_back_glyph()
-                       : n == kBarter ? item_icon(kSheetItems, kGoldCoin)
-                       : n == kTalk   ? speech_bubble()
-                                      : face(person(n));
+    const Image icon = n == kTravel     ? dragon_head(0x4E9A34, true)
+                       : n == kTakeBack ? take_back_glyph()
+                       : n == kBarter   ? item_icon(kSheetItems, kGoldCoin)
+                       : n == kTalk     ? speech_bubble()
+                       : n == kDragon   ? dragon_head(0xB03A2A, false)
+                       : n == kSpider   ? spider_face()
+                                        : face(person(n));
     frames.push_back(screen_art::doubled_icon(icon, kGlyph));
   }
   return frames;

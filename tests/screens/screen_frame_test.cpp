@@ -23,6 +23,7 @@
 #include "items/gui_art.h"
 #include "kinds.h"
 #include "player/obj_player.h"
+#include "screens/journal_page.h"
 #include "screens/map_overlay.h"
 #include "screens/save_tab.h"
 #include "screens/screen_art.h"
@@ -317,11 +318,16 @@ TEST_F(ScreenFrame, TheMapCloseButtonClosesWithoutCounting) {
   p.mapMode = 1;
   p.mapAlpha = 1;
   p.portalMode = 1;
-  p.infoM[0] = "Day one#Find wood";
+  p.infoM[0] = "Day one#Find wood";  // the pages of the first journal are not what the journal shows
+  global.Survival = 1;
   const auto log = frame();
-  bool journal = false;
-  for (const auto& r : log) journal = journal || (r.prim == "text" && r.text == "Day one\nFind wood");
-  EXPECT_TRUE(journal);
+  bool mode_text = false, page = false;
+  for (const auto& r : log) {
+    mode_text = mode_text || (r.prim == "text" && r.text == journal_text(1, "en"));
+    page = page || r.text.find("Day one") != std::string::npos;
+  }
+  EXPECT_TRUE(mode_text);
+  EXPECT_FALSE(page);
   tap(kColumn, kCloseAt);
   EXPECT_EQ(p.mapShow, 0);
   EXPECT_EQ(p.portalMode, 0);
