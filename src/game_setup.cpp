@@ -3,6 +3,7 @@
 #include "engine/demo_room.h"
 #include "frontend/front_rooms.h"
 #include "frontend/menu_art.h"
+#include "frontend/play_art.h"
 #include "models/humanoid_art.h"
 #include "game_rooms.h"
 #include "items/item_art.h"
@@ -33,6 +34,7 @@ void register_game(const eng::RunOptions& options) {
   register_screen_art();
   register_menu_art();
   register_humanoid_art();
+  register_play_art();
 
   // Kinds: families first, then the kinds that have their behaviour, then stand-ins for the rest.
   register_game_families();
