@@ -72,7 +72,7 @@ constexpr std::array<double, 4> kSlotRowY = {-180, -60, 60, 180};
 constexpr double kSlotX = 60, kSlotHalfW = 240, kSlotHalfH = 50;
 
 constexpr double kPopShift = -50;  // the pop-up's columns, left of its middle
-constexpr double kPopTitleY = -262, kPopSlide = 100, kPopRise = 150;
+constexpr double kPopTitleY = -282, kPopSlide = 100, kPopRise = 150;
 constexpr double kDeleteX = -290, kDeleteY = 220, kDeleteHalfW = 75, kDeleteHalfH = 37, kDeleteScale = 2.5;
 
 constexpr eng::Colour kGrey = eng::rgb(128, 128, 128);
@@ -261,7 +261,7 @@ void MenuPlayLoadPop(OMenu& m) {
   g.set_colour(eng::kWhite);
   g.set_alpha(1);
   g.draw_sprite_ext(kSprPopMenu, 0, cx, cy, d, d, 0, eng::kWhite, al);
-  draw_shadow_text(cx, cy + kPopTitleY * d, "Save Slot#" + std::to_string(global.SaveSlot), 1.6 * d, eng::kWhite, al);
+  draw_shadow_text(cx, cy + kPopTitleY * d, "Save Slot#" + std::to_string(global.SaveSlot), 1.3 * d, eng::kWhite, al);
   const TabWeights w = tab_weights(m.playMenuModeA);
   if (option_columns({cx + kPopShift * d, cy, w.load, al * w.load, slot, true, live && al > 0.8, "LOAD"}))
     open_look(m, slot);

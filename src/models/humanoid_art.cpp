@@ -46,9 +46,10 @@ void hline(Image& img, int y, int h, uint32_t c) { img.rect(0, y, N, h, rgba(c))
 Image trousers(int v) {
   const uint32_t c = look_colour(LookLayer::Trousers, v);
   Image img = cloth(c, 710 + uint32_t(v));
-  hline(img, 0, 7, blend_rgb(c, 0x000000, 0.55));  // the belt: the top 30% reads as the waistband
-  img.rect(13, 1, 6, 5, rgba(0xD8C070));
-  img.rect(15, 2, 2, 3, rgba(blend_rgb(c, 0x000000, 0.55)));
+  // The belt in the top 30%, which the waistband shows; the legs show it as a hem at the knee.
+  hline(img, 0, 4, blend_rgb(c, 0x000000, 0.5));
+  hline(img, 4, 5, blend_rgb(c, 0x000000, 0.15));
+  img.rect(14, 0, 4, 4, rgba(0xD8C070));
   img.rect(N / 2, 9, 1, N - 9, tone(c, -0.3));  // the seam
   return img;
 }
