@@ -140,7 +140,7 @@ Image walk_button() {
 
 std::vector<Image> arrow_frames() {
   return {arrow_button(-1, 0), arrow_button(1, 0), arrow_button(0, -1), arrow_button(0, 1), jump_button(),
-          round_plate(0.45),   fly_button(false),  fly_button(true),    round_plate(0.7),   round_plate(0.45),
+          round_plate(0.45),   fly_button(false),  fly_button(true),    round_plate(0.7),   round_plate(0.55),
           turntable_button(),  walk_button()};
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/runtime.h"
 #include "frontend/menu_player.h"
+#include "frontend/play_art.h"
 #include "global.h"
 #include "menu_fixture.h"
 #include "models/humanoid_art.h"
@@ -243,6 +244,38 @@ TEST_F(Play, TheWeightsGoIntoTheCaptionOnlyForTheDeveloper) {
     open_panel();
     EXPECT_EQ(eng::platform().caption() != "Blockvale", developer);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Play, TheCameraAndTheStageComeBeforeThePreview) {
+  open_panel();
+  open_tab(kNewTabY);
+  open_look();
+  eng::gfx().set_log_enabled(true);
+  eng::gfx().clear_log();
+  frame();
+  const auto& log = eng::gfx().draw_log();
+  const eng::Projection& pr = eng::gfx().projection();
+  EXPECT_NEAR(pr.eye.z, 10, 1e-9);
+  EXPECT_NEAR(pr.target.x, std::sqrt(0.5), 1e-9);  // one unit toward the preview at (55, 55), lower
+  EXPECT_NEAR(pr.target.y, std::sqrt(0.5), 1e-9);
+  EXPECT_NEAR(pr.target.z, 9.8, 1e-9);
+  EXPECT_NEAR(pr.fov_y, 60, 1e-9);
+  EXPECT_NEAR(pr.znear, 1, 1e-9);
+  EXPECT_NEAR(pr.zfar, 16000, 1e-9);
+  size_t floor = log.size(), walls = 0, first_body = log.size();
+  for (size_t k = 0; k < log.size(); ++k) {
+    if (log[k].tex == eng::Tex::sprite(kSprStage, 0) && floor == log.size()) floor = k;
+    if (log[k].tex == eng::Tex::sprite(kSprStage, 1)) ++walls;
+    if (log[k].tex.index == kSprSkinFirst && first_body == log.size()) first_body = k;
+  }
+  EXPECT_EQ(walls, 4u);
+  EXPECT_LT(floor, first_body);
+  ASSERT_LT(first_body, log.size());
+  eng::gfx().set_log_enabled(false);
 }
 
 }  // namespace
