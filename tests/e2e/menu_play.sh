@@ -66,14 +66,19 @@ out=$("$bin" --headless --frames 40 --seed 7 --stats --save-dir "$save" --world-
 [ -f "$save/Sett2.ini" ] || fail "no slot 2 fixture"
 [ "$(key "$save/WorldIni.ini" wIni2 winiMode2)" = 1 ] || fail "fixture not in survival: $(cat "$save/WorldIni.ini")"
 
-# Load, slot 2, Creative, LOAD, LOAD.
-cat > "$work/load.txt" <<'SCRIPT'
+# START, the Load tab and the row of slot 2: the way into its pop-up.
+cat > "$work/slot2.txt" <<'SCRIPT'
 60 mouse down 640 360
 61 mouse up 640 360
 120 mouse down 350 320
 121 mouse up 350 320
 130 mouse down 700 300
 131 mouse up 700 300
+SCRIPT
+
+# Load, slot 2, Creative, LOAD, LOAD.
+cp "$work/slot2.txt" "$work/load.txt"
+cat >> "$work/load.txt" <<'SCRIPT'
 150 mouse down 790 360
 151 mouse up 790 360
 154 mouse down 820 530
@@ -95,13 +100,8 @@ for f in Sett1.ini world1.TXT Sett3.ini hell3.TXT Sett4.ini TreeMapHell2.txt sto
 done
 data_sum=$(cd "$2/data" && find . -type f -exec md5sum {} + | sort | md5sum)
 keep_sum=$(cd "$save" && md5sum Sett1.ini world1.TXT Sett3.ini hell3.TXT Sett4.ini store3_1_2_3.ini world0.TXT | md5sum)
-cat > "$work/delete.txt" <<'SCRIPT'
-60 mouse down 640 360
-61 mouse up 640 360
-120 mouse down 350 320
-121 mouse up 350 320
-130 mouse down 700 300
-131 mouse up 700 300
+cp "$work/slot2.txt" "$work/delete.txt"
+cat >> "$work/delete.txt" <<'SCRIPT'
 150 answer yes
 150 mouse down 350 580
 151 mouse up 350 580
@@ -121,10 +121,13 @@ save="$work/dressed"
 mkdir -p "$save"
 printf '[Data]\narmorBody0=3\narmorBody1=12\narmorBody2=8\narmorBody3=9\narmorBody6=1\narmorBody8=4\narmorBody9=6\n' \
   > "$save/Appconfig.ini"
-head -6 "$work/new.txt" | sed -n '1,4p' > "$work/dressed.txt"
+head -4 "$work/new.txt" > "$work/dressed.txt"
 printf '146 mouse down 870 530\n147 mouse up 870 530\n' >> "$work/dressed.txt"
-out=$(run "$save" "$work/dressed.txt" 200 --screenshot "190:$shots/look_dressed.png")
-for f in play_new look_choices play_load play_pop play_deleted look_dressed; do
+# Then the turn arrow held 30 frames: 150 degrees round, the back and the wings toward the camera.
+printf '200 mouse down 720 620\n230 mouse up 720 620\n' >> "$work/dressed.txt"
+out=$(run "$save" "$work/dressed.txt" 240 --screenshot "190:$shots/look_dressed.png" \
+      --screenshot "235:$shots/look_dressed_back.png")
+for f in play_new look_choices play_load play_pop play_deleted look_dressed look_dressed_back; do
   [ -s "$shots/$f.png" ] || fail "screenshot $f missing"
 done
 echo "ok"
