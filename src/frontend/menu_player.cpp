@@ -161,6 +161,8 @@ void OMenuPlayer::step() { pose_step(*this, anSpeed); }
 void OMenuPlayer::draw() {
   eng::Gfx& g = eng::gfx();
   g.set_culling(false);
+  tailXX += 8;
+  tailX = 35 * eng::dcos(tailXX);
   anSpeed = 0.5 * modeWalk;
   direction += modeRot;
   dir = direction;
