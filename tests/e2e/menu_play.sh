@@ -72,22 +72,22 @@ cat > "$work/slot2.txt" <<'SCRIPT'
 61 mouse up 640 360
 120 mouse down 350 320
 121 mouse up 350 320
-130 mouse down 700 300
-131 mouse up 700 300
+140 mouse down 700 300
+141 mouse up 700 300
 SCRIPT
 
 # Load, slot 2, Creative, LOAD, LOAD.
 cp "$work/slot2.txt" "$work/load.txt"
 cat >> "$work/load.txt" <<'SCRIPT'
-150 mouse down 790 360
-151 mouse up 790 360
-154 mouse down 820 530
-155 mouse up 820 530
-200 mouse down 1130 640
-201 mouse up 1130 640
+160 mouse down 790 360
+161 mouse up 790 360
+164 mouse down 820 530
+165 mouse up 820 530
+210 mouse down 1130 640
+211 mouse up 1130 640
 SCRIPT
 cp -r "$save" "$work/slots_kept"
-out=$(run "$save" "$work/load.txt" 320 --screenshot "128:$shots/play_load.png" --screenshot "152:$shots/play_pop.png")
+out=$(run "$save" "$work/load.txt" 320 --screenshot "138:$shots/play_load.png" --screenshot "162:$shots/play_pop.png")
 echo "$out" | grep -q '^player ' || fail "slot 2 was not entered: $out"
 [ "$(key "$save/WorldIni.ini" wIni2 winiMode2)" = 0 ] || fail "slot 2 not in creative: $(cat "$save/WorldIni.ini")"
 key "$save/Sett2.ini" Data Info2 | grep -q Creative || fail "slot 2 did not run in creative: $(cat "$save/Sett2.ini")"
@@ -102,11 +102,11 @@ data_sum=$(cd "$2/data" && find . -type f -exec md5sum {} + | sort | md5sum)
 keep_sum=$(cd "$save" && md5sum Sett1.ini world1.TXT Sett3.ini hell3.TXT Sett4.ini store3_1_2_3.ini world0.TXT | md5sum)
 cp "$work/slot2.txt" "$work/delete.txt"
 cat >> "$work/delete.txt" <<'SCRIPT'
-150 answer yes
-150 mouse down 350 580
-151 mouse up 350 580
+160 answer yes
+160 mouse down 350 580
+161 mouse up 350 580
 SCRIPT
-out=$(run "$save" "$work/delete.txt" 170 --screenshot "165:$shots/play_deleted.png")
+out=$(run "$save" "$work/delete.txt" 180 --screenshot "175:$shots/play_deleted.png")
 echo "$out" | grep -q '^player ' && fail "the game room was entered: $out"
 for f in Sett2.ini world2.TXT hell2.TXT heaven2.TXT NoiseMap2.txt TreeMap2.txt TreeMapHell2.txt TreeMapHeaven2.txt \
          store2_1_2_3.ini; do
