@@ -3,6 +3,8 @@
 #include "engine/demo_room.h"
 #include "frontend/front_rooms.h"
 #include "frontend/menu_art.h"
+#include "frontend/play_art.h"
+#include "models/humanoid_art.h"
 #include "game_rooms.h"
 #include "items/item_art.h"
 #include "items/gui_art.h"
@@ -32,6 +34,8 @@ void register_game(const eng::RunOptions& options) {
   register_crafting_art();
   register_screen_art();
   register_menu_art();
+  register_humanoid_art();
+  register_play_art();
 
   // Kinds: families first, then the kinds that have their behaviour, then stand-ins for the rest.
   register_game_families();

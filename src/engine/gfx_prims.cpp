@@ -51,8 +51,10 @@ void Gfx::cuboid_faces(double x1, double y1, double z1, double x2, double y2, do
   glm::vec3 c8[8];
   const double xs[2] = {x1, x2}, ys[2] = {y1, y2}, zs[2] = {z1, z2};
   for (int i = 0; i < 8; ++i) c8[i] = xf(xs[i & 1], ys[(i >> 1) & 1], zs[(i >> 2) & 1]);
-  if (log_on_) log_draw(faces == nullptr ? "cuboid" : "cuboid6", faces ? faces[0] : single,
-                        std::vector<glm::vec3>(c8, c8 + 8));
+  if (log_on_) {
+    log_draw(faces == nullptr ? "cuboid" : "cuboid6", faces ? faces[0] : single, std::vector<glm::vec3>(c8, c8 + 8));
+    log_.back().hrep = hrep, log_.back().vrep = vrep;
+  }
   uint8_t col[4];
   current_rgba(col);
   const uint32_t* order = (sgn(x2 - x1) * sgn(y2 - y1) * sgn(z2 - z1) > 0) ? kQuadFront : kQuadBack;
@@ -85,7 +87,10 @@ void Gfx::draw_cuboid6(double x1, double y1, double z1, double x2, double y2, do
 void Gfx::emit_quad(const char* prim, Tex tex, const glm::vec3 (&p)[4], double hrep, double vrep,
                     const uint32_t (&order)[6]) {
   use(resolve(tex), space3d());
-  if (log_on_) log_draw(prim, tex, {p[0], p[1], p[2], p[3]});
+  if (log_on_) {
+    log_draw(prim, tex, {p[0], p[1], p[2], p[3]});
+    log_.back().hrep = hrep, log_.back().vrep = vrep;
+  }
   uint8_t col[4];
   current_rgba(col);
   const float h = static_cast<float>(hrep), v = static_cast<float>(vrep);

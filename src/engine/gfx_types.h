@@ -145,6 +145,7 @@ struct DrawRecord {
   std::string text;                // text draws
   int model = 0;                   // model draws
   int target = 0;                  // 0 = the frame
+  double hrep = 1, vrep = 1;       // the texture repeat of 3D primitives
 };
 
 // Where a GUI-sized frame lands in a window when scaled to fit with letterboxing (window pixels, top left origin).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "engine/audio.h"
 #include "engine/gfx_renderer.h"
@@ -14,6 +15,8 @@
 #include "engine/services.h"
 #include "frontend/front_rooms.h"
 #include "frontend/menu_art.h"
+#include "frontend/menu_play.h"
+#include "frontend/menu_player.h"
 #include "global.h"
 #include "items/gui_art.h"
 #include "items/inventory_widgets.h"
@@ -150,6 +153,7 @@ void OMenu::draw_gui() {
   main_buttons(W, H, d);
   slides();
   dispatch();
+  look_preview();
   if (initMenuSet == 1) run_settings_controls(menu_settings_places(*this, W, H, d), settingsAlpha, initMenuMode == 2);
   ease(settingsAlpha, settingsA, 10);
   settings_lower_limits();
@@ -164,6 +168,7 @@ void OMenu::draw_gui() {
 
 void OMenu::main_backdrop(double W, double d) {
   eng::Gfx& g = eng::gfx();
+  draw_look_backdrop(*this);
   const double xs = W / 1024 * 1.5, ys = W / 576;
   for (double c : {-1280.0, 0.0, 1280.0})
     for (double r : {0.0, 700.0})
@@ -202,13 +207,6 @@ void OMenu::main_buttons(double W, double H, double d) {
         settingsA = 1;
         initMenuSet = b.set;
       }
-      if (b.side == 0) {
-        // Until the play panel lands, START hands a new world over at once.
-        global.SaveSlot = 0;
-        global.playModeSet = global.winiMode[0];
-        eng::services().ad_show();
-        global.Survival = global.playModeSet;
-      }
       break;
     }
 
@@ -238,9 +236,35 @@ void OMenu::slides() {
 }
 
 void OMenu::dispatch() {
-  // initMenuM 0 runs the play panel and 2 the daily bonus once they land.
+  // initMenuM 2 runs the daily bonus once it lands.
+  if (initMenuM == 0) {
+    MenuPlay(*this);
+    if (use3d == 1) MenuPlayer(*this);
+  }
   if (initMenuM == 1 && initMenuSet == 1) MenuSettings(*this);
   if (initMenuM == 1 && initMenuSet == 2) MenuAchieves(*this);
+}
+
+void OMenu::look_preview() {
+  ease(skinModeA, skinMode, 5);
+  eng::Gfx& g = eng::gfx();
+  if (skinModeA > 0.1 && use3d == 0) {
+    g.set_3d_mode(true);
+    g.set_culling(true);
+    g.set_depth_test(true);
+    eng::create(o_menu_player, kPreviewX, kPreviewY);
+    use3d = 1;
+  } else if (skinModeA <= 0.1 && use3d == 1) {
+    std::vector<eng::Instance*> previews;
+    eng::for_each(o_menu_player, [&](eng::Instance& i) { previews.push_back(&i); });
+    for (eng::Instance* i : previews) eng::destroy(i);
+    g.set_3d_mode(false);
+    use3d = 0;
+  }
+}
+
+void OMenu::draw() {
+  if (use3d == 1) draw_look_stage(*this);
 }
 
 void OMenu::cover(double W, double H, double d) {
@@ -312,4 +336,5 @@ void MenuAchieves(OMenu& m) { menu_panel_frame(m, "Achieves"); }
 
 void register_menu_kind() {
   if (!eng::kind_exists(o_menu)) eng::register_kind<OMenu>(o_menu, kind_name_of(o_menu), kind_parents(o_menu));
+  register_menu_player_kind();
 }

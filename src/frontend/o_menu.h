@@ -6,11 +6,14 @@
 // seeded from the clock (fixed by --seed) before lbarImg 0 to 5, bossLoc 0, the frame-rate statistics,
 // GameVersion, Survival -1, SaveSlot 0, the tables, user event 0 (menu_files.h), the menu state,
 // adsLoaded 0 (adverts on the phones only), timer 0 (10 frames: adsLoaded 0 again), sfxLevelUp, and
-// the drift path. Step: the advert preload on the phones, timewait -= 0.05. GUI pass, in order:
-// backgrounds and title, the main-menu buttons, the slides, the panel dispatch, the options controls
-// with their easing and limits, the cover (and the move to room_cutscene once Survival is 0 or 1),
-// the frame-rate overlay. Keys in every state: Back asks "You really wanna quit?" (yes: the room
-// end's writes, then quit); H, 1, 2, 3 only with --developer. Room end and game end (the window
+// the drift path. Step: the advert preload on the phones, timewait -= 0.05. GUI pass, in order: the
+// look backdrop, backgrounds and title, the main-menu buttons, the slides, the panel dispatch (the
+// play panel, then the look screen while its preview exists), the look screen's easing with the
+// preview made in the pass skinModeA passes 0.1 and removed in the pass it falls to 0.1 or below,
+// the options controls with their easing and limits, the cover (and the move to room_cutscene once
+// Survival is 0 or 1), the frame-rate overlay. Draw pass: the camera and the stage under the preview
+// while use3d is 1. Keys in every state: Back asks "You really wanna quit?" (yes: the room end's
+// writes, then quit); H, 1, 2, 3 only with --developer. Room end and game end (the window
 // closed) write the profile and the world options.
 //
 // Every length is a design unit of a 1280-wide screen times global.dScale. Easing is
@@ -32,6 +35,7 @@ class OMenu : public GameObject, public InventoryOwner, public MenuFileFields, p
   void step() override;
   void alarm(int n) override;
   void draw_gui() override;
+  void draw() override;
   void room_end() override;
   void game_end() override;
   void user_event(int n) override;
@@ -63,6 +67,8 @@ class OMenu : public GameObject, public InventoryOwner, public MenuFileFields, p
   void main_buttons(double W, double H, double d);
   void slides();
   void dispatch();
+  // The look screen's easing, and the preview made or removed with it.
+  void look_preview();
   void cover(double W, double H, double d);
   void keys();
   // The room end's writes (also Back's yes and the game end).

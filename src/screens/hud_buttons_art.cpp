@@ -1,6 +1,8 @@
 // The touch buttons of the HUD: the pause and map buttons at the right edge, the round move, jump,
 // fly and use buttons, and the use button's pictures of what the hand holds.
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "engine/assets.h"
 #include "items/gui_paint.h"
@@ -111,9 +113,35 @@ Image fly_button(bool on) {
   return img;
 }
 
+// The look screen's turntable: an arrow running three quarters round.
+Image turntable_button() {
+  Image img = round_plate(0.45);
+  eng::Mask m(kRound, kRound);
+  const auto at = [](double deg) {
+    const double a = deg * std::numbers::pi / 180;
+    return Pt{kMid + 11 * std::cos(a), kMid - 11 * std::sin(a)};
+  };
+  for (int k = 0; k < 24; ++k) m.path({at(30 + 270.0 * k / 24), at(30 + 270.0 * (k + 1) / 24)}, 1.5, 1.5);
+  const Pt tip = at(300);
+  m.poly({{tip.x - 6, tip.y - 4}, {tip.x + 6, tip.y - 4}, {tip.x, tip.y + 5}});
+  img.fill(m, rgba(0xFFFFFF));
+  return img;
+}
+
+// The look screen's walk toggle: two footprints, one ahead of the other.
+Image walk_button() {
+  Image img = round_plate(0.45);
+  for (const auto [x, y] : {std::pair{19.0, 28.0}, {29.0, 19.0}}) {
+    img.disc(x, y, 4.5, rgba(0xFFFFFF));
+    img.disc(x, y + 7, 3, rgba(0xFFFFFF));
+  }
+  return img;
+}
+
 std::vector<Image> arrow_frames() {
-  return {arrow_button(-1, 0),     arrow_button(1, 0),       arrow_button(0, -1), arrow_button(0, 1), jump_button(),
-          round_plate(0.45),       fly_button(false),        fly_button(true),    round_plate(0.7)};
+  return {arrow_button(-1, 0), arrow_button(1, 0), arrow_button(0, -1), arrow_button(0, 1), jump_button(),
+          round_plate(0.45),   fly_button(false),  fly_button(true),    round_plate(0.7),   round_plate(0.55),
+          turntable_button(),  walk_button()};
 }
 
 // ---- use button ---------------------------------------------------------------------------------

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The way in without a game-room option: the boot and logo rooms into the menu; OPTIONS, flip the
 # tap mode and the sky, the frame-rate overlay to full, drag the view-distance slider, close, Back
-# and yes: the profile holds the new settings. A second run: START, the cut scene, then `level` in
-# a new world that starts with them (the game's own save at the window's close writes them back).
+# and yes: the profile holds the new settings. A second run: START, New, START, the look screen's
+# START, the cut scene, then `level` in a new world that starts with them (the game's own save at
+# the window's close writes them back).
 # Screenshots of the settled menu, the options, the cut scene and level; SHOTS=DIR keeps them.
 set -u
 bin="$1"
@@ -49,12 +50,13 @@ done
 grep -q '^Jump' "$save/Appconfig.ini" && fail "the menu wrote the bonus date"
 grep -qx 'winiSize0=2' "$save/WorldIni.ini" || fail "world options: $(cat "$save/WorldIni.ini")"
 
-# START at once (no play panel yet): 29 passes of the cover from frame 61, 38 of the cut scene, then
-# the game room from frame 128.
-printf '60 mouse down 640 360\n61 mouse up 640 360\n' > "$work/start.txt"
-out=$("$bin" --headless --frames 160 --seed 1 --save-dir "$save" --input "$work/start.txt" --stats \
-      --screenshot "100:$shots/menu_cutscene.png" --screenshot "128:$shots/menu_level_first.png" \
-      --screenshot "150:$shots/menu_level.png" 2>&1) || fail "start run exited $?: $out"
+# START, New, START on the panel, START on the look screen: 29 passes of the cover from the look
+# screen's press at frame 170, 38 of the cut scene, then the game room from frame 237.
+printf '60 mouse down 640 360\n61 mouse up 640 360\n120 mouse down 350 210\n121 mouse up 350 210\n' > "$work/start.txt"
+printf '130 mouse down 870 530\n131 mouse up 870 530\n170 mouse down 1130 640\n171 mouse up 1130 640\n' >> "$work/start.txt"
+out=$("$bin" --headless --frames 270 --seed 1 --save-dir "$save" --input "$work/start.txt" --stats \
+      --screenshot "209:$shots/menu_cutscene.png" --screenshot "237:$shots/menu_level_first.png" \
+      --screenshot "259:$shots/menu_level.png" 2>&1) || fail "start run exited $?: $out"
 echo "$out" | grep -q '^player ' || fail "the game room was not entered: $out"
 [ -f "$save/world0.TXT" ] || fail "no working journal of a new world"
 for kv in ViewDistance=700 Snow=2 Tapmode=0 Clouds=1; do

@@ -23,59 +23,13 @@
 #include "global.h"
 #include "headless_game.h"
 #include "run_report.h"
+#include "menu_fixture.h"
 
 namespace {
 
-constexpr double W = 1280, H = 720;  // the null renderer's window: dScale 1
-
-class Menu : public test_game::HeadlessGame {
- protected:
-  Menu() : HeadlessGame(5) {}
-  void SetUp() override {
-    HeadlessGame::SetUp();
-    eng::platform().reset();
-    eng::services().reset();
-    register_menu_art();
-    register_front_kinds();
-    register_front_rooms();
-    register_level_room();  // its placements are not registered here: an empty game room
-  }
-  void TearDown() override {
-    eng::services().reset();
-    eng::platform().reset();
-    HeadlessGame::TearDown();
-  }
-
-  // Enters a room now.
-  static void enter(const std::string& room) {
-    eng::room_goto(room);
-    eng::end_frame();
-  }
-  static OMenu& menu() { return *static_cast<OMenu*>(eng::first(o_menu)); }
-  // One frame with the pointer events fed before it.
-  static void frame() {
-    eng::input().begin_frame();
-    eng::run_frame();
-  }
-  static void frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
-  }
-  static void tap(double x, double y) {
-    eng::input().feed_pointer_down(0, x, y);
-    frame();
-    eng::input().feed_pointer_up(0, x, y);
-    frame();
-  }
-  static void key(int code) {
-    eng::input().feed_key(code, true);
-    frame();
-    eng::input().feed_key(code, false);
-    frame();
-  }
-  static bool saved(const std::string& name) { return eng::file_exists(eng::Root::Save, name); }
-
-  eng::test::ScopedRoots roots;
-};
+using menu_test::H;
+using menu_test::W;
+using Menu = menu_test::Menu;
 
 // ---- cover and cut scene ---------------------------------------------------------------------------
 
@@ -196,14 +150,11 @@ TEST_F(Menu, MainButtonsAnswerOnTheirUnmovedAreasInOrder) {
   }
 }
 
-TEST_F(Menu, StartHandsANewWorldOverInItsPlayMode) {
+TEST_F(Menu, StartOpensThePlayPanelAndTheButtonsNoLongerAnswer) {
   enter("room_menu");
-  global.winiMode[0] = 1;
   tap(W / 2, H / 2);
-  EXPECT_EQ(global.SaveSlot, 0);
-  EXPECT_EQ(global.playModeSet, 1);
-  EXPECT_EQ(global.Survival, 1);
-  // A panel is open: the buttons no longer answer.
+  EXPECT_EQ(menu().initMenuMode, 1);
+  EXPECT_EQ(global.Survival, -1);
   tap(W / 2 - 250, H / 2);
   EXPECT_EQ(menu().initMenuMode, 1);
 }
@@ -418,7 +369,7 @@ TEST_F(Menu, LocationKeysOnlyForTheDeveloper) {
     eng::platform().set_developer(developer);
     enter("room_menu");
     key(eng::key::digit(2));
-    tap(W / 2, H / 2);
+    start_new_world();
     frames(40);
     ASSERT_EQ(eng::current_room(), "room_cutscene");
     EXPECT_EQ(global.winiLoc[0], developer ? 1 : 0);
