@@ -12,6 +12,8 @@
 #include "items/world_items.h"
 #include "items/item_sheet_room.h"
 #include "items/station_standins.h"
+#include "items/furniture_standins.h"
+#include "story/trader_standins.h"
 #include "kinds.h"
 #include "world/world_textures.h"
 #include "world/terrain_create.h"
@@ -37,6 +39,8 @@ void register_game(const eng::RunOptions& options) {
   register_level_kinds();
   register_world_items();  // the drop kind with its behaviour, loose items, quest pick-ups, debris
   register_station_standins();
+  register_furniture_standins();
+  register_trader_standins();
   register_front_kinds();
   register_placeholder_kinds();
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "items/furniture_fields.h"
 #include "items/inventory.h"
 #include "player/obj_player.h"
 #include "player/saves.h"
@@ -41,6 +42,7 @@ void open_screen_as_prompt(ObjPlayer& p, int mode, int page) {
   p.workMode = mode;
   p.alTelectMode = page;
   p.Telect = 1;
+  if (const auto* chest = dynamic_cast<const ChestFields*>(best)) p.objRotatechst = chest->chst;
 }
 
 std::optional<PlayerExitPosition>& player_exit_position() {

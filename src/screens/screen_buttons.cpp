@@ -83,12 +83,20 @@ void TexDrawGoto(ObjPlayer& p, double dx, double dy, int mode, int spr, int img)
 }
 
 void TexDrawClose(ObjPlayer& p, double dx, double dy) {
-  if (!family_button(p, {p.alTelect, dx, dy, kFramePlain, kSprPause, kCloseGlyph, kButtonIcon}, p.mapShow == 0)) return;
+  if (family_button(p, {p.alTelect, dx, dy, kFramePlain, kSprPause, kCloseGlyph, kButtonIcon}, p.mapShow == 0))
+    close_screen_counted(p);
+}
+
+void count_toward_advert(ObjPlayer& p) {
   p.timerPause -= 1;
   if (p.timerPause < 1) {
     eng::services().ad_show();
     p.timerPause = 2;
   }
+}
+
+void close_screen_counted(ObjPlayer& p) {
+  count_toward_advert(p);
   screen_click();
   p.alarm_set(kCloseAlarm, 2);
 }

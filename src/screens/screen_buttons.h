@@ -49,5 +49,10 @@ int take_back_kind(int workMode);
 // Whether take-back may act: objRotate names a live instance of take_back_kind(workMode).
 bool take_back_ready(const ObjPlayer& p);
 
+// The close of TexDrawClose without its button: count_toward_advert, sfx_click, alarm 11 = 2.
+void close_screen_counted(ObjPlayer& p);
+// timerPause - 1; below 1 an interstitial advert and back to 2 (shared with the pause menu's Resume).
+void count_toward_advert(ObjPlayer& p);
+
 // sfx_click at the buttons' priority.
 void screen_click();

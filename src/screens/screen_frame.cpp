@@ -3,7 +3,10 @@
 #include "engine/gfx_renderer.h"
 #include "items/craft_fields.h"
 #include "player/obj_player.h"
+#include "screens/chest_screen.h"
+#include "screens/furniture_screens.h"
 #include "screens/inventory_screen.h"
+#include "screens/trade_screen.h"
 #include "screens/screen_buttons.h"
 #include "screens/work_modes.h"
 
@@ -26,15 +29,15 @@ constexpr ScreenEntry kScreens[] = {
     {kScreenOven, bare},
     {kScreenMagicBench, bare},
     {kScreenTravel, bare},
-    {kScreenTable, bare},
-    {kScreenChair, bare},
-    {kScreenBedPart, bare},
-    {kScreenBed, bare},
-    {kScreenFence, bare},
-    {kScreenTrap, bare},
-    {kScreenBarter, bare},
-    {kScreenChest, bare},
-    {kScreenCauldron, bare},
+    {kScreenTable, furniture_screen},
+    {kScreenChair, furniture_screen},
+    {kScreenBedPart, furniture_screen},
+    {kScreenBed, furniture_screen},
+    {kScreenFence, furniture_screen},
+    {kScreenTrap, furniture_screen},
+    {kScreenBarter, trade_screen},
+    {kScreenChest, chest_screen},
+    {kScreenCauldron, cauldron_screen},
 };
 
 // The thresholds of each page: drawn while lo < m < hi.

@@ -21,6 +21,7 @@ struct ObjPlayer;
 struct ScreenFrameFields {
   double mapAlpha = 0;  // the map overlay's fade, eased toward mapShow
   double mapAdd = 0;    // the map page's animation counter, + 10 a drawn frame
+  int objRotatechst = 0;  // the open chest's kind, copied by its prompt: 0 plain, 1 dragon
 };
 
 // Runs the screen chosen by p.workMode for this frame.
