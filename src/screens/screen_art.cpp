@@ -10,4 +10,5 @@ void register_screen_art() {
   screen_art::register_button_art();
   screen_art::register_loading_art();
   screen_art::register_icon_art();
+  screen_art::register_trade_art();
 }

@@ -34,7 +34,8 @@ inline constexpr int kSprButtonUse = 250;     // "spr_button_use": 0 hand, 1 axe
 
 // Screen sprites.
 inline constexpr int kSprPause = 251;         // "spr_pause": 0 a pause glyph, 1 the close glyph
-inline constexpr int kSprFaces = 44;          // "spr_faces": 25 faces and tab icons; 1 travel, 14 take back, 21 barter, 22 talk
+inline constexpr int kSprFaces = 44;          // "spr_faces": 25 faces and glyphs; 1 travel, 13 turn, 14 take back, 15 sleep,
+                                              // 16 colour, 18 unlocked, 19 locked, 20 cauldron, 21 barter, 22 talk
 inline constexpr int kSprSave = 253;          // "spr_save": the save tab's icon
 inline constexpr int kSprSaveSlot = 254;      // "spr_save_slot": 0 an empty row, 1 a used row (168 x 36)
 inline constexpr int kSprStatIco = 255;       // "spr_stat_ico": 0 armour, 1 attack

@@ -149,10 +149,12 @@ std::vector<Image> face_sheet() {
   constexpr int kGoldCoin = 9;
   std::vector<Image> frames;
   for (int n = 0; n < kFacesImages; ++n) {
-    const Image icon = n == kTakeBack ? take_back_glyph()
-                       : n == kBarter ? item_icon(kSheetItems, kGoldCoin)
-                       : n == kTalk   ? speech_bubble()
-                                      : face(person(n));
+    const std::optional<Image> glyph = screen_art::screen_face_glyph(n);
+    const Image icon = glyph            ? *glyph
+                       : n == kTakeBack ? take_back_glyph()
+                       : n == kBarter   ? item_icon(kSheetItems, kGoldCoin)
+                       : n == kTalk     ? speech_bubble()
+                                        : face(person(n));
     frames.push_back(screen_art::doubled_icon(icon, kGlyph));
   }
   return frames;
