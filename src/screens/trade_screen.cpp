@@ -105,7 +105,10 @@ void TexDrawBarterTalk(ObjPlayer& p, const TraderFields& trader, double dx, doub
   const Slid at = slid(p, dx, dy);
   g.set_halign(eng::HAlign::Left);
   g.set_valign(eng::VAlign::Top);
-  g.draw_text_colour(at.x, at.y, trader.talktext, s, s, eng::kWhite, eng::kWhite, eng::kWhite, eng::kWhite,
+  // Rumours keep the line ends of their table ("\r\n"); the font breaks at the "\n" alone.
+  std::string text = trader.talktext;
+  std::erase(text, '\r');
+  g.draw_text_colour(at.x, at.y, text, s, s, eng::kWhite, eng::kWhite, eng::kWhite, eng::kWhite,
                      page_alpha(p.alTelect, p.alTelectModeAlpha, 1));
   g.set_halign(eng::HAlign::Centre);
   g.set_valign(eng::VAlign::Middle);
