@@ -20,9 +20,7 @@
 
 namespace {
 
-constexpr double kButtonHalf = 54, kFrameScale = 3, kIconScale = 1.5;  // in w
 constexpr double kTitleX = 150, kDescriptionY = 50, kTitleScale = 2, kDescriptionScale = 1.5;
-constexpr int kFrameRecipe = 0;
 constexpr int kActionSoundPriority = 3;
 constexpr eng::Colour kGrey = eng::rgb(192, 192, 192);
 constexpr double kPopUpBusy = 0.2;
@@ -50,26 +48,17 @@ Fields* open_piece(const ObjPlayer& p) {
   return dynamic_cast<Fields*>(eng::find(p.objRotate));
 }
 
-// An action button: its frame, the tap (true when it acts), its icon.
+// An action button of the furniture: its tile and tap at alTelect, then sfxWeapon.
 bool action_button(ObjPlayer& p, double dx, double dy, bool piece_ready) {
-  eng::Gfx& g = eng::gfx();
-  const double w = p.scr_scale;
-  const ScreenPoint at = screen_point(dx, dy);
-  const double x = at.x - screen_slide(p.alTelect);
-  g.draw_sprite_ext(kSprCrafting, kFrameRecipe, x, at.y, kFrameScale * w, kFrameScale * w, 0, eng::kWhite, p.alTelect);
-  const GuiPointer ptr = gui_pointer();
-  const bool act = ptr.released && in_box(ptr, at.x, at.y, kButtonHalf * w) && actions_ready(p) && piece_ready;
-  if (act) {
-    take_tap();
-    eng::play(kSndWeapon, kActionSoundPriority, false);
-  }
-  return act;
+  if (!action_tile(p, dx, dy, p.alTelect, piece_ready)) return false;
+  eng::play(kSndWeapon, kActionSoundPriority, false);
+  return true;
 }
 
 void action_icon(const ObjPlayer& p, double dx, double dy, int face) {
   const double w = p.scr_scale;
   const ScreenPoint at = screen_point(dx, dy);
-  eng::gfx().draw_sprite_ext(kSprFaces, face, at.x - screen_slide(p.alTelect), at.y, kIconScale * w, kIconScale * w, 0,
+  eng::gfx().draw_sprite_ext(kSprFaces, face, at.x - screen_slide(p.alTelect), at.y, kButtonIcon * w, kButtonIcon * w, 0,
                              eng::kWhite, p.alTelect);
 }
 
@@ -126,12 +115,23 @@ constexpr FurnitureScreen kFurnitureScreens[] = {
 
 bool actions_ready(const ObjPlayer& p) { return p.mapShow == 0 && p.alTelectPop == 0 && p.alTelectPopA < kPopUpBusy; }
 
+bool action_tile(ObjPlayer& p, double dx, double dy, double alpha, bool may_act) {
+  const double w = p.scr_scale;
+  const ScreenPoint at = screen_point(dx, dy);
+  eng::gfx().draw_sprite_ext(kSprCrafting, kFrameRecipe, at.x - screen_slide(p.alTelect), at.y, kButtonFrameScale * w,
+                             kButtonFrameScale * w, 0, eng::kWhite, alpha);
+  const GuiPointer ptr = gui_pointer();
+  if (!ptr.released || !in_box(ptr, at.x, at.y, kButtonHalf * w) || !actions_ready(p) || !may_act) return false;
+  take_tap();
+  return true;
+}
+
 void draw_piece_header(ObjPlayer& p, double dx, double dy, const PieceHeader& h) {
   eng::Gfx& g = eng::gfx();
   const double w = p.scr_scale, a = p.alTelect;
   const ScreenPoint at = screen_point(dx, dy);
   const double x = at.x - screen_slide(a);
-  g.draw_sprite_ext(kSprCrafting, kFramePlain, x, at.y, kFrameScale * w, kFrameScale * w, 0, eng::kWhite, a);
+  g.draw_sprite_ext(kSprCrafting, kFramePlain, x, at.y, kButtonFrameScale * w, kButtonFrameScale * w, 0, eng::kWhite, a);
   const GuiPointer ptr = gui_pointer();
   const bool over = in_box(ptr, at.x, at.y, kButtonHalf * w);
   if (over && ptr.released) {
@@ -140,9 +140,9 @@ void draw_piece_header(ObjPlayer& p, double dx, double dy, const PieceHeader& h)
   }
   const double icon_alpha = over ? a / 2 : a;
   if (h.spr == kSprFaces)
-    g.draw_sprite_ext(h.spr, h.img, x, at.y, kIconScale * w, kIconScale * w, 0, eng::kWhite, icon_alpha);
+    g.draw_sprite_ext(h.spr, h.img, x, at.y, kButtonIcon * w, kButtonIcon * w, 0, eng::kWhite, icon_alpha);
   else
-    draw_icon(h.spr, h.img, x, at.y, kIconScale * w, eng::kWhite, icon_alpha);
+    draw_icon(h.spr, h.img, x, at.y, kButtonIcon * w, eng::kWhite, icon_alpha);
   if (h.title.empty()) return;
   g.set_halign(eng::HAlign::Left);
   g.set_valign(eng::VAlign::Middle);

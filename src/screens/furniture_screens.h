@@ -42,3 +42,6 @@ void furniture_screen(ObjPlayer& p);
 // Whether the action buttons of the screens may take a tap now: the map hidden, the craft pop-up
 // closed and faded below 0.2.
 bool actions_ready(const ObjPlayer& p);
+// The tile of an action button (spr_crafting 0 at 3w, slid, at `alpha`); true, the tap taken, when
+// this frame's tap lands in its box while actions_ready and `may_act`.
+bool action_tile(ObjPlayer& p, double dx, double dy, double alpha, bool may_act);

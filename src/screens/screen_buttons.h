@@ -29,8 +29,10 @@ struct FamilyButton {
 bool family_button(const ObjPlayer& p, const FamilyButton& b, bool may_act);
 
 // spr_crafting images of the family and the icon scale of most of its buttons (in w).
-inline constexpr int kFramePlain = 3, kFrameSelected = 4;
+inline constexpr int kFrameRecipe = 0, kFramePlain = 3, kFrameSelected = 4;
 inline constexpr double kButtonIcon = 1.5;
+inline constexpr double kButtonHalf = 54;        // box half-size, in w
+inline constexpr double kButtonFrameScale = 3;   // spr_crafting at 3w
 inline constexpr int kCloseGlyph = 1;  // of spr_pause
 
 // The button column of every screen, in units of w from the centre.

@@ -23,8 +23,6 @@ namespace {
 constexpr int kBarterTab = 0, kTalkTab = 1;
 constexpr int kFaceBarter = 21, kFaceTalk = 22;
 constexpr int kImgGoldCoin = 9;
-constexpr double kButtonHalf = 54, kFrameScale = 3, kIconScale = 1.5;  // in w
-constexpr int kFrameRecipe = 0;
 constexpr int kSoundPriority = 3;
 constexpr double kCaptionRise = 120, kCaptionScale = 2, kPriceScale = 3, kTalkScale = 1.5;
 constexpr eng::Colour kPriceTop = eng::rgb(255, 255, 0), kPriceBottom = eng::rgb(255, 160, 64);
@@ -45,45 +43,35 @@ TraderFields* open_trader(const ObjPlayer& p) {
   return nullptr;
 }
 
-struct Slid {
-  double x, y, hx, hy;
-};
-Slid slid(const ObjPlayer& p, double dx, double dy) {
+// Where a page widget draws: its point slid by the screen's fade.
+ScreenPoint slid(const ObjPlayer& p, double dx, double dy) {
   const ScreenPoint at = screen_point(dx, dy);
-  return {at.x - screen_slide(p.alTelect), at.y, at.x, at.y};
+  return {at.x - screen_slide(p.alTelect), at.y};
 }
 
 double barter_alpha(const ObjPlayer& p) { return page_alpha(p.alTelect, p.alTelectModeAlpha, 0); }
 
-// A page button's frame and tap.
-bool page_button(ObjPlayer& p, const Slid& at) {
-  const double w = p.scr_scale;
-  eng::gfx().draw_sprite_ext(kSprCrafting, kFrameRecipe, at.x, at.y, kFrameScale * w, kFrameScale * w, 0, eng::kWhite,
-                             barter_alpha(p));
-  const GuiPointer ptr = gui_pointer();
-  if (!ptr.released || !in_box(ptr, at.hx, at.hy, kButtonHalf * w) || !actions_ready(p)) return false;
-  take_tap();
-  return true;
-}
+// A page button's tile and tap.
+bool page_button(ObjPlayer& p, double dx, double dy) { return action_tile(p, dx, dy, barter_alpha(p), true); }
 
 }  // namespace
 
 int haggle_step() { return eng::choose(-2, -1, -1, 0, 1, 2); }
 
 void TexDrawBarter(ObjPlayer& p, TraderFields& trader, double dx, double dy) {
-  const Slid at = slid(p, dx, dy);
-  if (page_button(p, at)) {
+  const ScreenPoint at = slid(p, dx, dy);
+  if (page_button(p, dx, dy)) {
     eng::play(kSndWeapon, kSoundPriority, false);
     SetCraft(p, kSheetItems, kImgGoldCoin, trader.bartPrice, 0, 0, 0, 0, 0, 0, 0, 0, 0, trader.bartSpr, trader.bartImg, 1);
     p.alTelectPop = 1;
   }
-  draw_icon(trader.bartSpr, trader.bartImg, at.x, at.y, kIconScale * p.scr_scale, eng::kWhite, barter_alpha(p));
+  draw_icon(trader.bartSpr, trader.bartImg, at.x, at.y, kButtonIcon * p.scr_scale, eng::kWhite, barter_alpha(p));
 }
 
 void TexDrawBarterPrice(ObjPlayer& p, TraderFields& trader, double dx, double dy, int kind) {
   eng::Gfx& g = eng::gfx();
   const double w = p.scr_scale, a = barter_alpha(p);
-  const Slid at = slid(p, dx, dy);
+  const ScreenPoint at = slid(p, dx, dy);
   if (kind == kCaptionKind) {
     const double cs = kCaptionScale * w, ps = kPriceScale * w;
     g.draw_text_colour(at.x, at.y - kCaptionRise * w, "Barter(Price)", cs, cs, eng::kWhite, eng::kWhite, eng::kWhite,
@@ -92,17 +80,17 @@ void TexDrawBarterPrice(ObjPlayer& p, TraderFields& trader, double dx, double dy
                        kPriceBottom, a);
     return;
   }
-  if (page_button(p, at)) {
+  if (page_button(p, dx, dy)) {
     eng::play(kSndAlmaz, kSoundPriority, false);
     trader.bartPrice += kind == kHaggle0 ? haggle_step() : 1;
   }
-  g.draw_sprite_ext(kSprMath, kind == kHaggle0 ? 0 : 1, at.x, at.y, kIconScale * w, kIconScale * w, 0, eng::kWhite, a);
+  g.draw_sprite_ext(kSprMath, kind == kHaggle0 ? 0 : 1, at.x, at.y, kButtonIcon * w, kButtonIcon * w, 0, eng::kWhite, a);
 }
 
 void TexDrawBarterTalk(ObjPlayer& p, const TraderFields& trader, double dx, double dy) {
   eng::Gfx& g = eng::gfx();
   const double s = kTalkScale * p.scr_scale;
-  const Slid at = slid(p, dx, dy);
+  const ScreenPoint at = slid(p, dx, dy);
   g.set_halign(eng::HAlign::Left);
   g.set_valign(eng::VAlign::Top);
   // Rumours keep the line ends of their table ("\r\n"); the font breaks at the "\n" alone.

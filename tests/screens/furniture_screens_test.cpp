@@ -35,6 +35,7 @@
 namespace {
 
 using test_gui::plays;
+using test_gui::has_text;
 using test_gui::sprites;
 
 constexpr double kW = 1.28;
@@ -92,11 +93,6 @@ struct FurnitureScreens : test_game::HeadlessGame {
     test_gui::frame(widget);
     eng::input().feed_pointer_up(0, x, y);
     test_gui::frame(widget);
-  }
-  static bool has_text(const std::vector<eng::DrawRecord>& log, const std::string& text) {
-    for (const auto& r : log)
-      if (r.prim == "text" && r.text == text) return true;
-    return false;
   }
   static std::vector<int> face_images(const std::vector<eng::DrawRecord>& log) {
     std::vector<int> out;
@@ -176,7 +172,9 @@ TEST_F(FurnitureScreens, ActionGuards) {
     p.alTelectPopA = c.popA;
     p.mapShow = c.map;
     tap_widget(-180, 60, [&] { TexDrawChairRotate(p, -180 * kW, 60 * kW); });
-    if (!c.gone) EXPECT_EQ(fields.r, c.turns ? 90 : 0) << c.pop << " " << c.popA << " " << c.map;
+    if (!c.gone) {
+      EXPECT_EQ(fields.r, c.turns ? 90 : 0) << c.pop << " " << c.popA << " " << c.map;
+    }
     EXPECT_EQ(plays(kSndWeapon) - sounds, c.turns ? 1 : 0);
   }
   // The pop-up open: take-back still acts.

@@ -27,6 +27,7 @@
 
 namespace {
 
+using test_gui::has_text;
 using test_gui::sprites;
 
 constexpr double kW = 1280, kH = 720;
@@ -62,11 +63,6 @@ struct PauseMenu : test_game::HeadlessGame {
     frame();
     eng::input().feed_pointer_up(0, x, y);
     return frame();
-  }
-  static bool has_text(const std::vector<eng::DrawRecord>& log, const std::string& text) {
-    for (const auto& r : log)
-      if (r.prim == "text" && r.text == text) return true;
-    return false;
   }
   // The spr_menu_button image drawn nearest to x on the toggle line.
   static int toggle_image(const std::vector<eng::DrawRecord>& log, double x) {
