@@ -129,6 +129,14 @@ TEST_F(FurnitureScreens, SleepHealsToTheCapClosesAtOnceAndRunsTheClockOn) {
   EXPECT_EQ(p.pause, 0);
   EXPECT_EQ(p.Telect, 0);
   EXPECT_EQ(p.timerPause, 2);  // no advert count
+  // The veil holds the player still while it fades by a twentieth a frame.
+  auto log = test_gui::frame([&] { bed_sleep_veil(p); });
+  EXPECT_TRUE(has_text(log, "Sleep"));
+  EXPECT_EQ(p.canWalk, 0);
+  EXPECT_DOUBLE_EQ(piece<BedStandin>().alBlack, 1.9);
+  for (int k = 0; k < 60; ++k) test_gui::frame([&] { bed_sleep_veil(p); });
+  EXPECT_EQ(p.canWalk, 1);
+  EXPECT_TRUE(test_gui::frame([&] { bed_sleep_veil(p); }).empty());
   DayLight light;
   constexpr int kSteps = 300;
   for (int k = 0; k < kSteps; ++k) clock_step(light, false, false);
