@@ -43,7 +43,7 @@ const Row kRows[] = {
     {kSprPpButton, false, 2, false},   {kSprButtonArrow, false, 2, false}, {kSprButtonUse, false, 2, false},
     {kSprCrafting, false, 2, false},   {kSprTabIcons, false, 1, false},   {kSprPause, false, 1, false},
     {kSprFaces, false, 1, false},      {kSprSave, false, 1, false},       {kSprSaveSlot, false, 2, false},
-    {kSprStatIco, false, 1, false},
+    {kSprStatIco, false, 1, false},    {kSprMath, false, 1, false},
 };
 
 constexpr int kGap = 6, kMaxWidth = 1800;
