@@ -106,7 +106,8 @@ int main(int argc, char** argv) {
   } families[] = {{"hud", screen_art::register_hud_art},
                   {"buttons", screen_art::register_button_art},
                   {"loading", screen_art::register_loading_art},
-                  {"icons", screen_art::register_icon_art}};
+                  {"icons", screen_art::register_icon_art},
+                  {"trade", screen_art::register_trade_art}};
   double total = 0;
   for (const auto& f : families) {
     const auto t0 = std::chrono::steady_clock::now();
