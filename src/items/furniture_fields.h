@@ -7,6 +7,8 @@ struct ChairFields {
   double r = 0;  // turn about the vertical axis in degrees; the rotate button adds 90, never wrapped
 };
 
+inline constexpr int kBedColours = 4;
+
 struct BedFields {
   int t = 0;          // colour 0 to 3; user event 10 re-textures the bed from it
   double alBlack = 0; // the sleep veil's alpha: 2 when slept in, then fading

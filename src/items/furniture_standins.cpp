@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kBedColours = 4;
 constexpr double kVeilShown = 0.1, kVeilFade = 20, kVeilTextScale = 3;
 
 // Take-back without the dropped item, which comes with the pieces.

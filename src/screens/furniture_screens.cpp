@@ -27,7 +27,6 @@ constexpr double kPopUpBusy = 0.2;
 
 // spr_faces glyphs of the actions.
 constexpr int kFaceTurn = 13, kFaceSleep = 15, kFaceColour = 16, kFaceUnlocked = 18;
-constexpr int kBedColours = 4;
 constexpr double kSleepDayspeed = 1.5, kSleepHeal = 30, kSleepVeil = 2;
 
 // blocks images of the pieces.
