@@ -118,7 +118,7 @@ void run_report_step(ObjPlayer& p) {
 }
 
 void run_report_game_end(const ObjPlayer& p) {
-  PlayerExitPosition at{p.x, p.y, p.z, {}, {}};
+  PlayerExitPosition at{p.x, p.y, p.z, {}, {}, {}};
   for (int i = 0; i < kHotbarUsed; ++i) {
     const size_t c = static_cast<size_t>(i);
     if (i > 0) at.hotbar += ' ';
