@@ -15,6 +15,8 @@
 #include "items/item_sheet_room.h"
 #include "items/station_standins.h"
 #include "story/npc_standins.h"
+#include "items/furniture_standins.h"
+#include "story/trader_standins.h"
 #include "kinds.h"
 #include "world/world_textures.h"
 #include "world/terrain_create.h"
@@ -23,10 +25,7 @@ void register_game_options(eng::OptionParser& parser) { register_level_options(p
 
 std::string game_start_room(const eng::RunOptions& options) { return start_room(options); }
 
-void register_game(const eng::RunOptions& options) {
-  if (enters_level_directly(options)) apply_level_options(level_options());
-
-  // Art: generated once by the engine after set-up.
+void register_game_art() {
   register_world_textures();
   register_item_sprites();
   register_terrain_picture();
@@ -36,6 +35,12 @@ void register_game(const eng::RunOptions& options) {
   register_menu_art();
   register_humanoid_art();
   register_play_art();
+}
+
+void register_game(const eng::RunOptions& options) {
+  if (enters_level_directly(options)) apply_level_options(level_options());
+
+  register_game_art();  // generated once by the engine after set-up
 
   // Kinds: families first, then the kinds that have their behaviour, then stand-ins for the rest.
   register_game_families();
@@ -43,6 +48,8 @@ void register_game(const eng::RunOptions& options) {
   register_world_items();  // the drop kind with its behaviour, loose items, quest pick-ups, debris
   register_station_standins();
   register_npc_standins();
+  register_furniture_standins();
+  register_trader_standins();
   register_front_kinds();
   register_placeholder_kinds();
 

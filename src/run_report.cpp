@@ -3,7 +3,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "items/furniture_fields.h"
 #include "items/inventory.h"
+#include "engine/font.h"
+#include "global.h"
+#include "story/trader_fields.h"
 #include "player/obj_player.h"
 #include "player/saves.h"
 #include "kinds.h"
@@ -17,6 +21,36 @@ namespace {
 
 long steps_since_start = 0;
 int room_starts = 0;  // game room starts of this run
+
+std::string bag_line(const ObjPlayer& p) {
+  int cells = 0;
+  long long items = 0;
+  for (int i = 0; i < kBagUsed; ++i)
+    if (p.cCnt[size_t(i)] > 0) ++cells, items += p.cCnt[size_t(i)];
+  return "bag " + std::to_string(cells) + " " + std::to_string(items);
+}
+
+std::string clock_line() {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "clock %.1f %.1f %.1f", global.Time, global.Health, global.Endurance);
+  return buf;
+}
+
+std::string open_line(const ObjPlayer& p) {
+  const eng::Instance* in = eng::find(p.objRotate);
+  std::string line = "open " + std::to_string(p.workMode) + " " + std::to_string(in ? in->kind() : -1);
+  auto add = [&](const char* name, double v) { line += std::string(" ") + name + "=" + eng::num_to_text(v); };
+  if (in) {
+    add("x", in->x);
+    add("y", in->y);
+  }
+  if (const auto* f = dynamic_cast<const ChairFields*>(in)) add("r", f->r);
+  if (const auto* f = dynamic_cast<const BedFields*>(in)) add("t", f->t);
+  if (const auto* f = dynamic_cast<const TrapFields*>(in)) add("lock", f->lock);
+  if (const auto* f = dynamic_cast<const BagCells*>(in)) add("chest", f->cell);
+  if (const auto* f = dynamic_cast<const TraderFields*>(in)) add("price", f->bartPrice);
+  return line;
+}
 
 }  // namespace
 
@@ -55,6 +89,7 @@ void open_screen_as_prompt(ObjPlayer& p, int mode, int page) {
   p.workMode = mode;
   p.alTelectMode = page;
   p.Telect = 1;
+  if (const auto* chest = dynamic_cast<const ChestFields*>(best)) p.objRotatechst = chest->chst;
 }
 
 std::optional<PlayerExitPosition>& player_exit_position() {
@@ -79,6 +114,7 @@ void print_player_exit_line() {
   std::printf("hotbar %s\n", p.hotbar.c_str());
   for (const auto& c : p.cells) std::printf("cell %d %d %d %d\n", c[0], c[1], c[2], c[3]);
   std::printf("room starts %d\n", room_starts);
+  for (const std::string& line : p.lines) std::printf("%s\n", line.c_str());
   std::fflush(stdout);
 }
 
@@ -96,7 +132,7 @@ void run_report_step(ObjPlayer& p) {
 }
 
 void run_report_game_end(const ObjPlayer& p) {
-  PlayerExitPosition at{p.x, p.y, p.z, {}, {}};
+  PlayerExitPosition at{p.x, p.y, p.z, {}, {}, {}};
   for (int i = 0; i < kHotbarUsed; ++i) {
     const size_t c = static_cast<size_t>(i);
     if (i > 0) at.hotbar += ' ';
@@ -104,5 +140,6 @@ void run_report_game_end(const ObjPlayer& p) {
   }
   for (const auto& cell : exit_cell_probes())
     at.cells.push_back({cell[0], cell[1], cell[2], cell_kind(cell[0], cell[1], cell[2])});
+  at.lines = {bag_line(p), clock_line(), open_line(p)};
   player_exit_position() = at;
 }

@@ -7,6 +7,10 @@
 //   hotbar S:I:C ...      sheet, image and count of the six hotbar cells
 //   cell X Y Z K          one line per probed cell (--probe-cells) and its kind
 //   room starts N         how often the game room started in the run
+//   bag CELLS ITEMS       filled bag cells and the items in them
+//   clock T H E           the day clock, global.Health and global.Endurance
+//   open W K F=V ...      workMode, the kind of objRotate (-1 none) and the fields of its screen
+//                         that it carries (x, y, r, t, lock, chest cells, price)
 // The options are registered with the game room's (game_rooms.h); the player calls the hooks below
 // at its room start, step and game end.
 #include <array>
@@ -41,6 +45,7 @@ struct PlayerExitPosition {
   double x, y, z;
   std::string hotbar;                     // "spr:img:cnt" of the six hotbar cells, blank-separated
   std::vector<std::array<int, 4>> cells;  // probed cells and their kinds
+  std::vector<std::string> lines;         // the bag, clock and open lines
 };
 std::vector<std::array<int, 3>>& exit_cell_probes();
 std::optional<PlayerExitPosition>& player_exit_position();

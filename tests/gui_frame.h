@@ -1,6 +1,6 @@
 #pragma once
 // Screen and widget tests on the null renderer: one GUI frame of widgets with what it drew, the plays
-// of a sound in the null audio log, and the sprites of one number in a draw log.
+// of a sound in the null audio log, and the sprites of one number or a text in a draw log.
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,6 +36,13 @@ inline std::vector<eng::DrawRecord> sprites(const std::vector<eng::DrawRecord>& 
   for (const auto& r : log)
     if (r.prim == "sprite" && r.tex.index == spr) out.push_back(r);
   return out;
+}
+
+// Whether the log holds a text draw of exactly `text`.
+inline bool has_text(const std::vector<eng::DrawRecord>& log, const std::string& text) {
+  for (const auto& r : log)
+    if (r.prim == "text" && r.text == text) return true;
+  return false;
 }
 
 }  // namespace test_gui

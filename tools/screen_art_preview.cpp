@@ -43,7 +43,7 @@ const Row kRows[] = {
     {kSprPpButton, false, 2, false},   {kSprButtonArrow, false, 2, false}, {kSprButtonUse, false, 2, false},
     {kSprCrafting, false, 2, false},   {kSprTabIcons, false, 1, false},   {kSprPause, false, 1, false},
     {kSprFaces, false, 1, false},      {kSprSave, false, 1, false},       {kSprSaveSlot, false, 2, false},
-    {kSprStatIco, false, 1, false},
+    {kSprStatIco, false, 1, false},    {kSprMath, false, 1, false},
 };
 
 constexpr int kGap = 6, kMaxWidth = 1800;
@@ -106,7 +106,8 @@ int main(int argc, char** argv) {
   } families[] = {{"hud", screen_art::register_hud_art},
                   {"buttons", screen_art::register_button_art},
                   {"loading", screen_art::register_loading_art},
-                  {"icons", screen_art::register_icon_art}};
+                  {"icons", screen_art::register_icon_art},
+                  {"trade", screen_art::register_trade_art}};
   double total = 0;
   for (const auto& f : families) {
     const auto t0 = std::chrono::steady_clock::now();

@@ -34,6 +34,7 @@ struct Registry {
   std::unordered_map<std::string, int> background_names;
   std::map<int, SpriteGen> sprite_gens;
   std::map<int, BackgroundGen> background_gens;
+  std::vector<std::string> clashes;  // "sprite N: OLD, NEW" for a number given to two names
   std::set<int> missing_sprites, missing_backgrounds;
   int next_dynamic = kFirstDynamicSprite;
   uint64_t revision = 1;
@@ -195,7 +196,10 @@ SpriteDef centred_sprite(std::vector<Image> frames) {
 }
 
 void register_sprite_generator(int number, std::string name, std::function<SpriteDef()> fn) {
-  reg().sprite_gens[number] = SpriteGen{std::move(name), std::move(fn), false};
+  Registry& r = reg();
+  if (auto it = r.sprite_gens.find(number); it != r.sprite_gens.end() && it->second.name != name)
+    r.clashes.push_back("sprite " + std::to_string(number) + ": " + it->second.name + ", " + name);
+  r.sprite_gens[number] = SpriteGen{std::move(name), std::move(fn), false};
 }
 
 // ---- backgrounds ----
@@ -257,7 +261,10 @@ const Image& background_image(int bg) {
 }
 
 void register_background_generator(int number, std::string name, std::function<Image()> fn) {
-  reg().background_gens[number] = BackgroundGen{std::move(name), std::move(fn), false};
+  Registry& r = reg();
+  if (auto it = r.background_gens.find(number); it != r.background_gens.end() && it->second.name != name)
+    r.clashes.push_back("background " + std::to_string(number) + ": " + it->second.name + ", " + name);
+  r.background_gens[number] = BackgroundGen{std::move(name), std::move(fn), false};
 }
 
 // ---- all ----
@@ -338,6 +345,8 @@ void assets_run_generators() {
     background_add(number, g.name, g.fn ? g.fn() : Image{});
   }
 }
+
+const std::vector<std::string>& generator_clashes() { return reg().clashes; }
 
 void assets_clear() {
   Registry& r = reg();

@@ -82,6 +82,9 @@ void register_background_generator(int number, std::string name, std::function<I
 int assets_load_manifest(const std::string& dir, const std::string& file = "assets.txt");
 // Runs each registered generator once, in number order.
 void assets_run_generators();
+// Generators registered for a number another name already had ("sprite N: OLD, NEW"), since the
+// last assets_clear(): the later one replaced the earlier.
+const std::vector<std::string>& generator_clashes();
 // Forgets every asset and generator (tests).
 void assets_clear();
 // Lets the runtime read frame counts and collision boxes.

@@ -48,6 +48,14 @@ void stroke(Image& img, double x0, double y0, double x1, double y1, double r, Rg
   for (int i = 0; i <= n; ++i) img.disc(x0 + (x1 - x0) * i / n, y0 + (y1 - y0) * i / n, r, c);
 }
 
+// A triangle pointing right, from x0 (half-height h) to its tip at x1, on the line y = 23.
+void play_triangle(Image& img, double x0, double x1, double h, Rgba c) {
+  for (double x = x0; x <= x1; x += 0.5) {
+    const double half = h * (x1 - x) / (x1 - x0);
+    stroke(img, x, 23 - half, x, 23 + half, 0.8, c);
+  }
+}
+
 // A small cloud of blocks (pixelated) or of discs (smooth).
 void cloud(Image& img, double cx, double cy, double s, bool blocky, Rgba c) {
   if (blocky) {
@@ -230,6 +238,24 @@ std::vector<Image> menu_button_frames() {
     f[12].disc(cx, 23, 4.5, white);
     f[12].circle(cx, 23, 7.5, white);
   }
+  // The pause menu: 0 settings (a cog), 1 play (a triangle), 7 resume (a play arrow), 8 back to the
+  // menu (a house).
+  f[0] = round_button(rgba(0x7F8C8D));
+  f[0].disc(24, 23, 11, white);
+  for (int k = 0; k < 8; ++k) {
+    const double a = k * 3.14159265 / 4;
+    f[0].disc(24 + 12 * std::cos(a), 23 + 12 * std::sin(a), 3.5, white);
+  }
+  f[0].disc(24, 23, 5, rgba(0x7F8C8D));
+  f[1] = round_button(rgba(0x3FA34D));
+  play_triangle(f[1], 18, 33, 9, white);
+  f[7] = round_button(rgba(0x27AE60));
+  play_triangle(f[7], 19, 31, 8, white);
+  f[8] = round_button(rgba(0xC0392B));
+  stroke(f[8], 14, 23, 24, 13, 2, white);
+  stroke(f[8], 24, 13, 34, 23, 2, white);
+  f[8].rect(17, 23, 14, 10, white);
+  f[8].rect(22, 27, 4, 6, rgba(0xC0392B));
   // 15 sky HD (smooth cloud and sun), 16 pixelated, 17 off.
   for (int k = 15; k <= 17; ++k) f[size_t(k)] = round_button(rgba(0x5DADE2));
   f[15].disc(30, 17, 6, rgba(0xF7DC6F));

@@ -16,8 +16,9 @@ inline constexpr int kSprPopPart = 323;     // "spr_pop_part": the frame of the 
 inline constexpr int kSprMenuButton = 324;  // "spr_menu_button": round buttons and icons, 18 images (below)
 inline constexpr int kSprMenuLine = 325;    // "spr_menu_line": a slider's bar, 600 long
 
-// spr_menu_button images: 4 off, 5 on, 6 the slider knob, 11 single tap, 12 double tap, 15 sky HD,
-// 16 sky pixel, 17 sky off; the rest plain round buttons until their screens land.
+// spr_menu_button images: 0 settings, 1 play, 4 off, 5 on, 6 the slider knob, 7 resume, 8 back to the
+// menu, 11 single tap, 12 double tap, 15 sky HD, 16 sky pixel, 17 sky off; the rest plain round
+// buttons until their screens land.
 inline constexpr int kMenuButtonImages = 18;
 inline constexpr int kMenuItemsImages = 3;
 inline constexpr int kMenuLineLength = 600;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/audio.h"
@@ -124,7 +125,12 @@ void FrameRateStats::run_frame_rate_overlay(double reset_above, double real, dou
   constexpr eng::Colour kGreen = eng::rgb(0, 255, 0), kRed = eng::rgb(255, 0, 0);
   auto text = [](double v) { return eng::num_to_text(v); };
   // The real rate and its statistics: one decimal below 100, whole above.
-  auto rate = [](double v) { return eng::num_to_text(std::abs(v) < 100 ? std::round(v * 10) / 10 : std::round(v)); };
+  auto rate = [](double v) {
+    if (!std::isfinite(v) || std::abs(v) >= 100) return eng::num_to_text(std::round(v));
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", v);
+    return std::string(buf);
+  };
   draw_shadow_text(W / 1.5, 30 * d, text(achieved), 2 * d, kGreen, 1);
   if (global.Snow != 2) return;
   const std::array<const char*, 3> labels = {"min", "max", "avg"};

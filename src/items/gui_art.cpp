@@ -78,6 +78,15 @@ Image button_frame(bool selected) {
   return img;
 }
 
+// The pause menu's large tile: a blue-grey panel with a light rim, over the plain frame.
+Image pause_tile() {
+  Image img(kCellSize, kCellSize);
+  round_box(img, 0, 0, kCellSize, kCellSize, 6, rgba(0x08080C, 0.9));
+  round_box_v(img, 1, 1, kCellSize - 2, kCellSize - 2, 5, rgba(0x8FB4D8), rgba(0x2E4A6A));
+  round_box_v(img, 3, 3, kCellSize - 6, kCellSize - 6, 3, rgba(0x3C5C80, 0.95), rgba(0x1E3048, 0.95));
+  return img;
+}
+
 // The inventory button: a bag in a hotbar cell.
 Image inventory_button() {
   Image img = cell_frame(0.6);
@@ -218,6 +227,7 @@ std::vector<eng::Image> crafting_frames() {
   frames[2] = selection_frame(rgba(0xFFCC33), rgba(0xFFF4B0), false);
   frames[3] = button_frame(false);
   frames[4] = button_frame(true);
+  frames[1] = pause_tile();
   frames[6] = cell_frame(0.6);
   frames[10] = inventory_button();
   frames[7] = selection_frame(rgba(0x4CD8FF), rgba(0xD0F6FF), true);

@@ -8,9 +8,9 @@
 #include "engine/image.h"
 #include "engine/synth.h"
 
-// "spr_crafting", 36x36: 0 the cell or recipe frame, 2 the selection frame of whole-stack mode, 3 a
-// button frame, 4 a selected button frame, 6 the HUD's hotbar cell, 7 the selection frame of one-item
-// mode, 10 the HUD's inventory button (1, 5, 8, 9 plain frames).
+// "spr_crafting", 36x36: 0 the cell or recipe frame, 1 the pause menu's large tile, 2 the selection
+// frame of whole-stack mode, 3 a button frame, 4 a selected button frame, 6 the HUD's hotbar cell, 7
+// the selection frame of one-item mode, 10 the HUD's inventory button (5, 8, 9 plain frames).
 inline constexpr int kSprCrafting = 200;
 // "spr_armor_cell", 40x40: 0-3 the silhouettes of helmet, body, pants and boots (image 1 is also the
 // armour badge), 4 the quiver's arrow.

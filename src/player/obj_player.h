@@ -28,6 +28,7 @@
 #include "player/saves.h"
 #include "player/weapon_standin.h"
 #include "items/craft_fields.h"
+#include "screens/fps_overlay.h"
 #include "screens/hud_fields.h"
 #include "screens/hud_toast.h"
 #include "screens/screen_frame.h"
@@ -94,6 +95,7 @@ struct ObjPlayer : GameObject,
                    SaveFields,
                    CraftFields,
                    HudFields,
+                   PlayerFrameRate,
                    ScreenFrameFields {
   std::array<int, kVirtualKeyCount> vkeys{};  // handles of the virtual keys of this room
   eng::TextWriter levelFile;                  // level.txt, with --developer only

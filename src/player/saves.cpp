@@ -298,6 +298,13 @@ bool write_profile(const InventoryPanels& panels, bool with_look) {
   return ini.close();
 }
 
+bool write_resume_profile(const InventoryPanels& panels) {
+  eng::Ini ini(Root::Save, global.iniFile);
+  write_settings(ini, {"ViewDistance", "Snow", "Autojump", "Senc", "Keys"});
+  write_panels(ini, panels, false);
+  return ini.close();
+}
+
 bool write_achievement(int id) {
   if (id < 0 || id >= int(global.eqoint.size())) return false;
   eng::Ini ini(Root::Save, global.iniFile);

@@ -63,6 +63,8 @@ void read_profile_look();
 // Room end and menu end: the settings, the counters, every panel cell (hotbar 0 to 7) and, for the
 // menu, the look.
 bool write_profile(const InventoryPanels& panels, bool with_look);
+// The pause menu's Resume: five settings (neither the tap mode nor the sky) and every stored panel cell.
+bool write_resume_profile(const InventoryPanels& panels);
 // "eqoint" + id at once (SetAchieve's write).
 bool write_achievement(int id);
 // User event 8: the start position globals from the player, then five settings and the panels

@@ -7,19 +7,15 @@
 #include "global.h"
 #include "player/obj_player.h"
 #include "screens/death_overlay.h"
+#include "screens/fps_overlay.h"
 #include "screens/hud_buttons.h"
 #include "screens/hud_draw.h"
 #include "screens/hud_status.h"
 #include "screens/move_stick.h"
+#include "screens/pause_menu.h"
 #include "screens/screen_frame.h"
 #include "screens/survival_drain.h"
 #include "screens/water_tint.h"
-
-namespace {
-
-constexpr double kMenuDim = 0.5, kMenuTapReady = 0.5;
-
-}  // namespace
 
 std::vector<GuiHook>& after_hud_hooks() {
   static std::vector<GuiHook> hooks;
@@ -46,25 +42,6 @@ void hud_block(ObjPlayer& p) {
   death_overlay(p);
 }
 
-void pause_menu_standin(ObjPlayer& p) {
-  p.menuAlpha += (p.menuShow - p.menuAlpha) / 5;
-  p.settingsAlpha += (p.settingsA - p.settingsAlpha) / 5;
-  p.playAlpha += (p.playA - p.playAlpha) / 5;
-  if (p.menuAlpha <= 0.1) return;
-  eng::Gfx& g = eng::gfx();
-  g.set_colour(eng::kBlack);
-  g.set_alpha(std::min(1.0, kMenuDim * p.menuAlpha));
-  g.draw_rect(0, 0, p.screenw, p.screenh);
-  g.set_colour(eng::kWhite);
-  g.set_alpha(1);
-  if (p.menuShow != 1 || p.menuAlpha <= kMenuTapReady || p.alarm_get(kCloseAlarm) > 0) return;
-  for (int d = 0; d < eng::Input::kDevices; ++d)
-    if (eng::input().device_pressed(d)) {
-      p.alarm_set(kCloseAlarm, 2);
-      break;
-    }
-}
-
 void gui_pass(ObjPlayer& p) {
   eng::Gfx& g = eng::gfx();
   move_stick(p);                                           // 1
@@ -78,10 +55,8 @@ void gui_pass(ObjPlayer& p) {
   ease_screen_fields(p);                                   // 6
   g.set_interpolation(false);                              // 7
   work_screens(p);                                         // 8
-  g.set_halign(eng::HAlign::Centre);                       // 9
-  g.set_valign(eng::VAlign::Middle);
-  pause_menu_standin(p);
-  // 10: the frame-rate statistics and overlay come here.
+  pause_menu(p);                                           // 9
+  frame_rate_overlay(p);                                   // 10
   g.set_halign(eng::HAlign::Left);
   g.set_valign(eng::VAlign::Top);
 }

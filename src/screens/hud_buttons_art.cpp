@@ -131,7 +131,7 @@ Image turntable_button() {
 // The look screen's walk toggle: two footprints, one ahead of the other.
 Image walk_button() {
   Image img = round_plate(0.45);
-  for (const auto [x, y] : {std::pair{19.0, 28.0}, {29.0, 19.0}}) {
+  for (const auto& [x, y] : {std::pair{19.0, 28.0}, {29.0, 19.0}}) {
     img.disc(x, y, 4.5, rgba(0xFFFFFF));
     img.disc(x, y + 7, 3, rgba(0xFFFFFF));
   }

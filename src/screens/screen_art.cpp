@@ -11,4 +11,5 @@ void register_screen_art() {
   screen_art::register_loading_art();
   screen_art::register_icon_art();
   screen_art::register_map_art();
+  screen_art::register_trade_art();
 }

@@ -35,11 +35,13 @@ inline constexpr int kSprButtonUse = 250;     // "spr_button_use": 0 hand, 1 axe
 
 // Screen sprites.
 inline constexpr int kSprPause = 251;         // "spr_pause": 0 a pause glyph, 1 the close glyph
-inline constexpr int kSprFaces = 44;          // "spr_faces": 25 faces and tab icons; 1 travel, 14 take back, 21 barter, 22 talk,
+inline constexpr int kSprFaces = 44;          // "spr_faces": 25 faces and glyphs; 1 travel, 13 turn, 14 take back, 15 sleep,
+                                              // 16 colour, 18 unlocked, 19 locked, 20 cauldron, 21 barter, 22 talk,
                                               // 23 a dragon, 24 the mine spider
 inline constexpr int kSprSave = 253;          // "spr_save": the save tab's icon
 inline constexpr int kSprSaveSlot = 254;      // "spr_save_slot": 0 an empty row, 1 a used row (168 x 36)
 inline constexpr int kSprStatIco = 255;       // "spr_stat_ico": 0 armour, 1 attack
+inline constexpr int kSprMath = 270;          // "spr_math": the trade screen's 0 haggle (dice), 1 plus one
 
 inline constexpr int kHeartImages = 9;
 inline constexpr int kBossImages = 4;
@@ -55,6 +57,7 @@ inline constexpr int kButtonUseImages = 4;
 inline constexpr int kPauseImages = 2;
 inline constexpr int kSaveSlotImages = 2;
 inline constexpr int kStatIcoImages = 2;
+inline constexpr int kMathImages = 2;
 
 // Backgrounds (full-screen vignettes, 48 x 32 with a clear centre).
 inline constexpr int kBgVign = 46;            // "vign"
@@ -65,6 +68,7 @@ inline constexpr int kSndUnderwater = 240;    // "sfx_underwater", looped
 inline constexpr int kSndAir = 241;           // "sfx_air"
 inline constexpr int kSndAirLong = 242;       // "sfx_air_long"
 inline constexpr int kSndSplash1 = 243;       // "sfxSplash1"
+inline constexpr int kSndAlmaz = 249;         // "sfx_almaz": a bright chime, haggling (and the shop)
 // "sfxWeapon" (recipe buttons and save rows) is kSndWeapon of items/gui_art.h.
 
 void register_screen_art();

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr double kButtonHalf = 54;  // box half-size, in w
-constexpr double kFrameScale = 3;   // spr_crafting at 3w
 constexpr double kFaceIcon = 2;
 constexpr int kClosePriority = 2;
 constexpr int kTakeBackEvent = 5;
@@ -56,7 +54,7 @@ bool family_button(const ObjPlayer& p, const FamilyButton& b, bool may_act) {
   const double w = p.scr_scale;
   const ScreenPoint at = screen_point(b.dx, b.dy);
   const double x = at.x - screen_slide(b.fade);
-  g.draw_sprite_ext(kSprCrafting, b.frame, x, at.y, kFrameScale * w, kFrameScale * w, 0, eng::kWhite, b.fade);
+  g.draw_sprite_ext(kSprCrafting, b.frame, x, at.y, kButtonFrameScale * w, kButtonFrameScale * w, 0, eng::kWhite, b.fade);
   const GuiPointer ptr = gui_pointer();
   const bool over = in_box(ptr, at.x, at.y, kButtonHalf * w);
   const double icon = b.icon_scale * w;
@@ -83,12 +81,20 @@ void TexDrawGoto(ObjPlayer& p, double dx, double dy, int mode, int spr, int img)
 }
 
 void TexDrawClose(ObjPlayer& p, double dx, double dy) {
-  if (!family_button(p, {p.alTelect, dx, dy, kFramePlain, kSprPause, kCloseGlyph, kButtonIcon}, p.mapShow == 0)) return;
+  if (family_button(p, {p.alTelect, dx, dy, kFramePlain, kSprPause, kCloseGlyph, kButtonIcon}, p.mapShow == 0))
+    close_screen_counted(p);
+}
+
+void count_toward_advert(ObjPlayer& p) {
   p.timerPause -= 1;
   if (p.timerPause < 1) {
     eng::services().ad_show();
     p.timerPause = 2;
   }
+}
+
+void close_screen_counted(ObjPlayer& p) {
+  count_toward_advert(p);
   screen_click();
   p.alarm_set(kCloseAlarm, 2);
 }

@@ -29,8 +29,10 @@ struct FamilyButton {
 bool family_button(const ObjPlayer& p, const FamilyButton& b, bool may_act);
 
 // spr_crafting images of the family and the icon scale of most of its buttons (in w).
-inline constexpr int kFramePlain = 3, kFrameSelected = 4;
+inline constexpr int kFrameRecipe = 0, kFramePlain = 3, kFrameSelected = 4;
 inline constexpr double kButtonIcon = 1.5;
+inline constexpr double kButtonHalf = 54;        // box half-size, in w
+inline constexpr double kButtonFrameScale = 3;   // spr_crafting at 3w
 inline constexpr int kCloseGlyph = 1;  // of spr_pause
 
 // The button column of every screen, in units of w from the centre.
@@ -48,6 +50,11 @@ void TexDrawDestruct(ObjPlayer& p, double dx, double dy);
 int take_back_kind(int workMode);
 // Whether take-back may act: objRotate names a live instance of take_back_kind(workMode).
 bool take_back_ready(const ObjPlayer& p);
+
+// The close of TexDrawClose without its button: count_toward_advert, sfx_click, alarm 11 = 2.
+void close_screen_counted(ObjPlayer& p);
+// timerPause - 1; below 1 an interstitial advert and back to 2 (shared with the pause menu's Resume).
+void count_toward_advert(ObjPlayer& p);
 
 // sfx_click at the buttons' priority.
 void screen_click();

@@ -3,8 +3,11 @@
 #include "engine/gfx_renderer.h"
 #include "items/craft_fields.h"
 #include "player/obj_player.h"
+#include "screens/chest_screen.h"
+#include "screens/furniture_screens.h"
 #include "screens/inventory_screen.h"
 #include "screens/oven_screen.h"
+#include "screens/trade_screen.h"
 #include "screens/screen_buttons.h"
 #include "screens/travel_screen.h"
 #include "screens/work_modes.h"
@@ -22,22 +25,21 @@ struct ScreenEntry {
   int workMode;
   void (*run)(ObjPlayer&);
 };
-void bare(ObjPlayer& p) { bare_screen(p, p.workMode != kScreenChest); }  // the chest hosts no craft pop-up
 constexpr ScreenEntry kScreens[] = {
     {kScreenInventory, inventory_screen},
     {kScreenWorkbench, workbench_screen},
     {kScreenOven, oven_screen},
     {kScreenMagicBench, magicbench_screen},
     {kScreenTravel, travel_screen},
-    {kScreenTable, bare},
-    {kScreenChair, bare},
-    {kScreenBedPart, bare},
-    {kScreenBed, bare},
-    {kScreenFence, bare},
-    {kScreenTrap, bare},
-    {kScreenBarter, bare},
-    {kScreenChest, bare},
-    {kScreenCauldron, bare},
+    {kScreenTable, furniture_screen},
+    {kScreenChair, furniture_screen},
+    {kScreenBedPart, furniture_screen},
+    {kScreenBed, furniture_screen},
+    {kScreenFence, furniture_screen},
+    {kScreenTrap, furniture_screen},
+    {kScreenBarter, trade_screen},
+    {kScreenChest, chest_screen},
+    {kScreenCauldron, cauldron_screen},
 };
 
 // The thresholds of each page: drawn while lo < m < hi.

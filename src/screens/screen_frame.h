@@ -22,6 +22,7 @@ struct ScreenFrameFields {
   double mapAlpha = 0;  // the map overlay's fade, eased toward mapShow
   double mapAdd = 0;    // the map page's animation counter, + 10 a drawn frame
   int mapSpr = -1;      // the map picture of the current opening, -1 before the first
+  int objRotatechst = 0;  // the open chest's kind, copied by its prompt: 0 plain, 1 dragon
 };
 
 // Runs the screen chosen by p.workMode for this frame.

@@ -178,7 +178,9 @@ std::vector<Image> face_sheet() {
   constexpr int kGoldCoin = 9;
   std::vector<Image> frames;
   for (int n = 0; n < kFacesImages; ++n) {
-    const Image icon = n == kTravel     ? dragon_head(0x4E9A34, true)
+    const std::optional<Image> glyph = screen_art::screen_face_glyph(n);
+    const Image icon = glyph            ? *glyph
+                       : n == kTravel   ? dragon_head(0x4E9A34, true)
                        : n == kTakeBack ? take_back_glyph()
                        : n == kBarter   ? item_icon(kSheetItems, kGoldCoin)
                        : n == kTalk     ? speech_bubble()

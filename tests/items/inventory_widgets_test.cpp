@@ -395,15 +395,15 @@ TEST_F(InventoryWidgets, GuiArtIsRegisteredByName) {
   EXPECT_TRUE(eng::audio().sound_made(kSndDrink));
   EXPECT_EQ(eng::sound_index("sfxWeapon"), kSndWeapon);
   EXPECT_TRUE(eng::audio().sound_made(kSndWeapon));
-  // The selection, button, hotbar and bag frames differ from the cell frame and from each other; the
-  // rest are the cell frame.
+  // The pause tile, selection, button, hotbar and bag frames differ from the cell frame and from each
+  // other; the rest are the cell frame.
   const auto frames = crafting_frames();
-  for (const int a : {0, 2, 3, 4, 6, 7, 10})
-    for (const int b : {0, 2, 3, 4, 6, 7, 10})
+  for (const int a : {0, 1, 2, 3, 4, 6, 7, 10})
+    for (const int b : {0, 1, 2, 3, 4, 6, 7, 10})
       if (a < b) {
         EXPECT_NE(frames[a].rgba, frames[b].rgba) << a << " " << b;
       }
-  for (const int plain : {1, 5, 8, 9}) EXPECT_EQ(frames[plain].rgba, frames[0].rgba) << plain;
+  for (const int plain : {5, 8, 9}) EXPECT_EQ(frames[plain].rgba, frames[0].rgba) << plain;
 }
 
 }  // namespace

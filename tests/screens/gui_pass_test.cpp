@@ -1,5 +1,5 @@
 // The GUI pass in the game room: its order and gates (showGUI), the pause easing, the death that
-// leaves through room_menu back into `level`, the pause stand-in and the --mode option.
+// leaves through room_menu back into `level`, the pause menu's Resume and the --mode option.
 #include "screens/gui_pass.h"
 
 #include <gtest/gtest.h>
@@ -98,7 +98,7 @@ TEST_F(GuiRoom, DeathLeavesOnceForTheMenuRoomWithOneAdvert) {
   EXPECT_EQ(eng::services().calls_of("ad_show").size(), 1u);
 }
 
-TEST_F(GuiRoom, EscapePausesAndTheNextTapCloses) {
+TEST_F(GuiRoom, EscapeOpensThePauseMenuAndResumeClosesIt) {
   close_journal();
   ObjPlayer& p = player();
   eng::input().feed_key(eng::key::Escape, true);
@@ -106,13 +106,17 @@ TEST_F(GuiRoom, EscapePausesAndTheNextTapCloses) {
   EXPECT_EQ(p.menuShow, 1);
   EXPECT_EQ(p.pause, 1);
   eng::input().feed_key(eng::key::Escape, false);
-  eng::input().feed_pointer_down(0, 600, 300);  // too soon: the menu is still fading in
+  steps(12);
+  EXPECT_GT(p.playAlpha, 0.99);
+  const double x = p.screenw - p.screenw / 4 * p.playAlpha, y = p.screenh / 2 - 200 * global.dScale;
+  eng::input().feed_pointer_down(0, 600, 300);  // a tap beside the buttons does nothing
   steps(1);
   eng::input().feed_pointer_up(0, 600, 300);
-  steps(6);
+  steps(3);
   EXPECT_EQ(p.menuShow, 1);
-  EXPECT_GT(p.menuAlpha, 0.5);
-  eng::input().feed_pointer_down(0, 600, 300);
+  eng::input().feed_pointer_down(0, x, y);
+  steps(1);
+  eng::input().feed_pointer_up(0, x, y);
   steps(4);
   EXPECT_EQ(p.menuShow, 0);
   EXPECT_EQ(p.pause, 0);

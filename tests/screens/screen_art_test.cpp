@@ -18,7 +18,7 @@ std::map<int, std::vector<eng::Image>> make_art() {
   std::map<int, std::vector<eng::Image>> out;
   for (int n : {kSprRingSegment, kSprTabIcons, kSprPortalFirst, kSprPortalFirst + 3, kSprStatBlack, kSprHeart,
                 kSprBoss, kSprCross, kSprCraftCycle, kSprBlood, kSprUnderwater, kSprLoadbar, kSprPpButton,
-                kSprButtonArrow, kSprButtonUse, kSprPause, kSprFaces, kSprSave, kSprSaveSlot, kSprStatIco})
+                kSprButtonArrow, kSprButtonUse, kSprPause, kSprFaces, kSprSave, kSprSaveSlot, kSprStatIco, kSprMath})
     if (const eng::Sprite* s = eng::sprite_get(n)) out[n] = s->frames;
   for (int bg : {kBgVign, kBgVignBlue}) out[-bg] = {eng::background_image(bg)};
   return out;
@@ -69,6 +69,7 @@ TEST_F(ScreenArt, EverySpriteHasItsNameFramesSizeAndOrigin) {
       {kSprSave, "spr_save", 1, 64, 64, kCentre, kCentre},
       {kSprSaveSlot, "spr_save_slot", kSaveSlotImages, 168, 36, kCentre, kCentre},
       {kSprStatIco, "spr_stat_ico", kStatIcoImages, 64, 64, kCentre, kCentre},
+      {kSprMath, "spr_math", kMathImages, 64, 64, kCentre, kCentre},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -137,7 +138,7 @@ bool all_differ(const std::vector<eng::Image>& imgs) {
 
 TEST_F(ScreenArt, PicturesOfOneSheetDifferFromEachOther) {
   for (int n : {kSprLoadbar, kSprHeart, kSprBoss, kSprBlood, kSprFaces, kSprTabIcons, kSprPpButton, kSprButtonArrow,
-                kSprButtonUse, kSprPause, kSprSaveSlot, kSprStatIco, kSprUnderwater, kSprPortalFirst})
+                kSprButtonUse, kSprPause, kSprSaveSlot, kSprStatIco, kSprMath, kSprUnderwater, kSprPortalFirst})
     EXPECT_TRUE(all_differ(frames(n))) << n;
 }
 
@@ -175,7 +176,8 @@ TEST_F(ScreenArt, SoundsAreRegisteredByName) {
                                                 {kSndAir, "sfx_air"},
                                                 {kSndAirLong, "sfx_air_long"},
                                                 {kSndSplash1, "sfxSplash1"},
-                                                {kSndWeapon, "sfxWeapon"}};
+                                                {kSndWeapon, "sfxWeapon"},
+                                                {kSndAlmaz, "sfx_almaz"}};
   for (const auto& [number, name] : sounds) {
     EXPECT_EQ(eng::sound_index(name), number) << name;
     EXPECT_TRUE(eng::audio().sound_made(number)) << name;

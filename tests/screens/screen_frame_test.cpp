@@ -28,6 +28,7 @@
 #include "screens/save_tab.h"
 #include "screens/screen_art.h"
 #include "screens/screen_buttons.h"
+#include "screens/work_modes.h"
 
 namespace {
 
@@ -124,7 +125,8 @@ TEST_F(ScreenFrame, EveryWorkModeButFiveThirteenAndFourteenRunsTheFrame) {
     ASSERT_FALSE(log.empty()) << mode;
     EXPECT_EQ(log[0].prim, "rect") << mode;
     EXPECT_NEAR(log[0].alpha, 0.85 * 0.2, 1e-9) << mode;
-    EXPECT_EQ(sprites(log, kSprPause).size(), 1u) << mode;  // the close button, on every screen
+    // The close button, on every screen but the trap's, which shows its widgets only with its trap.
+    EXPECT_EQ(sprites(log, kSprPause).size(), mode == kScreenTrap ? 0u : 1u) << mode;
   }
 }
 
