@@ -4,6 +4,7 @@
 #include "frontend/front_rooms.h"
 #include "frontend/menu_art.h"
 #include "frontend/play_art.h"
+#include "frontend/shop_art.h"
 #include "models/humanoid_art.h"
 #include "game_rooms.h"
 #include "items/item_art.h"
@@ -35,6 +36,7 @@ void register_game_art() {
   register_menu_art();
   register_humanoid_art();
   register_play_art();
+  register_shop_art();
 }
 
 void register_game(const eng::RunOptions& options) {

@@ -10,6 +10,8 @@
 #include "engine/platform.h"
 #include "engine/services.h"
 #include "frontend/menu_art.h"
+#include "frontend/menu_inventory.h"
+#include "frontend/menu_shop.h"
 #include "frontend/o_menu.h"
 #include "frontend/play_art.h"
 #include "frontend/settings_widgets.h"
@@ -82,16 +84,6 @@ bool in_rect(const GuiPointer& p, double cx, double cy, double hw, double hh) {
   return p.x > cx - hw && p.x < cx + hw && p.y > cy - hh && p.y < cy + hh;
 }
 
-void click() { eng::play(kSndClick, 2, false); }
-
-// A press on the area this frame, taken so that no later control sees it.
-bool pressed(double cx, double cy, double hw, double hh) {
-  const GuiPointer p = gui_pointer();
-  if (!p.pressed || !in_rect(p, cx, cy, hw, hh)) return false;
-  take_tap();
-  return true;
-}
-
 void draw_button(int spr, int img, double x, double y, double scale, const char* label, double label_scale,
                  eng::Colour tint, double alpha) {
   const double d = global.dScale;
@@ -133,18 +125,18 @@ bool option_columns(const Columns& c) {
       g.draw_sprite_ext(kSprPlayRadio, face, x - 70 * d, y, 1.2 * d, 1.2 * d, 0, eng::kWhite, c.alpha);
     }
     draw_shadow_text(x + (r.value < 0 ? 45 : 25) * d, y, r.label, 1.3 * d, face == 2 ? kGrey : eng::kWhite, c.alpha);
-    if (!c.live || shown_only || greyed_size || !pressed(x, y, kRowHalfW * d, kRowHalfH * d)) continue;
-    click();
+    if (!c.live || shown_only || greyed_size || !menu_press(x, y, kRowHalfW * d, kRowHalfH * d)) continue;
+    menu_click();
     v = r.value < 0 ? 1 - (v == 1 ? 1 : 0) : r.value;
   }
   const double gx = c.cx + kGoX * d, gy = c.cy + kGoY * c.spread * d;
   draw_button(kSprPopCraftMini, 0, gx, gy, kGoScale, c.go, 1.6, eng::kWhite, c.alpha);
-  return c.live && pressed(gx, gy, kGoHalfW * d, kGoHalfH * d);
+  return c.live && menu_press(gx, gy, kGoHalfW * d, kGoHalfH * d);
 }
 
 // Hands the chosen mode to the look screen.
 void open_look(OMenu& m, size_t slot) {
-  click();
+  menu_click();
   eng::services().ad_show();
   global.playModeSet = global.winiMode[slot];
   m.skinMode = 1;
@@ -155,6 +147,15 @@ bool slot_filled(int n) { return eng::file_exists(eng::Root::Save, slot_file_nam
 void ease3(double& v, double target) { v += (target - v) / 3; }
 
 }  // namespace
+
+void menu_click() { eng::play(kSndClick, 2, false); }
+
+bool menu_press(double cx, double cy, double hw, double hh) {
+  const GuiPointer p = gui_pointer();
+  if (!p.pressed || !in_rect(p, cx, cy, hw, hh)) return false;
+  take_tap();
+  return true;
+}
 
 TabWeights tab_weights(double a) { return {(2 - a) * a, (3 - a) * (a - 1), a - 2}; }
 
@@ -188,8 +189,8 @@ void MenuPlay(OMenu& m) {
   const double bx = cx + kBackX * d, by = cy + kBackY * d;
   g.draw_sprite_ext(kSprCrafting, 0, bx, by, 2 * d, 2 * d, 0, eng::kWhite, a);
   g.draw_sprite_ext(kSprPause, 1, bx, by, d, d, 0, eng::kWhite, a);
-  if (live && m.at == 0 && m.loadPop == 0 && pressed(bx, by, kBackHalf * d, kBackHalf * d)) {
-    click();
+  if (live && m.at == 0 && m.loadPop == 0 && m.playMenuPop == 0 && menu_press(bx, by, kBackHalf * d, kBackHalf * d)) {
+    menu_click();
     m.initMenuMode = 0;
   }
 
@@ -199,9 +200,10 @@ void MenuPlay(OMenu& m) {
     const bool open = m.playMenuMode == t.mode;
     g.draw_sprite_ext(kSprPlayTab, open ? 1 : 0, tx, ty, d, d, 0, eng::kWhite, a);
     draw_shadow_text(tx, ty + (open ? 3 : 0) * d, t.label, 1.6 * d, eng::kWhite, a);
-    if (!live || m.initMenuMode <= 0 || m.at != 0 || m.loadPop != 0 || !pressed(tx, ty, kTabHalfW * d, kTabHalfH * d))
+    if (!live || m.initMenuMode <= 0 || m.at != 0 || m.loadPop != 0 || m.playMenuPop != 0 ||
+        !menu_press(tx, ty, kTabHalfW * d, kTabHalfH * d))
       continue;
-    click();
+    menu_click();
     if (t.mode == 1) global.SaveSlot = 0;
     if (t.mode != 3) m.playMenuPop = 0;
     m.playMenuMode = m.playMenuMode == t.mode ? 0 : t.mode;
@@ -229,12 +231,14 @@ void MenuPlay(OMenu& m) {
       }
     }
     if (filled && live && m.initMenuMode > 0 && m.playMenuMode == 2 && m.loadPop == 0 &&
-        pressed(sx, cy + rest, kSlotHalfW * d, kSlotHalfH * d)) {
-      click();
+        menu_press(sx, cy + rest, kSlotHalfW * d, kSlotHalfH * d)) {
+      menu_click();
       global.SaveSlot = n;
       m.loadPop = 1;
     }
   }
+
+  menu_shop_tab(m, cx, cy, w.shop);
 
   if (eng::platform().developer())
     eng::platform().set_caption(std::to_string(w.new_tab) + "    " + std::to_string(w.load) + "    " +
@@ -244,6 +248,8 @@ void MenuPlay(OMenu& m) {
   ease3(m.loadPopA, m.loadPop);
   ease3(m.atm, m.at);
   MenuPlayLoadPop(m);
+  MenuPlayPop(m);
+  MenuPlayInventory(m);
 }
 
 void MenuPlayLoadPop(OMenu& m) {
@@ -268,7 +274,7 @@ void MenuPlayLoadPop(OMenu& m) {
 
   const double dx = cx + kDeleteX * d, dy = cy + kDeleteY * d;
   draw_button(kSprPopCraftMini, 0, dx, dy, kDeleteScale, "Delete#save", 1.1, eng::rgb(230, 120, 110), al);
-  if (live && pressed(dx, dy, kDeleteHalfW * d, kDeleteHalfH * d)) {
+  if (live && menu_press(dx, dy, kDeleteHalfW * d, kDeleteHalfH * d)) {
     const int n = global.SaveSlot;
     if (eng::services().show_question("Delete save slot " + std::to_string(n) + "?")) {
       delete_slot_files(n);

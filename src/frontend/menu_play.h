@@ -20,6 +20,10 @@ struct TabWeights {
 TabWeights tab_weights(double a);
 
 void MenuPlay(OMenu& m);
+// sfx_click at the menu's priority.
+void menu_click();
+// A press this frame strictly within hw by hh of (cx, cy), taken so that no later control sees it.
+bool menu_press(double cx, double cy, double hw, double hh);
 void MenuPlayLoadPop(OMenu& m);
 
 // Removes the files of save slot n (1 to 4) from the save directory; a missing file is no error.

@@ -93,6 +93,8 @@ void OMenu::create() {
   SetNames(tables);
   SetPrices(tables);
   adsCount = 2;
+  eSpr = eImg = pI = bonusFull = 0;
+  ePrice = pCnt = 0;
   user_event(0);
   initMenuMode = initMenuM = initMenuSet = bonusClose = playMenuMode = 0;
   initMenuModeA = playMenuModeA = 0;

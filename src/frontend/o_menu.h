@@ -60,6 +60,11 @@ class OMenu : public GameObject, public InventoryOwner, public MenuFileFields, p
   double tos = 1.6;                     // the black cover (above 1 draws opaque)
   double cellSize = 96;
   int adsCount = 2;
+  // The shop: the chosen offer, and the coins and the chosen item's count in the bag (menu_shop.h).
+  int eSpr = 0, eImg = 0;
+  ItemCount ePrice = 0, pCnt = 0;
+  int pI = 0;
+  int bonusFull = 0;  // 1 while a due daily bonus waits for room in the bag
   ItemTables tables;
 
  private:
