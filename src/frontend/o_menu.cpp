@@ -14,6 +14,7 @@
 #include "engine/random.h"
 #include "engine/services.h"
 #include "frontend/front_rooms.h"
+#include "frontend/menu_achieves.h"
 #include "frontend/menu_art.h"
 #include "frontend/menu_play.h"
 #include "frontend/menu_player.h"
@@ -131,6 +132,7 @@ void OMenu::step() {
     if (pf.system_paused()) global.adsLoaded = 0;
   }
   timewait -= 0.05;
+  daily_bonus_check(*this);
 }
 
 void OMenu::keys() {
@@ -238,13 +240,13 @@ void OMenu::slides() {
 }
 
 void OMenu::dispatch() {
-  // initMenuM 2 runs the daily bonus once it lands.
   if (initMenuM == 0) {
     MenuPlay(*this);
     if (use3d == 1) MenuPlayer(*this);
   }
   if (initMenuM == 1 && initMenuSet == 1) MenuSettings(*this);
   if (initMenuM == 1 && initMenuSet == 2) MenuAchieves(*this);
+  if (initMenuM == 2) MenuBonus(*this);
 }
 
 void OMenu::look_preview() {
@@ -333,8 +335,6 @@ void menu_panel_frame(OMenu& m, const char* title) {
 }
 
 void MenuSettings(OMenu& m) { menu_panel_frame(m, nullptr); }
-
-void MenuAchieves(OMenu& m) { menu_panel_frame(m, "Achieves"); }
 
 void register_menu_kind() {
   if (!eng::kind_exists(o_menu)) eng::register_kind<OMenu>(o_menu, kind_name_of(o_menu), kind_parents(o_menu));

@@ -6,9 +6,10 @@
 // seeded from the clock (fixed by --seed) before lbarImg 0 to 5, bossLoc 0, the frame-rate statistics,
 // GameVersion, Survival -1, SaveSlot 0, the tables, user event 0 (menu_files.h), the menu state,
 // adsLoaded 0 (adverts on the phones only), timer 0 (10 frames: adsLoaded 0 again), sfxLevelUp, and
-// the drift path. Step: the advert preload on the phones, timewait -= 0.05. GUI pass, in order: the
+// the drift path. Step: the advert preload on the phones, timewait -= 0.05, the daily-bonus check
+// (menu_achieves.h). GUI pass, in order: the
 // look backdrop, backgrounds and title, the main-menu buttons, the slides, the panel dispatch (the
-// play panel, then the look screen while its preview exists), the look screen's easing with the
+// play panel, then the look screen while its preview exists; the options, the achievements; the daily bonus), the look screen's easing with the
 // preview made in the pass skinModeA passes 0.1 and removed in the pass it falls to 0.1 or below,
 // the options controls with their easing and limits, the cover (and the move to room_cutscene once
 // Survival is 0 or 1), the frame-rate overlay. Draw pass: the camera and the stage under the preview
@@ -82,8 +83,6 @@ class OMenu : public GameObject, public InventoryOwner, public MenuFileFields, p
 
 // Panels run by the dispatch in the controller's context.
 void MenuSettings(OMenu& m);
-// Until the achievements land: the frame, "Achieves" and the close button.
-void MenuAchieves(OMenu& m);
 // The frame of the options and achievements panels with its close button (a press, while `at` is 0:
 // sfx_click, settingsA 0, initMenuMode 0) and an optional title.
 void menu_panel_frame(OMenu& m, const char* title);

@@ -287,13 +287,14 @@ void read_profile_look() {
   global.BonusDay = ini.read_string(kData, "Jump", "no");
 }
 
-bool write_profile(const InventoryPanels& panels, bool with_look) {
+bool write_profile(const InventoryPanels& panels, bool with_look, bool with_bonus_day) {
   eng::Ini ini(Root::Save, global.iniFile);
   write_settings(ini, {"ViewDistance", "Snow", "Tapmode", "Autojump", "Senc", "Keys", "Clouds"});
   write_counters(ini);
   if (with_look)
     for (int k = 0; k < int(global.armorBody.size()); ++k)
       ini.write_real(kData, numbered("armorBody", k), global.armorBody[size_t(k)]);
+  if (with_bonus_day) ini.write_string(kData, "Jump", global.BonusDay);
   write_panels(ini, panels, false);
   return ini.close();
 }

@@ -61,8 +61,8 @@ void read_profile(const ProfileDefaults& defaults, InventoryPanels& panels);
 // The menu's own keys: the look (global.armorBody) and the bonus date (global.BonusDay).
 void read_profile_look();
 // Room end and menu end: the settings, the counters, every panel cell (hotbar 0 to 7) and, for the
-// menu, the look.
-bool write_profile(const InventoryPanels& panels, bool with_look);
+// menu, the look; with_bonus_day also the daily bonus's date (global.BonusDay as "Jump").
+bool write_profile(const InventoryPanels& panels, bool with_look, bool with_bonus_day = false);
 // The pause menu's Resume: five settings (neither the tap mode nor the sky) and every stored panel cell.
 bool write_resume_profile(const InventoryPanels& panels);
 // "eqoint" + id at once (SetAchieve's write).
