@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio.h"
+#include "engine/font.h"
 #include "engine/gfx_renderer.h"
 #include "engine/input.h"
 #include "engine/keycodes.h"
@@ -39,6 +40,7 @@ constexpr ItemStack kMagmaReward{kSheetArrows, 9, 150};
 constexpr ItemStack kCoinReward{kGoldCoin.spr, kGoldCoin.img, 300};
 constexpr ItemStack kDailyCoins{kGoldCoin.spr, kGoldCoin.img, 10};
 
+constexpr double kRowScale = 1.5, kRowWidth = 340;
 constexpr double kTitleY = -280, kTitleScale = 2.5;
 constexpr double kBonusX = 0, kBonusY = 220, kBonusHalfW = 81, kBonusHalfH = 45;
 constexpr double kCloseX = 380, kCloseY = -270, kCloseHalf = 44;
@@ -95,12 +97,13 @@ void MenuAchievesText(OMenu& m, double off, double x, double y, const char* text
   const double px = m.screenw / 2 + x * d - off, py = m.screenh / 2 + y * d;
   const std::string line = std::string("* ") + text;
   const bool met = id >= 0 && id < kAchievements && global.eqoint[size_t(id)] >= target;
+  // Scale 1.5, narrowed where a long text would run into the other column.
+  const double scale = std::min(kRowScale, kRowWidth / std::max(1.0, eng::text_width(line))) * d;
   g.set_halign(eng::HAlign::Centre);
   g.set_valign(eng::VAlign::Middle);
-  g.draw_text_colour(px + 2 * d, py + 2 * d, line, 1.5 * d, 1.5 * d, eng::kBlack, eng::kBlack, eng::kBlack, eng::kBlack,
-                     a);
+  g.draw_text_colour(px + 2 * d, py + 2 * d, line, scale, scale, eng::kBlack, eng::kBlack, eng::kBlack, eng::kBlack, a);
   const eng::Colour top = met ? eng::kWhite : kUnmet, bottom = met ? kMetBottom : kUnmet;
-  g.draw_text_colour(px, py, line, 1.5 * d, 1.5 * d, top, top, bottom, bottom, a);
+  g.draw_text_colour(px, py, line, scale, scale, top, top, bottom, bottom, a);
 }
 
 void MenuAchieves(OMenu& m) {

@@ -29,7 +29,7 @@ constexpr Place kWearMoves[] = {{315, -90}, {315, -30}};                        
 constexpr Place kArmourSlots[] = {{390, -90}, {390, -30}, {390, 30}, {390, 90}};  // TexDrawHero 0-3
 constexpr Place kPanelMoves[] = {{-64, 45}, {64, 45}};                            // TexDrawMove 2, 3
 constexpr int kFirstPanelMove = 2;
-constexpr Place kItemName{220, 45}, kSell{220, 140}, kClose{-400, 140};
+constexpr Place kItemName{220, 15}, kSell{220, 140}, kClose{-400, 140};
 constexpr double kSellHalf = 40, kCloseHalf = 54;
 // The hotbar, in design units from the bottom centre.
 constexpr double kHotbarPitch = 96, kHotbarUp = 70, kHotbarDrop = 120;

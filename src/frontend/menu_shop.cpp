@@ -54,10 +54,10 @@ void coin_icon(double x, double y, double scale, double alpha) {
 }
 
 // A small button body with its label; dark text on the light body.
-void pop_button(double x, double y, const std::string& label, double alpha) {
+void pop_button(double x, double y, const std::string& label, double alpha, double label_dy = 0) {
   const double d = global.dScale;
   eng::gfx().draw_sprite_ext(kSprPopCraftMini, 0, x, y, kButtonScale * d, kButtonScale * d, 0, eng::kWhite, alpha);
-  draw_shadow_text(x, y, label, 1.3 * d, kDark, alpha, eng::kWhite, 1);
+  draw_shadow_text(x, y + label_dy * d, label, 1.3 * d, kDark, alpha, eng::kWhite, 1);
 }
 
 }  // namespace
@@ -219,10 +219,10 @@ void MenuPlayPop(OMenu& m) {
   if (waiting) {
     pop_button(ax, by, "Wait#" + std::to_string(std::llround(std::clamp(m.timewait, -1e9, 1e9))), al / 2);
   } else {
-    pop_button(ax, by - 8 * d, "See ADS", ad_live ? al : al / 2);
+    pop_button(ax, by, "See ADS", ad_live ? al : al / 2, -12);
     const std::string bonus = "+" + std::to_string(std::llround(std::clamp(m.timebonus, -1e9, 1e9)));
-    draw_shadow_text(ax - 10 * d, by + 16 * d, bonus, d, kDark, ad_live ? al : al / 2, eng::kWhite, 1);
-    coin_icon(ax + 25 * d, by + 16 * d, 0.4 * d, ad_live ? al : al / 2);
+    draw_shadow_text(ax - 10 * d, by + 20 * d, bonus, d, kDark, ad_live ? al : al / 2, eng::kWhite, 1);
+    coin_icon(ax + 25 * d, by + 20 * d, 0.4 * d, ad_live ? al : al / 2);
   }
   if (live && ad_live && menu_press(ax, by, kButtonHalfW * d, kButtonHalfH * d)) advert_reward(m);
 
