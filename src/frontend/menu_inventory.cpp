@@ -111,12 +111,7 @@ void MenuPlayInventory(OMenu& m) {
   global.Armor = 0;
   if (m.atm < 0.001) return;
   const double w = m.scr_scale;
-  eng::Gfx& g = eng::gfx();
-  g.set_colour(eng::kBlack);
-  g.set_alpha(0.9 * m.atm);
-  g.draw_rect(0, 0, W, H);
-  g.set_colour(eng::kWhite);
-  g.set_alpha(1);
+  menu_darken(0.9 * m.atm);
 
   MenuPlayInventoryClose(m, kClose.dx * w, kClose.dy * w);
   for (int r = 0; r < kBagRows; ++r)

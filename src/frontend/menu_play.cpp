@@ -157,6 +157,15 @@ bool menu_press(double cx, double cy, double hw, double hh) {
   return true;
 }
 
+void menu_darken(double alpha) {
+  eng::Gfx& g = eng::gfx();
+  g.set_colour(eng::kBlack);
+  g.set_alpha(alpha);
+  g.draw_rect(0, 0, g.gui_width(), g.gui_height());
+  g.set_colour(eng::kWhite);
+  g.set_alpha(1);
+}
+
 TabWeights tab_weights(double a) { return {(2 - a) * a, (3 - a) * (a - 1), a - 2}; }
 
 void delete_slot_files(int n) {
@@ -261,11 +270,7 @@ void MenuPlayLoadPop(OMenu& m) {
   const double cx = W / 2 - kPopSlide * (1 - al), cy = H / 2 - kPopRise * (1 - m.initMenuModeA) * d;
   const bool live = m.skinMode == 0 && m.playMenuMode == 2 && m.loadPop == 1 && m.initMenuMode > 0;
 
-  g.set_colour(eng::kBlack);
-  g.set_alpha(0.85 * al);
-  g.draw_rect(0, 0, W, H);
-  g.set_colour(eng::kWhite);
-  g.set_alpha(1);
+  menu_darken(0.85 * al);
   g.draw_sprite_ext(kSprPopMenu, 0, cx, cy, d, d, 0, eng::kWhite, al);
   draw_shadow_text(cx, cy + kPopTitleY * d, "Save Slot#" + std::to_string(global.SaveSlot), 1.3 * d, eng::kWhite, al);
   const TabWeights w = tab_weights(m.playMenuModeA);

@@ -20,6 +20,8 @@ struct TabWeights {
 TabWeights tab_weights(double a);
 
 void MenuPlay(OMenu& m);
+// The whole screen under black at `alpha` (a pop-up's backdrop); leaves white at full opacity.
+void menu_darken(double alpha);
 // sfx_click at the menu's priority.
 void menu_click();
 // A press this frame strictly within hw by hh of (cx, cy), taken so that no later control sees it.

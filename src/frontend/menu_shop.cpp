@@ -186,11 +186,7 @@ void MenuPlayPop(OMenu& m) {
   const double cx = W / 2 - kPopSlide * (1 - al), cy = H / 2;
   const bool live = al > kLive && m.playMenuPop == 1 && m.at == 0;
 
-  g.set_colour(eng::kBlack);
-  g.set_alpha(0.85 * al);
-  g.draw_rect(0, 0, W, H);
-  g.set_colour(eng::kWhite);
-  g.set_alpha(1);
+  menu_darken(0.85 * al);
   g.draw_sprite_ext(kSprShopPop, 0, cx, cy, d, d, 0, eng::kWhite, al);
 
   coin_icon(cx - 30 * d, cy + kCoinRowY * d, d, al);
