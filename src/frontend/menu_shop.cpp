@@ -213,10 +213,13 @@ void MenuPlayPop(OMenu& m) {
   const bool waiting = m.adsCount <= 0 || m.timewait >= kAdvertWait;
   const bool ad_live = !waiting && eng::services().ad_status() == "Ready";
   if (waiting) {
-    pop_button(ax, by, "Wait#" + std::to_string(std::llround(std::clamp(m.timewait, -1e9, 1e9))), al / 2);
+    std::string wait = "Wait#";
+    wait += std::to_string(std::llround(std::clamp(m.timewait, -1e9, 1e9)));
+    pop_button(ax, by, wait, al / 2);
   } else {
     pop_button(ax, by, "See ADS", ad_live ? al : al / 2, -12);
-    const std::string bonus = "+" + std::to_string(std::llround(std::clamp(m.timebonus, -1e9, 1e9)));
+    std::string bonus = "+";
+    bonus += std::to_string(std::llround(std::clamp(m.timebonus, -1e9, 1e9)));
     draw_shadow_text(ax - 10 * d, by + 20 * d, bonus, d, kDark, ad_live ? al : al / 2, eng::kWhite, 1);
     coin_icon(ax + 25 * d, by + 20 * d, 0.4 * d, ad_live ? al : al / 2);
   }
