@@ -13,7 +13,7 @@
 #include "items/inventory_room.h"
 #include "items/world_items.h"
 #include "items/item_sheet_room.h"
-#include "items/station_standins.h"
+#include "items/stations.h"
 #include "story/npc_standins.h"
 #include "items/furniture_standins.h"
 #include "story/trader_standins.h"
@@ -46,7 +46,7 @@ void register_game(const eng::RunOptions& options) {
   register_game_families();
   register_level_kinds();
   register_world_items();  // the drop kind with its behaviour, loose items, quest pick-ups, debris
-  register_station_standins();
+  register_stations();
   register_npc_standins();
   register_furniture_standins();
   register_trader_standins();

@@ -18,7 +18,7 @@
 #include "headless_game.h"
 #include "items/item_ref.h"
 #include "items/item_tables.h"
-#include "items/station_standins.h"
+#include "items/stations.h"
 #include "items/world_items.h"
 #include "player/obj_player.h"
 #include "player/still_player.h"
@@ -65,7 +65,7 @@ class BuildControl : public eng::test::SaveRootTest {
     eng::register_kind<CountingObject>(o_fire, kind_name_of(o_fire), kind_parents(o_fire));
     eng::register_kind<CountingObject>(o_water, kind_name_of(o_water), kind_parents(o_water));
     register_world_items();
-    register_station_standins();
+    register_stations();
     register_placeholder_kinds();
 
     world_init(16, 16, 8, 16, 8, 0, 512, 32);
@@ -394,7 +394,7 @@ TEST_F(BuildControl, StationBlocksStayAndGetTheirObject) {
     EXPECT_EQ(cell_kind(5, 5, 4), c.image + 1);
     expect_one_at(c.object, 16 * 5 + 8, 16 * 5 + 8, 16 * 4 + 8);
     if (c.n >= 0) {
-      auto* portal = dynamic_cast<PortalStandin*>(eng::first(o_portal));
+      auto* portal = dynamic_cast<Portal*>(eng::first(o_portal));
       ASSERT_NE(portal, nullptr);
       EXPECT_EQ(portal->n, c.n);
     }
