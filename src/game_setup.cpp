@@ -13,6 +13,7 @@
 #include "items/inventory_room.h"
 #include "items/world_items.h"
 #include "items/item_sheet_room.h"
+#include "items/station_art.h"
 #include "items/stations.h"
 #include "story/npc_standins.h"
 #include "items/furniture_standins.h"
@@ -35,6 +36,7 @@ void register_game_art() {
   register_menu_art();
   register_humanoid_art();
   register_play_art();
+  register_station_art();
 }
 
 void register_game(const eng::RunOptions& options) {

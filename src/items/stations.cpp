@@ -160,5 +160,4 @@ void register_stations() {
     if (s.kind != o_portal) eng::register_kind<Station>(s.kind, kind_name_of(s.kind), kind_parents(s.kind));
   eng::register_kind<Portal>(o_portal, kind_name_of(o_portal), kind_parents(o_portal));
   eng::register_kind<Cauldron>(o_cauldron, kind_name_of(o_cauldron), kind_parents(o_cauldron));
-  register_prompt_art();
 }

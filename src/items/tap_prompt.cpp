@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "engine/assets.h"
 #include "engine/gfx_renderer.h"
-#include "items/gui_paint.h"
 #include "items/inventory_widgets.h"
 #include "kinds.h"
 #include "player/obj_player.h"
@@ -18,7 +16,6 @@ constexpr double kPlateScale = 3, kTextScale = 3;
 constexpr double kGrowth = 3, kFade = 5;
 constexpr eng::Colour kTextCorner = 0xC0C0C0;
 constexpr const char* kPromptText = "TAP#to#USE";
-constexpr int kPlateW = 40, kPlateH = 28;
 
 int slot_of(double v) { return static_cast<int>(std::floor(v / kCellSize)); }
 bool slot_ok(int s) { return s >= 0 && s < ProjectionSlots::kSlotCount; }
@@ -89,13 +86,4 @@ void open_prompt_screen(ObjPlayer& p, eng::Handle object, int workMode) {
   p.workMode = workMode;
   p.alTelectMode = 0;
   p.Telect = 1;
-}
-
-void register_prompt_art() {
-  eng::register_sprite_generator(kSprPromptPlate, "spr_prompt", [] {
-    eng::Image img(kPlateW, kPlateH);
-    gui_paint::round_box(img, 0, 0, kPlateW, kPlateH, 8, {255, 255, 255, 150});
-    gui_paint::round_ring(img, 0, 0, kPlateW, kPlateH, 8, 2, {255, 255, 255, 230});
-    return gui_paint::centred({img});
-  });
 }

@@ -42,6 +42,5 @@ void tap_prompt_near(PromptFields& f, const GameObject& self, ObjPlayer& p, Prom
 bool tap_prompt_show(PromptFields& f, const GameObject& self, ObjPlayer& p, double alBlack = 0);
 void open_prompt_screen(ObjPlayer& p, eng::Handle object, int workMode);
 
-// The prompt backdrop, a dark rounded plate; drawn tinted black.
+// The prompt backdrop, a rounded plate drawn tinted black (station_art.h).
 inline constexpr int kSprPromptPlate = 147;
-void register_prompt_art();
