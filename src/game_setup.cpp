@@ -13,6 +13,7 @@
 #include "items/inventory_room.h"
 #include "items/world_items.h"
 #include "items/item_sheet_room.h"
+#include "items/chests.h"
 #include "items/station_art.h"
 #include "items/stations.h"
 #include "story/npc_standins.h"
@@ -49,6 +50,7 @@ void register_game(const eng::RunOptions& options) {
   register_level_kinds();
   register_world_items();  // the drop kind with its behaviour, loose items, quest pick-ups, debris
   register_stations();
+  register_chests();
   register_npc_standins();
   register_furniture_standins();
   register_trader_standins();
