@@ -15,9 +15,10 @@ using eng::Rgba;
 constexpr int kTile = 32;
 
 Image prompt_plate() {
-  Image img(40, 28);
-  gui_paint::round_box(img, 0, 0, 40, 28, 8, {255, 255, 255, 150});
-  gui_paint::round_ring(img, 0, 0, 40, 28, 8, 2, {255, 255, 255, 230});
+  constexpr int w = 52, h = 60;  // holds the three lines of the prompt at its scale
+  Image img(w, h);
+  gui_paint::round_box(img, 0, 0, w, h, 10, {255, 255, 255, 150});
+  gui_paint::round_ring(img, 0, 0, w, h, 10, 2, {255, 255, 255, 230});
   return img;
 }
 

@@ -40,7 +40,7 @@ rm -rf "$save"
 mkdir -p "$save"
 printf '10 192 590\n' | taps > "$work/taps.txt"
 "$bin" --headless --seed 1 --frames 40 --save-dir "$save" --world-type 0 --input "$work/taps.txt" \
-  --camera 1380,2460,200,0,0 --screenshot "38:$shots/chest_lid.png" > /dev/null 2>&1 || fail "lid run exited $?"
+  --camera 1408,2440,144,180,35 --screenshot "38:$shots/chest_lid.png" > /dev/null 2>&1 || fail "lid run exited $?"
 "$bin" --headless --seed 1 --frames 40 --save-dir "$save" --location hell --input "$work/taps.txt" \
   --camera 2680,2110,330,0,45 --screenshot "38:$shots/cauldron.png" > /dev/null 2>&1 || fail "arena run exited $?"
 for s in chest_screen chest_lid cauldron; do [ -s "$shots/$s.png" ] || fail "no $s picture"; done
