@@ -16,6 +16,7 @@
 #include "items/inventory_widgets.h"
 #include "items/item_ref.h"
 #include "items/station_art.h"
+#include "items/stations.h"
 #include "items/world_items.h"
 #include "player/obj_player.h"
 #include "player/save_commit.h"
@@ -42,7 +43,7 @@ constexpr int kBonusAchievement = 8;
 constexpr double kLidRange = 40, kLidOpen = 35, kLidPast = 30, kLidStay = 30, kLidHold = 0.5;
 constexpr double kLidEaseOpen = 3, kLidEaseClose = 6;
 constexpr int kCreaks = 3;
-constexpr double kDropRise = 6, kBurstRise = 9;
+constexpr double kBurstRise = 9;
 constexpr double kModelScale = 1.5, kBodyBack = 7.5;
 
 const char* kChestNames[] = {"Chest", "Chest Dragon"};
@@ -217,13 +218,7 @@ void StorageChest::take_back() {
   journal_remove(cell_of(x), cell_of(y), cell_of(z));
   if (has_other_sections(file_name(), section)) save();  // zeros beside the other locations' sections
   else eng::file_delete(Root::Save, file_name());
-  auto* drop = eng::create_as<BlockItemDrop>(o_blockitem_drop, x, y);
-  if (drop) {
-    drop->z = z + kDropRise;
-    drop->spr = kSheetBlocks;
-    drop->img = kChestItem;
-    drop->cnt = 1;
-  }
+  drop_taken_back(*this, kChestItem);
   if (ObjPlayer* p = world_player(); p && p->objRotate == id()) p->objRotate = eng::kNoHandle;
   eng::destroy(this);
 }

@@ -36,7 +36,9 @@ constexpr int kCauldronColumnX = 170, kCauldronColumnY = 131;
 
 int cell(double v) { return cell_of(v); }
 
-void drop_block_item(const GameObject& at, int img) {
+}  // namespace
+
+void drop_taken_back(const GameObject& at, int img) {
   auto* drop = eng::create_as<BlockItemDrop>(o_blockitem_drop, at.x, at.y);
   if (!drop) return;
   drop->z = at.z + kDropRise;
@@ -44,8 +46,6 @@ void drop_block_item(const GameObject& at, int img) {
   drop->img = img;
   drop->cnt = 1;
 }
-
-}  // namespace
 
 std::span<const StationKind> station_kinds() { return kStations; }
 
@@ -75,7 +75,7 @@ void Station::draw_gui() {
 
 void Station::user_event(int ev) {
   if (ev != kEvTakeBack) return;
-  drop_block_item(*this, item_image());
+  drop_taken_back(*this, item_image());
   const int cx = cell(x), cy = cell(y), cz = cell(z);
   journal_remove(cx, cy, cz);
   remove_block(cx, cy, cz);

@@ -67,4 +67,7 @@ inline constexpr double kCauldronHalf = 12;  // half the footprint
 inline constexpr int kSprCauldron = 152;      // 0 iron sides, 1 bottom, 2 top
 inline constexpr int kEvTakeBack = 5, kEvDrawModel = 1;
 
+// The item a take-back returns: one 126/img dropped at the object's x, y and z + 6.
+void drop_taken_back(const GameObject& at, int img);
+
 void register_stations();

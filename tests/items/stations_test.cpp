@@ -163,7 +163,9 @@ TEST_F(Stations, ATapOpensOnlyInTheCircleUnpausedAndOffThePad) {
     p->Telect = 0;
     press_release(*s, x, y);
     EXPECT_EQ(p->workMode == kScreenWorkbench && p->Telect == 1, c.opens);
-    if (c.opens) EXPECT_EQ(p->objRotate, s->id());
+    if (c.opens) {
+      EXPECT_EQ(p->objRotate, s->id());
+    }
     eng::destroy(s->id());
     eng::end_frame();
     p->pause = 0;

@@ -320,6 +320,27 @@ TEST_F(BuildControl, FurnitureMakesItsObjectAndLeavesTheGridEmpty) {
   }
 }
 
+TEST_F(BuildControl, NothingIsPlacedIntoTheCellOfAChestOrPiece) {
+  for (int standing : {o_chest, o_chair, o_bed_part}) {
+    SCOPED_TRACE(standing);
+    open_journal();
+    reset_build();
+    auto* o = eng::create_as<GameObject>(standing, 16 * 5 + 8, 16 * 5 + 8);
+    o->z = 16 * 4;
+    hold_item(0, kSheetBlocks, 41, 2);  // a second chest
+    tap(false);
+    EXPECT_EQ(eng::count(o_chest), standing == o_chest ? 1 : 0);
+    EXPECT_EQ(p->uCnt[0], 2);
+    EXPECT_EQ(journal(), "");
+    hold_item(0, kSheetBlocks, 2, 2);  // a block would bury it
+    reset_build();
+    tap(false);
+    EXPECT_EQ(cell_kind(5, 5, 4), 0);
+    eng::destroy(o);
+    eng::end_frame();
+  }
+}
+
 TEST_F(BuildControl, EggsHatchTheirCreatureWithoutARecord) {
   struct Case {
     int image, creature;
