@@ -305,6 +305,7 @@ void build_location() {
 }
 
 void run_load_order() {
+  global.enShield = 1 - global.levCont1;  // after room start read the flags: down once the ring was returned
   const WorldLocation where = current_location();
   for (const LoadOrder& order : kLoadOrders)
     if (order.where == where) order.run();

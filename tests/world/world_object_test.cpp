@@ -350,6 +350,19 @@ TEST_F(WorldObject, TheBonusAndHighChestsComeWithTheirLocationAndWorldType) {
   }
 }
 
+TEST_F(WorldObject, TheShieldStartsDownOnceTheRingWasReturned) {
+  for (int returned : {0, 1}) {
+    new_world(1, 0);
+    enter();
+    global.levCont1 = returned;
+    global.enShield = 7;
+    steps(2);
+    EXPECT_EQ(global.enShield, 1 - returned);
+    ASSERT_TRUE(eng::room_goto("elsewhere"));
+    eng::end_frame();
+  }
+}
+
 TEST_F(WorldObject, MarkerBlocksBecomeObjects) {
   roots.put_data("world3.txt", "a30@30#20$42&\n");
   new_world(0, 0);
