@@ -8,6 +8,8 @@
 
 #include "engine/files.h"
 #include "engine/gfx_renderer.h"
+#include "engine/input.h"
+#include "gui_frame.h"
 #include "engine/services.h"
 #include "engine/temp_dir.h"
 #include "global.h"
@@ -166,6 +168,25 @@ TEST_F(Chests, TheRingLowersTheShieldOnceAndTakingItOutRaisesIt) {
   EXPECT_EQ(global.enShield, 1);
   EXPECT_EQ(global.levCont1, 0);
   EXPECT_EQ(messages(), 2u);
+}
+
+TEST_F(Chests, TheCloseButtonSavesTheChestRunsTheRingRuleAndClosesInTwoFrames) {
+  StorageChest* d = chest(o_chest_dragon);
+  d->cSpr[0] = kSheetItems, d->cImg[0] = 66, d->cCnt[0] = 1, d->cell = 1;
+  global.enShield = 1;
+  p->objRotate = d->id();
+  p->alTelect = 1;
+  p->scr_scale = 1.28;
+  const double x = 640 - 350 * 1.28, y = 360 + 180 * 1.28;
+  eng::input().feed_pointer_down(0, x, y);
+  test_gui::frame([&] { TexDrawCloseChest(*p, -350 * 1.28, 180 * 1.28); });
+  eng::input().feed_pointer_up(0, x, y);
+  test_gui::frame([&] { TexDrawCloseChest(*p, -350 * 1.28, 180 * 1.28); });
+  EXPECT_EQ(global.enShield, 0);
+  EXPECT_EQ(p->alarm_get(kCloseAlarm), 2);
+  EXPECT_EQ(p->timerPause, 1);
+  const std::string name = "store0_5_6_5.ini";  // the dragon chest stands at level 5
+  EXPECT_NE(eng::read_file(eng::Root::Save, name).value_or("").find("cImg0=66"), std::string::npos);
 }
 
 TEST_F(Chests, TheBonusChestBurstsOnce) {
