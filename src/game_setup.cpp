@@ -14,7 +14,9 @@
 #include "items/inventory_room.h"
 #include "items/world_items.h"
 #include "items/item_sheet_room.h"
-#include "items/station_standins.h"
+#include "items/chests.h"
+#include "items/station_art.h"
+#include "items/stations.h"
 #include "story/npc_standins.h"
 #include "items/furniture_standins.h"
 #include "story/trader_standins.h"
@@ -37,6 +39,7 @@ void register_game_art() {
   register_humanoid_art();
   register_play_art();
   register_shop_art();
+  register_station_art();
 }
 
 void register_game(const eng::RunOptions& options) {
@@ -48,7 +51,8 @@ void register_game(const eng::RunOptions& options) {
   register_game_families();
   register_level_kinds();
   register_world_items();  // the drop kind with its behaviour, loose items, quest pick-ups, debris
-  register_station_standins();
+  register_stations();
+  register_chests();
   register_npc_standins();
   register_furniture_standins();
   register_trader_standins();

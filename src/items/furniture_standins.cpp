@@ -41,17 +41,6 @@ void TrapStandin::user_event(int n) {
   if (n == kEvPieceTakeBack) take_back(*this);
 }
 
-void ChestStandin::create() {
-  PlaceholderObject::create();
-  chst = kind() == o_chest_dragon ? 1 : 0;
-}
-
-void ChestStandin::user_event(int n) {
-  if (n != kEvPieceTakeBack) return;
-  if (ObjPlayer* p = world_player(); p && p->objRotate == id()) p->objRotate = eng::kNoHandle;
-  take_back(*this);
-}
-
 void bed_sleep_veil(ObjPlayer& p) {
   eng::Gfx& g = eng::gfx();
   bool held = false;
@@ -78,10 +67,6 @@ void register_furniture_standins() {
   register_standin<ChairStandin>(o_chair);
   register_standin<BedStandin>(o_bed);
   register_standin<TrapStandin>(o_trap);
-  register_standin<ChestStandin>(o_chest);
-  register_standin<ChestStandin>(o_chest_dragon);
   std::vector<GuiHook>& hooks = after_hud_hooks();
   if (std::find(hooks.begin(), hooks.end(), &bed_sleep_veil) == hooks.end()) hooks.push_back(&bed_sleep_veil);
 }
-
-void TexDrawCloseChest(ObjPlayer& p, double dx, double dy) { TexDrawClose(p, dx, dy); }

@@ -12,7 +12,7 @@ inline constexpr int kSprCrack = 121;
 // "spr_cloth", 32x32: the armour bundle that hovers where it was found (centred).
 inline constexpr int kSprCloth = 148;
 // "spr_block_glow", 32x32: soft white square, brightest at its rim (the target glow).
-inline constexpr int kSprBlockGlow = 150;
+inline constexpr int kSprBlockGlow = 153;
 inline constexpr int kCrackFrames = 36;
 inline constexpr int kCrackSize = 32;
 

@@ -70,13 +70,26 @@ void forget_first_tap(BuildFields& b) {
   b.dTapX = b.dTapY = b.dTapZ = -1;
 }
 
+// A chest, furniture piece, bed or half standing in the cell (its cell is air in the grid): nothing is
+// placed there, which would bury it or make two pieces share a cell and its records.
+bool cell_taken(int x, int y, int z) {
+  bool taken = false;
+  for (int kind : {o_chest, o_chest_dragon, o_bed, o_bed_part, o_table, o_chair, o_fence, o_trap, o_door})
+    eng::for_each(kind, [&](eng::Instance& in) {
+      const auto* o = dynamic_cast<const GameObject*>(&in);
+      if (o && cell_of(o->x) == x && cell_of(o->y) == y && cell_of(o->z) == z) taken = true;
+    });
+  return taken;
+}
+
 // The guards of a placement, all required.
 bool place_guards(const ObjPlayer& p, const BuildInput& in, HeldClass held) {
   if (!(p.buildTime < kTapTime && p.buildSet < kDragLimit && p.buildRT < kTapMaxProgress)) return false;
   if (p.buildDisable != 0 || !(p.guiWait < 1)) return false;
   if (!(in.mode == 100 || held == HeldClass::Egg || held == HeldClass::FireWater)) return false;
-  return in_grid(p.x2, p.y2, p.z2) && cell_kind(p.x2, p.y2, p.z2) == 0;
+  return in_grid(p.x2, p.y2, p.z2) && cell_kind(p.x2, p.y2, p.z2) == 0 && !cell_taken(p.x2, p.y2, p.z2);
 }
+
 
 const FurnitureRule* furniture_of(int kind) {
   for (const FurnitureRule& r : kFurniture)

@@ -11,6 +11,7 @@ struct PlayerGlobals {
 
   // Story flags, kept in the slot file as "anim0" to "anim9".
   int levCont0 = 0, levCont1 = 0, levCont2 = 0, levCont3 = 0, levCont4 = 0;
+  int enShield = 1;  // the dragons' energy shield: 1 up, 0 down (the ring laid in the dragon chest); not saved
   int levCont5 = 0, levCont6 = 0, levCont7 = 0, levCont8 = 0, levCont9 = 0;
   int Princess = 0;  // 0 not found, 1 following the player, 2 returned to the king
 

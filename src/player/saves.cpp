@@ -542,6 +542,29 @@ std::function<void(int, SaveCommit&)>& chest_saver() {
   return saver;
 }
 
+void read_bag_section(const eng::Ini& ini, std::string_view section, BagCells& bag) {
+  const Panel& t = kPanels[0];
+  bag.cell = int(read_whole(ini, section, t.count_key, 0, 0, kBagUsed));
+  for (int i = 0; i < kBagStored; ++i) {
+    const size_t c = size_t(i);
+    bag.cSpr[c] = int(read_whole(ini, section, numbered(t.spr, i), 0, 0, 1e6));
+    bag.cImg[c] = int(read_whole(ini, section, numbered(t.img, i), 0, 0, 1e6));
+    bag.cCnt[c] = read_whole(ini, section, numbered(t.cnt, i), 0, 0, kMaxWhole);
+  }
+  CheckLoadedBag(bag);
+}
+
+void write_bag_section(eng::Ini& ini, std::string_view section, const BagCells& bag) {
+  const Panel& t = kPanels[0];
+  ini.write_real(section, t.count_key, bag.cell);
+  for (int i = 0; i < kBagStored; ++i) {
+    const size_t c = size_t(i);
+    ini.write_real(section, numbered(t.spr, i), bag.cSpr[c]);
+    ini.write_real(section, numbered(t.img, i), bag.cImg[c]);
+    ini.write_real(section, numbered(t.cnt, i), double(bag.cCnt[c]));
+  }
+}
+
 void clear_unsaved_chests() {
   for (const std::string& name : eng::list_files(Root::Save, "store0_"))
     if (name.size() > 4 && name.compare(name.size() - 4, 4, ".ini") == 0) eng::file_delete(Root::Save, name);

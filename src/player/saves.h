@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ini.h"
 #include "items/inventory.h"
 
 class SaveCommit;
@@ -128,6 +129,11 @@ bool write_world_option_section(int i);
 // Filled by the chests: re-files every plain chest under the slot (global.SaveSlotChest), staging its
 // files into the save's commit. Empty by default.
 std::function<void(int slot, SaveCommit& commit)>& chest_saver();
+// A bag in the layout of the profile's bag section ("cell", then "cSpr", "cImg", "cCnt" + i for all 34
+// cells) under `section`: read with 0 for every missing or bad key and checked by CheckLoadedBag, written
+// whole.
+void read_bag_section(const eng::Ini& ini, std::string_view section, BagCells& bag);
+void write_bag_section(eng::Ini& ini, std::string_view section, const BagCells& bag);
 // Deletes every "store0_*.ini" (a new world's chests that were never saved).
 void clear_unsaved_chests();
 

@@ -1,6 +1,6 @@
 #include "screens/chest_screen.h"
 
-#include "items/furniture_standins.h"
+#include "items/chests.h"
 #include "items/inventory_moves.h"
 #include "items/inventory_widgets.h"
 #include "items/recipe_slots.h"

@@ -11,7 +11,7 @@
 #include "engine/input.h"
 #include "global.h"
 #include "items/gui_art.h"
-#include "items/station_standins.h"
+#include "items/stations.h"
 #include "player/obj_player.h"
 #include "screens/hud_draw.h"
 #include "screens/screen_art.h"
@@ -40,7 +40,7 @@ void vignette(const ObjPlayer& p, int bg, eng::Colour c, double alpha) {
 
 void portal_flash(const ObjPlayer& p) {
   if (p.portA <= kShownFloor) return;
-  const auto* portal = dynamic_cast<const PortalStandin*>(eng::find(p.portID));
+  const auto* portal = dynamic_cast<const Portal*>(eng::find(p.portID));
   if (!portal) return;
   const double s = p.screenw / std::max(1, eng::sprite_width(portal->tx)) * (3 - p.portA);
   eng::Gfx& g = eng::gfx();

@@ -10,7 +10,7 @@
 #include "global.h"
 #include "items/gui_art.h"
 #include "items/inventory_widgets.h"
-#include "items/station_standins.h"
+#include "items/stations.h"
 #include "kinds.h"
 #include "player/obj_player.h"
 #include "screens/hud_draw.h"
@@ -183,9 +183,9 @@ void portals(ObjPlayer& p, const Layout& l) {
       teleport(p, portal);
     }
     hud_sprite(kSprCrafting, 0, at.x, at.y, l.w, l.w, 0, eng::kWhite, kPortalFrameAlpha * p.mapAlpha);
-    const auto* standin = dynamic_cast<const PortalStandin*>(&portal);
+    const auto* shown = dynamic_cast<const Portal*>(&portal);
     eng::gfx().set_blend(eng::Blend::Additive);
-    hud_sprite(standin ? standin->tx : kSprPortalFirst, portal.image_index, at.x, at.y, kPortalIcon * l.w,
+    hud_sprite(shown ? shown->tx : kSprPortalFirst, portal.image_index, at.x, at.y, kPortalIcon * l.w,
                kPortalIcon * l.w, 0, eng::kWhite, p.mapAlpha);
     eng::gfx().set_blend(eng::Blend::Normal);
   });

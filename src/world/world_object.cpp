@@ -119,6 +119,12 @@ struct Character {
   double height;      // >= 0: set after the creation step
 };
 
+// A row that stands in cell (X, Y, Z): at the centre of the cell's floor.
+constexpr Character in_cell(int kind, int X, int Y, int Z, bool (*wanted)() = nullptr) {
+  return {kind, X * 16.0 + 8, Y * 16.0 + 8, wanted, false, Z * 16.0};
+}
+
+bool forest_original() { return global.winiWorld[global.slot()] == 0; }
 bool mine_spider_alive() { return global.levCont6 == 0; }
 bool hell_dragon_alive() { return global.levCont9 == 0; }
 bool princess_missing() { return global.Princess == 0; }
@@ -140,6 +146,19 @@ void place(std::span<const Character> list) {
 
 // ---- the four locations --------------------------------------------------------------------
 
+// The bonus chests, back at every build (achievement 8 counts their bursts).
+constexpr Character kForestChests[] = {
+    in_cell(o_chest_random, 84, 170, 6, forest_original), in_cell(o_chest_random, 150, 90, 6, forest_original),
+    in_cell(o_chest_random, 200, 200, 6, forest_original), in_cell(o_chest_random, 40, 40, 6, forest_original),
+};
+constexpr Character kFrozenlandChests[] = {
+    in_cell(o_chest_random, 200, 200, 9), in_cell(o_chest_random, 120, 120, 9), in_cell(o_chest_random, 60, 200, 9),
+};
+constexpr Character kHeavenChests[] = {
+    in_cell(o_chest_random, 128, 130, 23), in_cell(o_chest_random, 60, 120, 18), in_cell(o_chest_random, 40, 200, 18),
+    in_cell(o_chest_high, 140, 60, 20),    in_cell(o_chest_high, 200, 170, 20),
+};
+
 constexpr const char* kForestTemplates[] = {"forestDragonPlace.txt", "world1.txt", "world2.txt", "world3.txt",
                                             "ForestPortals.txt"};
 
@@ -150,6 +169,7 @@ void load_forest() {
   plant_trees(WorldLocation::Forest);
   replay_slot_journal(0);
   LoadObjects();
+  place(kForestChests);
 }
 
 constexpr const char* kWinterDragon[] = {"winterDragonPlace.txt"};
@@ -163,6 +183,7 @@ void load_frozenland() {
   plant_trees(WorldLocation::Frozenland);
   replay_slot_journal(1);
   LoadObjects();
+  place(kFrozenlandChests);
 }
 
 struct House {
@@ -194,6 +215,7 @@ void load_heaven() {
   plant_trees(WorldLocation::Heaven);
   replay_slot_journal(2);
   LoadObjects();
+  place(kHeavenChests);
 }
 
 constexpr Character kArenaPeople[] = {
@@ -283,6 +305,7 @@ void build_location() {
 }
 
 void run_load_order() {
+  global.enShield = 1 - global.levCont1;  // after room start read the flags: down once the ring was returned
   const WorldLocation where = current_location();
   for (const LoadOrder& order : kLoadOrders)
     if (order.where == where) order.run();

@@ -18,7 +18,7 @@
 #include "headless_game.h"
 #include "items/item_ref.h"
 #include "items/item_tables.h"
-#include "items/station_standins.h"
+#include "items/stations.h"
 #include "items/world_items.h"
 #include "player/obj_player.h"
 #include "player/still_player.h"
@@ -65,7 +65,7 @@ class BuildControl : public eng::test::SaveRootTest {
     eng::register_kind<CountingObject>(o_fire, kind_name_of(o_fire), kind_parents(o_fire));
     eng::register_kind<CountingObject>(o_water, kind_name_of(o_water), kind_parents(o_water));
     register_world_items();
-    register_station_standins();
+    register_stations();
     register_placeholder_kinds();
 
     world_init(16, 16, 8, 16, 8, 0, 512, 32);
@@ -320,6 +320,27 @@ TEST_F(BuildControl, FurnitureMakesItsObjectAndLeavesTheGridEmpty) {
   }
 }
 
+TEST_F(BuildControl, NothingIsPlacedIntoTheCellOfAChestOrPiece) {
+  for (int standing : {o_chest, o_chair, o_bed_part}) {
+    SCOPED_TRACE(standing);
+    open_journal();
+    reset_build();
+    auto* o = eng::create_as<GameObject>(standing, 16 * 5 + 8, 16 * 5 + 8);
+    o->z = 16 * 4;
+    hold_item(0, kSheetBlocks, 41, 2);  // a second chest
+    tap(false);
+    EXPECT_EQ(eng::count(o_chest), standing == o_chest ? 1 : 0);
+    EXPECT_EQ(p->uCnt[0], 2);
+    EXPECT_EQ(journal(), "");
+    hold_item(0, kSheetBlocks, 2, 2);  // a block would bury it
+    reset_build();
+    tap(false);
+    EXPECT_EQ(cell_kind(5, 5, 4), 0);
+    eng::destroy(o);
+    eng::end_frame();
+  }
+}
+
 TEST_F(BuildControl, EggsHatchTheirCreatureWithoutARecord) {
   struct Case {
     int image, creature;
@@ -394,7 +415,7 @@ TEST_F(BuildControl, StationBlocksStayAndGetTheirObject) {
     EXPECT_EQ(cell_kind(5, 5, 4), c.image + 1);
     expect_one_at(c.object, 16 * 5 + 8, 16 * 5 + 8, 16 * 4 + 8);
     if (c.n >= 0) {
-      auto* portal = dynamic_cast<PortalStandin*>(eng::first(o_portal));
+      auto* portal = dynamic_cast<Portal*>(eng::first(o_portal));
       ASSERT_NE(portal, nullptr);
       EXPECT_EQ(portal->n, c.n);
     }

@@ -18,6 +18,7 @@
 #include "gui_frame.h"
 #include "headless_game.h"
 #include "items/crafting.h"
+#include "items/chests.h"
 #include "items/furniture_standins.h"
 #include "items/gui_art.h"
 #include "items/item_ref.h"
@@ -53,6 +54,7 @@ struct FurnitureScreens : test_game::HeadlessGame {
     register_screen_art();
     eng::assets_run_generators();
     register_furniture_standins();
+    register_chests();
     register_trader_standins();
     register_placeholder_kinds();
     global.dScale = 1;
@@ -346,7 +348,7 @@ TEST_F(TradeScreen, AGoneTraderClosesTheScreenOnce) {
 
 TEST_F(FurnitureScreens, AFullChestMergesButTakesNoNewKind) {
   open(kScreenChest, o_chest);
-  ChestStandin& chest = piece<ChestStandin>();
+  StorageChest& chest = piece<StorageChest>();
   for (int i = 0; i < kBagUsed; ++i) {
     chest.cSpr[size_t(i)] = kSheetBlocks;
     chest.cImg[size_t(i)] = i;
@@ -374,7 +376,7 @@ TEST_F(FurnitureScreens, DragonChestTitlesItsGridAndOffersNoTakeBack) {
   };
   for (const Case& c : {Case{o_chest, "Chest", 1}, Case{o_chest_dragon, "Chest Dragon", 0}}) {
     open(kScreenChest, c.kind);
-    p.objRotatechst = piece<ChestStandin>().chst;
+    p.objRotatechst = piece<StorageChest>().chst;
     const auto log = frame();
     EXPECT_TRUE(has_text(log, c.title)) << c.kind;
     EXPECT_TRUE(has_text(log, "Inventory"));

@@ -20,7 +20,7 @@
 #include "items/gui_art.h"
 #include "items/item_ref.h"
 #include "items/item_tables.h"
-#include "items/station_standins.h"
+#include "items/stations.h"
 #include "kinds.h"
 #include "player/obj_player.h"
 #include "screens/death_overlay.h"
@@ -559,8 +559,8 @@ TEST_F(Hud, DeathFadesInAfterTheEyeSinksAndLeavesOnce) {
 
 TEST_F(Hud, PortalFlashShowsTheArrivalPortalsTextureFor88Frames) {
   register_game_families();
-  register_station_standins();
-  auto* portal = eng::get<PortalStandin>(eng::create(o_portal, 0, 0));
+  register_stations();
+  auto* portal = eng::get<Portal>(eng::create(o_portal, 0, 0));
   EXPECT_GE(portal->tx, kSprPortalFirst);
   EXPECT_LT(portal->tx, kSprPortalFirst + kPortalTextures);
   p.portID = portal->id();

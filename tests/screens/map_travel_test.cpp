@@ -19,7 +19,7 @@
 #include "gui_frame.h"
 #include "headless_game.h"
 #include "items/gui_art.h"
-#include "items/station_standins.h"
+#include "items/stations.h"
 #include "kinds.h"
 #include "player/obj_player.h"
 #include "screens/journal_page.h"
@@ -49,7 +49,7 @@ struct MapScreens : test_game::HeadlessGame {
     eng::gfx().reset_state();
     eng::services().reset();
     register_game_families();
-    register_station_standins();
+    register_stations();
     register_npc_standins();
     register_placeholder_kinds();
     register_gui_art();

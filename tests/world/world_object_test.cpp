@@ -330,6 +330,39 @@ TEST_F(WorldObject, PlacedCharactersStandWhereTheLoadOrderPutsThem) {
   EXPECT_EQ(dragon->y, 2222);
 }
 
+TEST_F(WorldObject, TheBonusAndHighChestsComeWithTheirLocationAndWorldType) {
+  struct Case {
+    int location, type, bonus, high;
+  } cases[] = {{0, 0, 4, 0}, {0, 1, 0, 0}, {1, 0, 3, 0}, {2, 0, 3, 2}, {3, 0, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.location * 10 + c.type);
+    new_world(c.location, c.type);
+    enter_and_load();
+    EXPECT_EQ(eng::count(o_chest_random), c.bonus);
+    EXPECT_EQ(eng::count(o_chest_high), c.high);
+    eng::for_each(o_chest_random, [](eng::Instance& in) {
+      const auto& o = dynamic_cast<const GameObject&>(in);
+      EXPECT_EQ(std::fmod(o.x, 16), 8);
+      EXPECT_EQ(std::fmod(o.z, 16), 0);
+    });
+    ASSERT_TRUE(eng::room_goto("elsewhere"));
+    eng::end_frame();
+  }
+}
+
+TEST_F(WorldObject, TheShieldStartsDownOnceTheRingWasReturned) {
+  for (int returned : {0, 1}) {
+    new_world(1, 0);
+    enter();
+    global.levCont1 = returned;
+    global.enShield = 7;
+    steps(2);
+    EXPECT_EQ(global.enShield, 1 - returned);
+    ASSERT_TRUE(eng::room_goto("elsewhere"));
+    eng::end_frame();
+  }
+}
+
 TEST_F(WorldObject, MarkerBlocksBecomeObjects) {
   roots.put_data("world3.txt", "a30@30#20$42&\n");
   new_world(0, 0);
