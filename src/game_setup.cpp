@@ -6,6 +6,7 @@
 #include "frontend/play_art.h"
 #include "models/humanoid_art.h"
 #include "game_rooms.h"
+#include "items/fire_water.h"
 #include "items/item_art.h"
 #include "items/gui_art.h"
 #include "items/crafting_art.h"
@@ -47,6 +48,7 @@ void register_game(const eng::RunOptions& options) {
   register_level_kinds();
   register_world_items();  // the drop kind with its behaviour, loose items, quest pick-ups, debris
   register_station_standins();
+  register_fire_water();
   register_npc_standins();
   register_furniture_standins();
   register_trader_standins();
