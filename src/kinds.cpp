@@ -180,7 +180,7 @@ void register_placeholder_kind(int number) {
   const KindEntry* e = kind_entry(number);
   if (!e || e->family || eng::kind_exists(number)) return;
   const std::vector<int> parents = kind_parents(number);
-  if (std::ranges::any_of(parents, [](int p) { return p == o_animal || p == o_other; }))
+  if (number == obj_phantom || std::ranges::any_of(parents, [](int p) { return p == o_animal || p == o_other; }))
     return register_creature_standin(number);  // struck, burnt and shorn before it has a behaviour
   eng::register_kind<PlaceholderObject>(number, e->name, kind_parents(number));
 }

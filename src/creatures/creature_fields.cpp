@@ -3,9 +3,9 @@
 #include "engine/audio.h"
 #include "engine/random.h"
 
-namespace {
-void play_one_of(int first, int count) { eng::play(first + static_cast<int>(eng::irandom(count - 1)), 5, false); }
-}  // namespace
+void play_one_of(int first, int count) {
+  eng::play(first + static_cast<int>(eng::irandom(count - 1)), kBlowPriority, false);
+}
 
 void CreatureStandin::create() {
   PlaceholderObject::create();

@@ -36,6 +36,10 @@ inline constexpr double kCreatureHalfWidth = 8;
 inline constexpr int kSndHitFirst = 69, kSndHits = 3;
 inline constexpr int kSndHurtFirst = 82, kSndHurts = 6;
 inline constexpr int kSndArcherHurtFirst = 88, kSndArcherHurts = 3;
+inline constexpr int kBlowPriority = 5;
+inline constexpr int kHitFlashFrames = 8;  // red after a hit
+// Plays one of `count` sounds from `first`, equally likely.
+void play_one_of(int first, int count);
 
 struct CreatureStandin : PlaceholderObject, CreatureFields {
   void create() override;
