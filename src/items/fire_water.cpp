@@ -86,8 +86,10 @@ eng::Image splash_frame(int k) {
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) {
       const double d = std::hypot(x + 0.5 - n / 2.0, y + 0.5 - n / 2.0);
-      if (std::abs(d - r) > 2.5 && !(d < r && ((x * 7 + y * 13 + k) % 9 == 0))) continue;
-      im.set(x, y, {120, 180, 255, static_cast<uint8_t>(240 - 12 * k)});
+      // A widening ring of spray with drops inside; opaque enough for the world's alpha test.
+      if (std::abs(d - r) > 2.5 && !(d < r && ((x * 7 + y * 13 + k) % 5 == 0))) continue;
+      const uint8_t shade = static_cast<uint8_t>(std::abs(d - r) < 1.2 ? 255 : 200);
+      im.set(x, y, {static_cast<uint8_t>(shade / 2), static_cast<uint8_t>(shade * 3 / 4), 255, 255});
     }
   return im;
 }
