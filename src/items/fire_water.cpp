@@ -29,6 +29,14 @@ void update_cell(GameObject& o, CellFields& c) {
   c.em.set_position(float(o.x), float(o.y), float(o.z + 10));
 }
 
+// The corner box and the emitter with its sound.
+void start_cell_object(GameObject& o, CellFields& c, int snd, bool loop) {
+  o.set_box(-kCornerBox, -kCornerBox, kCornerBox, kCornerBox);
+  c.em = eng::emitter_create();
+  c.em.set_position(float(o.x), float(o.y), float(o.z + 10));
+  c.em.play(snd, kSoundPriority, loop);
+}
+
 void draw_cell_box(const GameObject& o, double grow, int spr, int frame) {
   const double e = kCellSize;
   eng::gfx().draw_cuboid(o.x - grow, o.y - grow, o.z - grow, o.x + e + grow, o.y + e + grow, o.z + e + grow,
@@ -137,12 +145,7 @@ MobFire* set_on_fire(const GameObject& creature) {
 
 // ---- fire ---------------------------------------------------------------------------------------
 
-void Fire::create() {
-  set_box(-kCornerBox, -kCornerBox, kCornerBox, kCornerBox);
-  em = eng::emitter_create();
-  em.set_position(float(x), float(y), float(z + 10));
-  em.play(kSndFire, kSoundPriority, true);
-}
+void Fire::create() { start_cell_object(*this, *this, kSndFire, true); }
 
 void Fire::user_event(int n) {
   if (n != 0) return;
@@ -162,12 +165,7 @@ void Fire::user_event(int n) {
 
 // ---- water --------------------------------------------------------------------------------------
 
-void Water::create() {
-  set_box(-kCornerBox, -kCornerBox, kCornerBox, kCornerBox);
-  em = eng::emitter_create();
-  em.set_position(float(x), float(y), float(z + 10));
-  em.play(kSndWaterSplash, kSoundPriority, false);
-}
+void Water::create() { start_cell_object(*this, *this, kSndWaterSplash, false); }
 
 void Water::user_event(int n) {
   if (n != 0) return;
