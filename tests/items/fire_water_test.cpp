@@ -168,9 +168,10 @@ TEST_F(FireWater, OfTwoFiresInOneCellTheYoungerGoes) {
   EXPECT_TRUE(a->alive());  // equal ages both stay
   EXPECT_TRUE(b->alive());
   a->user_event(0);
+  const eng::Handle younger = b->id();
   updates(1);
   EXPECT_TRUE(a->alive());
-  EXPECT_FALSE(b->alive());
+  EXPECT_FALSE(eng::exists(younger));
   // A fire in the next cell is not touched.
   add_block(21, 20, 4, block::Planks);
   Fire* c = fire_at(21, 20, 4);
@@ -186,14 +187,15 @@ TEST_F(FireWater, SplashPutsOutTheFireInItsCellAndTheBlockStays) {
   updates(5);
   auto* w = dynamic_cast<Water*>(pour_water(20, 20, 4));
   ASSERT_NE(w, nullptr);
+  const eng::Handle fire = f->id(), splash = w->id();
   updates(1);
-  EXPECT_FALSE(f->alive());
+  EXPECT_FALSE(eng::exists(fire));
   EXPECT_TRUE(other->alive());
   EXPECT_EQ(cell_kind(20, 20, 4), block::Planks);
   updates(9);
-  EXPECT_TRUE(w->alive());  // 10 updates
+  EXPECT_TRUE(eng::exists(splash));  // 10 updates
   updates(1);
-  EXPECT_FALSE(w->alive());  // the 11th ends it
+  EXPECT_FALSE(eng::exists(splash));  // the 11th ends it
 }
 
 TEST_F(FireWater, CreatureFireTargetsTheNearerOfTheNearestAnimalAndOther) {
