@@ -7,6 +7,10 @@
 #include "frontend/shop_art.h"
 #include "models/humanoid_art.h"
 #include "game_rooms.h"
+#include "items/fire_water.h"
+#include "player/explosions.h"
+#include "player/melee_kick.h"
+#include "player/projectiles.h"
 #include "items/item_art.h"
 #include "items/gui_art.h"
 #include "items/crafting_art.h"
@@ -53,6 +57,10 @@ void register_game(const eng::RunOptions& options) {
   register_world_items();  // the drop kind with its behaviour, loose items, quest pick-ups, debris
   register_stations();
   register_chests();
+  register_fire_water();
+  register_projectiles();
+  register_melee_kick();
+  register_explosions();
   register_npc_standins();
   register_furniture_standins();
   register_trader_standins();

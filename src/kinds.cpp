@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "creatures/creature_fields.h"
 #include "world/world_queries.h"
 
 namespace {
@@ -178,6 +179,9 @@ void register_game_families() {
 void register_placeholder_kind(int number) {
   const KindEntry* e = kind_entry(number);
   if (!e || e->family || eng::kind_exists(number)) return;
+  const std::vector<int> parents = kind_parents(number);
+  if (number == obj_phantom || std::ranges::any_of(parents, [](int p) { return p == o_animal || p == o_other; }))
+    return register_creature_standin(number);  // struck, burnt and shorn before it has a behaviour
   eng::register_kind<PlaceholderObject>(number, e->name, kind_parents(number));
 }
 

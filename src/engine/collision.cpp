@@ -263,17 +263,19 @@ void detail::collision_run(Handle bound) {
         std::sort(s.merged.begin(), s.merged.end());
         others = &s.merged;
       }
+      // a's shape is looked up again only after a handler ran (it may have moved a).
+      const Shape* sa = nullptr;
       for (size_t oi = 0; oi < others->size(); ++oi) {
         const size_t j = (*others)[oi];
         if (j == i) continue;
         Instance* b = slot(j);
         if (!visible(b, bound)) continue;
-        const Shape* sa = cached_shape(i, *a);
-        if (!sa) goto next_a;
+        if (!sa && !(sa = cached_shape(i, *a))) goto next_a;
         const Shape* sb = cached_shape(j, *b);
         if (!sb || !shapes_overlap(*sa, *sb)) continue;
         s.handlers[size_t(h)].fn(*a, *b);
         if (!visible(a, bound)) goto next_a;
+        sa = nullptr;
       }
     }
   next_a:;

@@ -6,6 +6,7 @@
 
 struct PlayerGlobals {
   double Health = 100;  // hit points; the camera sinks once they reach 0
+  double objkickHP = 0, objkickHPmax = 0;  // the last struck creature's hit points, for the target bar
   int Clouds = 0;       // sky setting: 0 HD, 1 pixel, 2 off
   int Day = 1;          // days lived in this world; the clock counts them up
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "items/item_ref.h"
 
@@ -180,6 +181,26 @@ constexpr std::array<BlockKindRow, kBlockKindCount> kRows = {{
 const BlockKindRow& block_kind(int kind) {
   return kRows[kind >= 0 && kind <= kMaxBlockKind ? static_cast<std::size_t>(kind) : 0];
 }
+
+namespace {
+// The kinds fire burns, and the kinds a shot that knocks blocks out spares (door, workbench, oven,
+// the three portals, magic bench): two columns of the table, kept as lists of kinds.
+constexpr Kind kBurnable[] = {Glass, Cobweb, Wheat, Wood, BirchWood, SpruceWood, Planks, StickWall, WoodWall,
+                              BlackPlanks, ModernPlanks, PlanksWall, Bookshelf, BirchLongLeaves, BirchLeaves,
+                              SpruceLeaves, SnowSpruceLeaves, FruitBush, Ice, SnowLongLeaves, Chest, Door,
+                              CraftingTable, Furnace, Wool, WoolYellow, WoolBlue, WoolGreen, WoolRed,
+                              WoolLiteBlue, WoolBlack, WoolViolet};
+constexpr Kind kShotProof[] = {Door, CraftingTable, Furnace, EdgePortal, Portal, WinterPortal, MagicBench};
+
+constexpr bool listed(std::span<const Kind> list, int kind) {
+  for (Kind k : list)
+    if (k == kind) return true;
+  return false;
+}
+}  // namespace
+
+bool block_burns(int kind) { return kind > 0 && listed(kBurnable, kind); }
+bool block_shot_proof(int kind) { return kind > 0 && listed(kShotProof, kind); }
 
 AtlasTiles atlas_tiles(int kind, int tiles_per_side) {
   const int t = std::max(tiles_per_side, 1);

@@ -72,6 +72,11 @@ const BlockKindRow& block_kind(int kind);
 // Whether a kind's tiles have holes (false outside 1 to 64).
 inline bool block_see_through(int kind) { return block_kind(kind).see_through; }
 
+// Whether fire burns a kind, and whether a shot that knocks blocks out leaves it standing (both
+// false for air and outside 1 to 64).
+bool block_burns(int kind);
+bool block_shot_proof(int kind);
+
 // Where a kind's tiles lie in an atlas of T tiles a side: image m = kind - 1 lies in group G = m / T
 // and row m mod T; column 4G + 1 holds the top, 4G + 2 every side and 4G + 3 the bottom. A kind below
 // 1 reads as kind 1, T below 1 as 1.
