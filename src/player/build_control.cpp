@@ -38,7 +38,6 @@ constexpr double kGuiWaitSet = 5;
 // The movement pad of layout 1: from (0, H - 436s) to (464s, H).
 constexpr double kPadWidth = 464, kPadHeight = 436;
 
-constexpr int kMatchImage = 58, kBucketImage = 59, kDragonFireImage = 67;  // of the item sheet
 constexpr int kEggHeight = 15;  // a hatched creature starts this far above its cell's floor
 
 struct FurnitureRule {
@@ -183,7 +182,7 @@ HeldClass held_class(int spr, int img, ItemCount cnt) {
   if (spr == kSheetBlocks) return HeldClass::Block;
   if (spr != kSheetItems) return HeldClass::Other;
   if (egg_creature(img) >= 0) return HeldClass::Egg;
-  if (img == kMatchImage || img == kBucketImage || img == kDragonFireImage) return HeldClass::FireWater;
+  if (img == kImgFireMatch || img == kImgBucketWater || img == kImgDragonFire) return HeldClass::FireWater;
   return HeldClass::Other;
 }
 
@@ -320,10 +319,10 @@ void build_egg(ObjPlayer& p) {
 void build_fire_water(ObjPlayer& p) {
   const size_t c = selected_hotbar_cell(p);
   const int img = p.uImg[c];
-  const int kind = img == kBucketImage ? o_water : (img == kMatchImage || img == kDragonFireImage) ? o_fire : -1;
+  const int kind = img == kImgBucketWater ? o_water : (img == kImgFireMatch || img == kImgDragonFire) ? o_fire : -1;
   if (kind < 0) return;
   if (auto* g = eng::create_as<GameObject>(kind, cell_start(p.x1), cell_start(p.y1))) g->z = cell_start(p.z1);
-  if (img != kDragonFireImage) p.uCnt[c] -= 1;
+  if (img != kImgDragonFire) p.uCnt[c] -= 1;
 }
 
 void build_clear_cell(ObjPlayer& p) {

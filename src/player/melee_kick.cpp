@@ -15,7 +15,6 @@ constexpr double kBox[4] = {0, -2, 10, 2};  // x ahead along the yaw
 constexpr HeightWindow kWindow{-25, 30};
 
 // Images of the item sheet the family rule looks for.
-constexpr int kMatchImage = 58, kDragonFireImage = 67, kShearsImage = 29;
 constexpr int kWoollySheep = 89;
 constexpr int kShearStrokes = 3;  // shaved above it gives the shearing drop
 
@@ -53,13 +52,13 @@ void strike_boss(GameObject&, CreatureFields& c, ObjPlayer& p) {
 
 void strike_family(GameObject& target, CreatureFields& c, ObjPlayer& p) {
   const std::size_t cell = selected_hotbar_cell(p);
-  if (holds(p, kMatchImage)) {
+  if (holds(p, kImgFireMatch)) {
     set_on_fire(target);
     p.uCnt[cell] -= 1;
     if (p.uCnt[cell] < 1) close_hotbar_gap(p);
-  } else if (holds(p, kDragonFireImage)) {
+  } else if (holds(p, kImgDragonFire)) {
     set_on_fire(target);
-  } else if (c.texture == kWoollySheep && holds(p, kShearsImage)) {
+  } else if (c.texture == kWoollySheep && holds(p, kImgShears)) {
     c.shaved += 2;
     if (c.shaved > kShearStrokes) target.user_event(5);
   } else {
