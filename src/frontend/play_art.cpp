@@ -147,12 +147,14 @@ void register_play_art() {
                                                             {kSprIconHat, LookLayer::Hat},
                                                             {kSprIconHair, LookLayer::Hair},
                                                             {kSprIconFace, LookLayer::Face}}};
-  for (const auto& [spr, layer] : sheets)
-    eng::register_sprite_generator(spr, "spr_look_icons_" + std::to_string(spr), [layer] {
+  for (const auto& sheet : sheets) {
+    const LookLayer layer = sheet.second;
+    eng::register_sprite_generator(sheet.first, "spr_look_icons_" + std::to_string(sheet.first), [layer] {
       std::vector<Image> f;
       for (int v = 0; v < kLookSheets[size_t(layer)].values; ++v) f.push_back(look_icon(layer, v, kLookIconSize));
       return centred(std::move(f));
     });
+  }
   eng::register_sprite_generator(kSprIconBody, "spr_look_icons_body", [] {
     std::vector<Image> f;
     for (int v = 0; v < kLookSizes; ++v) f.push_back(size_icon(v, kLookIconSize));
