@@ -95,11 +95,17 @@ bool read_corner(std::string_view word, const Lists& l, Corner& c) {
   return t.empty() || read_index(t, l.tu.size(), c.t);
 }
 
+// A position scaled past the range of a float counts 0, as a number out of range does when read.
+float scaled(float x, float s) {
+  const float r = x * s;
+  return std::isfinite(r) ? r : 0.0f;
+}
+
 MeshVertex make_vertex(const Lists& l, const Corner& c, const MeshReadOptions& o) {
   const float s = static_cast<float>(o.scale);
   const float sign = o.flip_normals ? -1.0f : 1.0f;
   const float v = l.tv[c.t];
-  return MeshVertex{l.px[c.p] * s,      l.py[c.p] * s,      l.pz[c.p] * s, l.nx[c.n] * sign,
+  return MeshVertex{scaled(l.px[c.p], s), scaled(l.py[c.p], s), scaled(l.pz[c.p], s), l.nx[c.n] * sign,
                     l.ny[c.n] * sign,   l.nz[c.n] * sign,   l.tu[c.t],     o.flip_v ? 1.0f - v : v};
 }
 

@@ -137,6 +137,15 @@ TEST(MeshLoader, CrLfLinesAndUnreadableNumbers) {
   EXPECT_FLOAT_EQ(r.vertices[2].z, 1);
 }
 
+// A position that the scale carries past the range of a float counts 0, like a number out of range.
+TEST(MeshLoader, APositionScaledPastAFloatCountsZero) {
+  const std::string text = "v 0 0 0\nv 2e38 0 0\nv 0 1 0\n#\nvn 0 0 1\n#\nf 1//1 2//1 3//1\n";
+  const MeshReadResult r = read_obj_mesh(text, game_options());
+  ASSERT_EQ(r.vertices.size(), 3u);
+  EXPECT_FLOAT_EQ(r.vertices[1].x, 0);
+  EXPECT_FLOAT_EQ(r.vertices[2].y, 2);
+}
+
 class MeshLoaderFiles : public eng::test::SaveRootTest {
  protected:
   void TearDown() override { world_log_clear(); }
