@@ -20,23 +20,6 @@ constexpr int kTakeBackEvent = 5;
 constexpr int kTakeBackFace = 14;  // of spr_faces
 
 // The kinds whose screens offer take-back, by the workMode their prompt opens.
-struct TakeBackOwner {
-  int workMode;
-  int kind;
-};
-constexpr TakeBackOwner kTakeBackOwners[] = {
-    {kScreenWorkbench, o_workbench},
-    {kScreenOven, o_oven},
-    {kScreenMagicBench, o_magicbench},
-    {kScreenTable, o_table},
-    {kScreenChair, o_chair},
-    {kScreenBedPart, o_bed_part},
-    {kScreenBed, o_bed},
-    {kScreenFence, o_fence},
-    {kScreenTrap, o_trap},
-    {kScreenChest, o_chest},
-};
-
 void tab_button(ObjPlayer& p, double dx, double dy, int mode, int spr, int img, double icon) {
   const int frame = p.alTelectMode == mode ? kFrameSelected : kFramePlain;
   if (family_button(p, {p.alTelect, dx, dy, frame, spr, img, icon}, p.mapShow == 0)) {
@@ -108,11 +91,7 @@ void TexDrawDestruct(ObjPlayer& p, double dx, double dy) {
   p.Telect = 0;
 }
 
-int take_back_kind(int workMode) {
-  for (const TakeBackOwner& o : kTakeBackOwners)
-    if (o.workMode == workMode) return o.kind;
-  return -1;
-}
+int take_back_kind(int workMode) { return screen_take_back_kind(workMode); }
 
 bool take_back_ready(const ObjPlayer& p) {
   const int kind = take_back_kind(p.workMode);

@@ -102,13 +102,6 @@ void screen_pop_up_step(ObjPlayer& p) {
   if (p.alTelectPopA > kShownAbove) TexDrawPopMenu(p, p);
 }
 
-void bare_screen(ObjPlayer& p, bool pop_up) {
-  if (!screen_open_step(p)) return;
-  const double w = p.scr_scale;
-  TexDrawClose(p, kColumnX * w, kCloseY * w);
-  if (pop_up) screen_pop_up_step(p);
-}
-
 void work_screens(ObjPlayer& p) {
   for (const ScreenEntry& s : kScreens)
     if (s.workMode == p.workMode) {

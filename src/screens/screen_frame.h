@@ -33,8 +33,6 @@ bool screen_open_step(ObjPlayer& p);
 // The pop-up step: alTelectPopA eases toward alTelectPop by a third, and above 0.1 the craft pop-up
 // draws over the screen.
 void screen_pop_up_step(ObjPlayer& p);
-// The bare frame with a close button, for the screens still to come.
-void bare_screen(ObjPlayer& p, bool pop_up);
 
 // Black over the whole GUI layer at `opacity`.
 void draw_backdrop(double opacity);

@@ -25,3 +25,5 @@ bool is_screen(int n);
 // The kinds whose prompt opens screen n, the usual one first; none for the own inventory (opened by
 // keys and the start-of-game timer) and for numbers that name no screen.
 std::span<const int> screen_owner_kinds(int n);
+// The kind the take-back button of screen n removes (the dragon chest and the cauldron stay), or -1.
+int screen_take_back_kind(int n);
