@@ -1,0 +1,18 @@
+#pragma once
+// The rows of the model room. Each model file adds its rows here from its register function; the
+// room lays the rows out one behind another along +y on its floor and calls each row's draw once a
+// frame with the row's origin and the still viewer every model there looks at.
+#include <string>
+#include <vector>
+
+#include "models/model_frame.h"
+
+struct ModelDemoRow {
+  std::string name;
+  // Draws the row's models from (x0, y0, z0) along +x; `frame` counts the room's drawn frames.
+  void (*draw)(double x0, double y0, double z0, int frame, const model::Onlooker& viewer);
+  double depth = 120;  // how much room along +y the row takes
+};
+
+void add_model_demo_row(ModelDemoRow row);
+const std::vector<ModelDemoRow>& model_demo_rows();
