@@ -13,6 +13,7 @@
 #include "models/model_fields.h"
 
 struct AnimalStandin : CreatureStandin, ModelFields {
+  using eng::Instance::direction;  // the facing is the motion's; the draw step hands it to the model
   void create() override;
   void user_event(int n) override;
 };
