@@ -41,7 +41,7 @@ struct Person {
 // A hood or fur cap sits in the hood colour; the golems' and the skeleton's flesh is their wear.
 constexpr Person kPeople[] = {
     {kSkinDragontamer, "spr_dragontamer", 0xC8926A, 0x3A2412, 0xD08A20, false, Cut::Short, Beard::Stubble, Gear::Band,
-     0xB0302A, Wear::Tunic, 0x7A4A28, 0xB0302A, 0x4A3A2A, 0x3A2616, true, false},
+     0xB0302A, Wear::Tunic, 0x44502E, 0xB0302A, 0x4A3A2A, 0x3A2616, true, false},
     {kSkinVillagerFirst, "spr_sailor_0", 0xE0AC8A, 0x6A4A2A, 0x3A6AA8, false, Cut::Short, Beard::None, Gear::Band,
      0x2A3A6A, Wear::Stripes, 0xE8E8E8, 0x2A4A8A, 0x2A3A5A, 0x2A2018, false, false},
     {kSkinVillagerFirst + 1, "spr_villager_1", 0xF1C9A5, 0xC9A24A, 0x4A7A3A, false, Cut::Long, Beard::None, Gear::None,
@@ -62,7 +62,7 @@ constexpr Person kPeople[] = {
      Wear::Apron, 0x5A2A20, 0x6A4A2A, 0x2A2A2A, 0x1E1612, false, false},
     {kSkinZeus, "spr_zeus", 0xF0D0B0, 0xF0F0F0, 0x3A8AE8, false, Cut::Long, Beard::Long, Gear::Laurel, 0xE0C040,
      Wear::Robe, 0xF4F4F0, 0xE0C040, 0xF4F4F0, 0xC8A060, false, false},
-    {kSkinHades, "spr_hades", 0xA8B0C4, 0x14141C, 0x40A0FF, true, Cut::Long, Beard::Stubble, Gear::Crown, 0x3A3A48,
+    {kSkinHades, "spr_hades", 0xA8B0C4, 0x14141C, 0x40A0FF, true, Cut::Long, Beard::None, Gear::Crown, 0x4A4A5C,
      Wear::Robe, 0x1E1A2A, 0x3A6AE0, 0x1E1A2A, 0x101018, true, false},
     {kSkinKing, "spr_king", 0xF0D8C8, 0xF4F6F8, 0x6A9AC8, false, Cut::Long, Beard::Long, Gear::Crown, 0xE8C040,
      Wear::Fur, 0xE8EEF4, 0xE0C040, 0xDCE4EC, 0xC0CAD4, true, false},
