@@ -185,15 +185,35 @@ void gear_band(Image& img, const Person& p, uint32_t seed) {
   }
 }
 
-// The hair over the top `rows` rows, ragged along its lower edge.
-void fringe(Image& img, const Person& p, int x0, int x1, int rows, uint32_t seed) {
-  for (int x = x0; x < x1; ++x) {
-    const int r = rows + int(2 * std::sin(x * 1.3 + seed));
-    for (int y = 0; y < std::clamp(r, 0, N); ++y) img.set(x, y, tone(p.hair, 0.16 * speck(x, y, seed) - 0.08));
-  }
-}
+// Hair (or a hood) over the top `rows` rows of columns x0..x1; hair is ragged along its lower edge.
+struct Fringe {
+  int x0, x1, rows;
+};
+// Where each cut covers the face, the side and the back of the head (up to three patches each).
+struct CutLook {
+  std::array<Fringe, 3> face, side;
+  int back_rows;
+  bool hooded;  // the face in shadow, a window for it in the side
+};
+constexpr std::array<CutLook, 4> kCuts = {{
+    {{}, {}, 0, false},                                                                       // Bald
+    {{{{0, N, 5}}}, {{{0, N, 5}, {0, 12, 21}}}, 22, false},                                   // Short
+    {{{{0, N, 6}, {0, 4, 24}, {N - 4, N, 24}}}, {{{0, N, 6}, {0, 16, N}}}, N, false},         // Long
+    {{{{0, N, 5}, {0, 4, N}, {N - 4, N, N}}}, {{{0, N, N}}}, N, true},                         // Hood
+}};
+const CutLook& cut_of(const Person& p) { return kCuts[size_t(p.cut)]; }
 
-uint32_t hood_or_hair(const Person& p) { return p.cut == Cut::Hood ? p.gear_c : p.hair; }
+uint32_t hood_or_hair(const Person& p) { return cut_of(p).hooded ? p.gear_c : p.hair; }
+
+void cover(Image& img, const Person& p, const std::array<Fringe, 3>& patches, uint32_t seed) {
+  const uint32_t c = hood_or_hair(p);
+  const double jag = cut_of(p).hooded ? 0 : 2;
+  for (const Fringe& f : patches)
+    for (int x = f.x0; x < f.x1; ++x) {
+      const int rows = std::clamp(f.rows + int(jag * std::sin(x * 1.3 + seed)), 0, N);
+      for (int y = 0; y < rows; ++y) img.set(x, y, tone(c, 0.16 * speck(x, y, seed) - 0.08));
+    }
+}
 
 void beard_over(Image& img, const Person& p, int x0, int x1, uint32_t seed) {
   if (p.beard == Beard::None) return;
@@ -209,7 +229,7 @@ void beard_over(Image& img, const Person& p, int x0, int x1, uint32_t seed) {
 
 Image face(const Person& p, uint32_t seed) {
   Image img = flesh(p, seed);
-  if (p.cut == Cut::Hood) img.rect(0, 0, N, N, tone(p.skin, -0.28));  // in the hood's shadow
+  if (cut_of(p).hooded) img.rect(0, 0, N, N, tone(p.skin, -0.28));  // in the hood's shadow
   constexpr int ey = 13;
   beard_over(img, p, 5, N - 5, seed);
   for (int ex : {8, 19}) {
@@ -221,7 +241,7 @@ Image face(const Person& p, uint32_t seed) {
       img.rect(ex + 1, ey, 3, 3, rgba(p.eyes));
       img.rect(ex + 2, ey + 1, 1, 1, rgba(0x101010));
     }
-    if (p.cut != Cut::Hood) img.rect(ex - 1, ey - 3, 7, 1, tone(p.hair, -0.2));  // the brows
+    if (!cut_of(p).hooded) img.rect(ex - 1, ey - 3, 7, 1, tone(p.hair, -0.2));  // the brows
   }
   if (p.wear == Wear::Bones) {
     img.rect(N / 2 - 2, 17, 4, 3, rgba(0x100C0C));  // the nose hole and the grin
@@ -232,21 +252,8 @@ Image face(const Person& p, uint32_t seed) {
     img.rect(12, 22, 8, 2, rgba(p.beard == Beard::Full || p.beard == Beard::Long ? 0x3A1A14 : 0x8A4038));
   }
   if (p.masked) img.rect(0, 19, N, N - 19, tone(p.coat, -0.15));
-  switch (p.cut) {
-    case Cut::Short: fringe(img, p, 0, N, 5, seed); break;
-    case Cut::Long:
-      fringe(img, p, 0, N, 6, seed);
-      img.blit(Image(4, 20, tone(p.hair, -0.05)), 0, 4, false);
-      img.blit(Image(4, 20, tone(p.hair, -0.05)), N - 4, 4, false);
-      break;
-    case Cut::Hood:
-      img.rect(0, 0, N, 5, rgba(p.gear_c));
-      img.rect(0, 0, 4, N, rgba(p.gear_c));
-      img.rect(N - 4, 0, 4, N, rgba(p.gear_c));
-      img.rect(4, 5, N - 8, 1, tone(p.gear_c, -0.4));
-      break;
-    case Cut::Bald: break;
-  }
+  cover(img, p, cut_of(p).face, seed);
+  if (cut_of(p).hooded) img.rect(4, 5, N - 8, 1, tone(p.gear_c, -0.4));  // the hood's rim
   gear_band(img, p, seed);
   return img;
 }
@@ -257,36 +264,22 @@ Image head_side(const Person& p, uint32_t seed) {
   img.rect(13, 12, 4, 7, tone(p.skin, -0.2));  // the ear
   beard_over(img, p, 18, N, seed);
   if (p.masked) img.rect(14, 19, N - 14, N - 19, tone(p.coat, -0.15));
-  switch (p.cut) {
-    case Cut::Short:
-      fringe(img, p, 0, N, 5, seed);
-      fringe(img, p, 0, 12, 21, seed);
-      break;
-    case Cut::Long:
-      fringe(img, p, 0, N, 6, seed);
-      fringe(img, p, 0, 16, N, seed);
-      break;
-    case Cut::Hood:
-      img.rect(0, 0, N, N, rgba(p.gear_c));
-      img.rect(N - 5, 6, 5, N - 10, tone(p.skin, -0.28));
-      break;
-    case Cut::Bald: break;
-  }
+  cover(img, p, cut_of(p).side, seed);
+  if (cut_of(p).hooded) img.rect(N - 5, 6, 5, N - 10, tone(p.skin, -0.28));  // the face's edge inside it
   gear_band(img, p, seed);
   return img;
 }
 
 Image head_back(const Person& p, uint32_t seed) {
   Image img = flesh(p, seed);
-  if (p.cut == Cut::Short) fringe(img, p, 0, N, 22, seed);
-  if (p.cut == Cut::Long || p.cut == Cut::Hood) img.noise(seed, 3, tone(hood_or_hair(p), -0.1), tone(hood_or_hair(p), 0.08));
+  cover(img, p, {{{0, N, cut_of(p).back_rows}}}, seed);
   gear_band(img, p, seed);
   return img;
 }
 
 Image head_top(const Person& p, uint32_t seed) {
-  Image img = p.cut == Cut::Bald ? flesh(p, seed) : Image(N, N);
-  if (p.cut != Cut::Bald) img.noise(seed, 3, tone(hood_or_hair(p), -0.1), tone(hood_or_hair(p), 0.08));
+  Image img = flesh(p, seed);
+  if (cut_of(p).back_rows > 0) img.noise(seed, 3, tone(hood_or_hair(p), -0.1), tone(hood_or_hair(p), 0.08));
   switch (p.gear) {
     case Gear::Crown:
       img.rect_outline(0, 0, N, N, rgba(p.gear_c));
