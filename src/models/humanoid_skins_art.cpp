@@ -420,7 +420,10 @@ Image wounds(int stage) {
   Image img(N, N);
   constexpr uint32_t kSeed = 14011;
   for (int m = 0; m < 2 * stage; ++m) {
-    const int x0 = 3 + int((N - 6) * speck(m, 0, kSeed)), y0 = 3 + int((N - 6) * speck(m, 1, kSeed));
+    // Spread evenly over the chest (the steps of a two-dimensional golden-ratio sequence), each a
+    // little off its place.
+    const double gx = std::fmod(0.5 + m * 0.7548777, 1.0), gy = std::fmod(0.5 + m * 0.5698403, 1.0);
+    const int x0 = 2 + int((N - 10) * gx + 3 * speck(m, 0, kSeed)), y0 = 2 + int((N - 12) * gy + 3 * speck(m, 1, kSeed));
     const double len = 4 + 8 * speck(m, 2, kSeed);
     const double a = 0.6 + 0.8 * speck(m, 3, kSeed);
     const int x1 = std::clamp(int(x0 + len * std::cos(a)), 1, N - 2), y1 = std::clamp(int(y0 + len * std::sin(a)), 1, N - 2);

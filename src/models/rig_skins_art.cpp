@@ -89,8 +89,10 @@ Image belly(const Hide& h, uint32_t seed) {
   for (int y = 3; y < N; y += 6) img.rect(0, y, N, 1, tone(h.belly, -0.22));  // the belly plates
   return img;
 }
-Image with_eye(Image img, int x, int y, const Hide& h) {
-  img.rect(x - 6, y - 5, 12, 2, tone(h.back, -0.35));  // the brow ridge
+// The eye with its brow ridge above it; `upside_down` for the faces whose texture top lies at the
+// bottom of the head (the brow then below the eye in the picture).
+Image with_eye(Image img, int x, int y, const Hide& h, bool upside_down = false) {
+  img.rect(x - 6, upside_down ? y + 4 : y - 5, 12, 2, tone(h.back, -0.35));
   skin_paint::eye(img, x, y, 3, h.eye);
   return img;
 }
@@ -195,7 +197,7 @@ Sheet triceratops(const Hide& h, uint32_t seed) {
           dorsal(h, seed + 1),
           belly(Hide{h.back, h.flank, light, h.mark, h.eye, 0, 0, 0, 0, 0}, seed + 2),
           hide(h.flank, seed + 3),
-          with_eye(flank(h, seed + 4), 24, 20, h),
+          with_eye(flank(h, seed + 4), 24, 20, h, true),
           beaked_snout(h, seed + 5),
           beak_front(h, seed + 6),
           skin_paint::horn(h.horn_root, h.horn_tip, seed + 7),
@@ -209,7 +211,7 @@ Sheet stegosaurus(const Hide& h, uint32_t seed) {
           dorsal(h, seed + 1),
           belly(h, seed + 2),
           hide(h.flank, seed + 3),
-          with_eye(flank(h, seed + 4), 18, 20, h),
+          with_eye(flank(h, seed + 4), 18, 20, h, true),
           beaked_snout(h, seed + 5),
           beak_front(h, seed + 6),
           skin_paint::horn(h.horn_root, h.horn_tip, seed + 7),
