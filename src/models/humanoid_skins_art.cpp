@@ -40,7 +40,7 @@ struct Person {
 
 // A hood or fur cap sits in the hood colour; the golems' and the skeleton's flesh is their wear.
 constexpr Person kPeople[] = {
-    {kSkinDragontamer, "spr_dragontamer", 0xC8926A, 0x3A2412, 0xD08A20, false, Cut::Short, Beard::Stubble, Gear::Band,
+    {kSkinDragontamer, "spr_dragontamer", 0xC8926A, 0x3A2412, 0xD08A20, false, Cut::Short, Beard::None, Gear::Band,
      0xB0302A, Wear::Tunic, 0x44502E, 0xB0302A, 0x4A3A2A, 0x3A2616, true, false},
     {kSkinVillagerFirst, "spr_sailor_0", 0xE0AC8A, 0x6A4A2A, 0x3A6AA8, false, Cut::Short, Beard::None, Gear::Band,
      0x2A3A6A, Wear::Stripes, 0xE8E8E8, 0x2A4A8A, 0x2A3A5A, 0x2A2018, false, false},
@@ -138,6 +138,20 @@ constexpr std::array<WearLook, 10> kWear = {{
 }};
 
 const WearLook& look_of(const Person& p) { return kWear[size_t(p.wear)]; }
+
+// The badge a few people wear on the chest, just under the collar (the torso picture's lower rows),
+// as an outline in picture coordinates: the Dragontamer's fang necklace, Zeus's bolt and Hades's
+// flame (beside their robes' front band).
+struct Emblem {
+  int sprite;
+  uint32_t c;
+  std::vector<eng::Pt> outline;
+};
+const Emblem kEmblems[] = {
+    {kSkinDragontamer, 0xEEE6CC, {{9, 27}, {11, 21}, {13, 26}, {15, 20}, {17, 26}, {19, 21}, {21, 27}, {23, 27}, {8, 27}}},
+    {kSkinZeus, 0xF0C830, {{11, 28}, {4, 20}, {8, 20}, {4, 12}, {13, 22}, {9, 22}, {13, 28}}},
+    {kSkinHades, 0x4A8AF0, {{8, 13}, {3, 21}, {5, 27}, {8, 23}, {11, 29}, {13, 21}}},
+};
 
 Image garment(const Person& p, uint32_t c, uint32_t seed) {
   const WearLook& w = look_of(p);
@@ -316,6 +330,12 @@ Image torso(const Person& p, uint32_t seed) {
   }
   if (w.to_the_feet) img.rect(N / 2 - 2, 0, 4, N - 4, rgba(p.trim));  // the robe's front band
   if (!w.is_flesh) img.rect(0, N - 3, N, 3, tone(p.trim, -0.1));   // the collar
+  for (const Emblem& e : kEmblems)
+    if (e.sprite == p.sprite) {
+      eng::Mask m(N, N);
+      m.poly(e.outline);
+      img.fill(m, rgba(e.c));
+    }
   return img;
 }
 
