@@ -60,16 +60,6 @@ void nostrils(Image& img, int y, uint32_t hide) {
   for (int x : {N / 3 - 2, 2 * N / 3 - 1}) img.rect(x, y, 3, 2, tone(hide, -0.7));
 }
 
-void bands(Image& img, uint32_t c, int count, int width, uint32_t seed) {
-  for (int b = 0; b < count; ++b) {
-    const int x0 = (b * N) / count + int(4 * eng::hash_unit(b, 0, seed));
-    for (int y = 0; y < N; ++y) {
-      const int wob = int(2.5 * std::sin(y * 0.35 + b * 1.7));
-      for (int x = x0 + wob; x < x0 + wob + width; ++x) img.set(((x % N) + N) % N, y, rgba(c));
-    }
-  }
-}
-
 Image teeth(uint32_t ivory) {
   Image img(N, N);
   constexpr int kTeeth = 4;

@@ -23,8 +23,6 @@ eng::Image scales(uint32_t top, uint32_t bottom, uint32_t seed, int cell);
 void eye(eng::Image& img, int x, int y, int r, uint32_t iris);
 // Two nostril slits centred on row y.
 void nostrils(eng::Image& img, int y, uint32_t hide);
-// Dark bands across a hide (stripes along a flank), `count` of them, each `width` px.
-void bands(eng::Image& img, uint32_t c, int count, int width, uint32_t seed);
 // A row of teeth on a cut-out strip, half rising from the bottom edge and half hanging from the top,
 // so the strip reads the same either way up.
 eng::Image teeth(uint32_t ivory);
