@@ -1,8 +1,7 @@
 #include "models/rig_skins_art.h"
 
-#include <algorithm>
 #include <cmath>
-#include <string>
+#include <numbers>
 
 #include "engine/assets.h"
 #include "items/item_art_paint.h"
@@ -70,7 +69,7 @@ Image flank(const Hide& h, uint32_t seed) {
     for (int y = 0; y < N; ++y) {
       const double reach = double(y) / N;  // no stripes on the belly
       for (int x = 0; x < N; ++x) {
-        const double band = std::sin((x + 3 * std::sin(y * 0.3)) * h.stripes * 2 * 3.14159265 / N);
+        const double band = std::sin((x + 3 * std::sin(y * 0.3)) * h.stripes * 2 * std::numbers::pi / N);
         if (band > 0.35 && reach > 0.3) img.set(x, y, eng::mix(img.get(x, y), rgba(h.mark), 0.55));
       }
     }
@@ -143,7 +142,7 @@ Sheet reptile(const Hide& h, Body body, uint32_t seed) {
   return s;
 }
 
-Sheet pterodactyl(const Hide& h, uint32_t seed) {
+Sheet pterodactyl(const Hide& h, Body, uint32_t seed) {
   Image fuzz(N, N);
   fuzz.noise(seed, 2, tone(h.flank, -0.15), tone(h.flank, 0.12));
   Image head = skin_paint::cloth(h.flank, seed + 1);
@@ -191,7 +190,7 @@ Image back_plate(uint32_t c, uint32_t rim, uint32_t seed) {
   return img;
 }
 
-Sheet triceratops(const Hide& h, uint32_t seed) {
+Sheet triceratops(const Hide& h, Body, uint32_t seed) {
   const uint32_t light = blend_rgb(h.flank, h.belly, 0.55);
   return {flank(h, seed),
           dorsal(h, seed + 1),
@@ -206,7 +205,7 @@ Sheet triceratops(const Hide& h, uint32_t seed) {
           frill(h.plate2, seed + 10)};
 }
 
-Sheet stegosaurus(const Hide& h, uint32_t seed) {
+Sheet stegosaurus(const Hide& h, Body, uint32_t seed) {
   return {flank(h, seed),
           dorsal(h, seed + 1),
           belly(h, seed + 2),
@@ -220,15 +219,11 @@ Sheet stegosaurus(const Hide& h, uint32_t seed) {
           back_plate(h.plate, h.plate2, seed + 10)};
 }
 
-Sheet sheet_of(const RigSkin& r) {
-  const uint32_t seed = 9000 + 100 * uint32_t(r.sprite);
-  switch (r.body) {
-    case Body::Pterodactyl: return pterodactyl(r.hide, seed);
-    case Body::Triceratops: return triceratops(r.hide, seed);
-    case Body::Stegosaurus: return stegosaurus(r.hide, seed);
-    default: return reptile(r.hide, r.body, seed);
-  }
-}
+// The painter of each body's sheet, by Body.
+using Painter = Sheet (*)(const Hide&, Body, uint32_t seed);
+constexpr Painter kPainters[] = {reptile, reptile, reptile, pterodactyl, triceratops, stegosaurus};
+
+Sheet sheet_of(const RigSkin& r) { return kPainters[size_t(r.body)](r.hide, r.body, 9000 + 100 * uint32_t(r.sprite)); }
 
 }  // namespace
 
