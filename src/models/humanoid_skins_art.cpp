@@ -169,35 +169,55 @@ Image flesh(const Person& p, uint32_t seed) {
   return img;
 }
 
-// The headgear's band across rows y0..y0 + h of a face, side or back image.
-void gear_band(Image& img, const Person& p, uint32_t seed) {
-  switch (p.gear) {
-    case Gear::Crown:
-      img.rect(0, 0, N, 5, rgba(p.gear_c));
-      img.rect(0, 4, N, 1, tone(p.gear_c, -0.35));
-      for (int x = 4; x < N; x += 9) img.rect(x, 1, 3, 2, rgba(p.glowing_eyes ? p.eyes : 0xC02040));
-      break;
-    case Gear::Tiara:
-      img.rect(0, 3, N, 1, rgba(p.gear_c));
-      img.disc(N / 2.0, 3, 2, rgba(0x60C0F0));
-      break;
-    case Gear::Laurel:
-      for (int x = 0; x < N; x += 3) img.disc(x + 1.5, 3 + (x / 3) % 2, 1.4, tone(p.gear_c, (x / 3) % 2 ? -0.2 : 0.1));
-      break;
-    case Gear::Band:
-      img.rect(0, 3, N, 4, rgba(p.gear_c));
-      img.rect(0, 6, N, 1, tone(p.gear_c, -0.3));
-      break;
-    case Gear::FurCap: {
-      Image cap(N, N);
-      cap.noise(seed, 2, tone(p.gear_c, -0.12), tone(p.gear_c, 0.12));
-      fur(cap, p, p.gear_c, seed);
-      img.blit(cap.sub(0, 0, N, 7), 0, 0, false);
-      break;
-    }
-    case Gear::None: break;
-  }
+// Headgear, each as its band round the head (across the top rows of the face, side and back images)
+// and its look from above (the top image). A tiara shows nothing on top.
+void crown_band(Image& img, const Person& p, uint32_t) {
+  img.rect(0, 0, N, 5, rgba(p.gear_c));
+  img.rect(0, 4, N, 1, tone(p.gear_c, -0.35));
+  for (int x = 4; x < N; x += 9) img.rect(x, 1, 3, 2, rgba(p.glowing_eyes ? p.eyes : 0xC02040));  // the jewels
 }
+void crown_top(Image& img, const Person& p, uint32_t) {
+  img.rect_outline(0, 0, N, N, rgba(p.gear_c));
+  img.rect_outline(1, 1, N - 2, N - 2, rgba(p.gear_c));
+  img.rect_outline(2, 2, N - 4, N - 4, tone(p.gear_c, -0.3));
+  for (int k = 3; k < N; k += 8) img.rect(k, 0, 3, 3, tone(p.gear_c, 0.4));  // the points
+}
+void tiara_band(Image& img, const Person& p, uint32_t) {
+  img.rect(0, 3, N, 1, rgba(p.gear_c));
+  img.disc(N / 2.0, 3, 2, rgba(0x60C0F0));
+}
+void laurel_band(Image& img, const Person& p, uint32_t) {
+  for (int x = 0; x < N; x += 3) img.disc(x + 1.5, 3 + (x / 3) % 2, 1.4, tone(p.gear_c, (x / 3) % 2 ? -0.2 : 0.1));
+}
+void laurel_top(Image& img, const Person& p, uint32_t) { img.circle(N / 2.0, N / 2.0, 13, rgba(p.gear_c)); }
+void cloth_band(Image& img, const Person& p, uint32_t) {
+  img.rect(0, 3, N, 4, rgba(p.gear_c));
+  img.rect(0, 6, N, 1, tone(p.gear_c, -0.3));
+}
+void cloth_top(Image& img, const Person& p, uint32_t) { img.rect_outline(0, 0, N, N, rgba(p.gear_c)); }
+void fur_cap(Image& img, const Person& p, uint32_t seed, int rows) {
+  Image cap(N, N);
+  cap.noise(seed, 2, tone(p.gear_c, -0.12), tone(p.gear_c, 0.12));
+  fur(cap, p, p.gear_c, seed);
+  img.blit(cap.sub(0, 0, N, rows), 0, 0, false);
+}
+void fur_band(Image& img, const Person& p, uint32_t seed) { fur_cap(img, p, seed, 7); }
+void fur_top(Image& img, const Person& p, uint32_t seed) { fur_cap(img, p, seed, N); }
+void bare(Image&, const Person&, uint32_t) {}
+
+struct GearLook {
+  void (*band)(Image&, const Person&, uint32_t seed);
+  void (*top)(Image&, const Person&, uint32_t seed);
+};
+constexpr std::array<GearLook, 6> kGear = {{
+    {bare, bare},                // None
+    {crown_band, crown_top},     // Crown
+    {tiara_band, bare},          // Tiara
+    {laurel_band, laurel_top},   // Laurel
+    {cloth_band, cloth_top},     // Band
+    {fur_band, fur_top},         // FurCap
+}};
+void gear_band(Image& img, const Person& p, uint32_t seed) { kGear[size_t(p.gear)].band(img, p, seed); }
 
 // Hair (or a hood) over the top `rows` rows of columns x0..x1; hair is ragged along its lower edge.
 struct Fringe {
@@ -294,18 +314,7 @@ Image head_back(const Person& p, uint32_t seed) {
 Image head_top(const Person& p, uint32_t seed) {
   Image img = flesh(p, seed);
   if (cut_of(p).back_rows > 0) img.noise(seed, 3, tone(hood_or_hair(p), -0.1), tone(hood_or_hair(p), 0.08));
-  switch (p.gear) {
-    case Gear::Crown:
-      img.rect_outline(0, 0, N, N, rgba(p.gear_c));
-      img.rect_outline(1, 1, N - 2, N - 2, rgba(p.gear_c));
-      img.rect_outline(2, 2, N - 4, N - 4, tone(p.gear_c, -0.3));
-      for (int k = 3; k < N; k += 8) img.rect(k, 0, 3, 3, tone(p.gear_c, 0.4));  // the points
-      break;
-    case Gear::Laurel: img.circle(N / 2.0, N / 2.0, 13, rgba(p.gear_c)); break;
-    case Gear::FurCap: img.noise(seed + 1, 2, tone(p.gear_c, -0.15), tone(p.gear_c, 0.12)); break;
-    case Gear::Band: img.rect_outline(0, 0, N, N, rgba(p.gear_c)); break;
-    default: break;
-  }
+  kGear[size_t(p.gear)].top(img, p, seed);
   return img;
 }
 
