@@ -6,6 +6,8 @@
 #include "frontend/play_art.h"
 #include "frontend/shop_art.h"
 #include "models/humanoid_art.h"
+#include "models/humanoid_skins_art.h"
+#include "models/rig_skins_art.h"
 #include "game_rooms.h"
 #include "items/fire_water.h"
 #include "player/explosions.h"
@@ -44,6 +46,8 @@ void register_game_art() {
   register_screen_art();
   register_menu_art();
   register_humanoid_art();
+  register_humanoid_skins_art();
+  register_rig_skins_art();
   register_play_art();
   register_shop_art();
   register_station_art();

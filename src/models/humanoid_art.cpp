@@ -7,12 +7,15 @@
 
 #include "engine/assets.h"
 #include "items/item_art_paint.h"
+#include "models/skin_paint.h"
 
 namespace {
 
 using eng::Image;
 using eng::rgba;
 using item_art::blend_rgb;
+using skin_paint::cloth;
+using skin_paint::tone;
 constexpr int N = kLookTexSize;
 
 constexpr std::array<uint32_t, kLookSkins> kSkinTones = {0xF1C9A5, 0xE0AC8A, 0xC68E6A, 0xA86E4C,
@@ -29,17 +32,6 @@ constexpr std::array<uint32_t, 16> kInk = {0x1B3F8F, 0x8F1B1B, 0x1B8F3F, 0x22222
 constexpr std::array<uint32_t, 16> kWing = {0xF4F4F4, 0x202020, 0xE8C040, 0xD04040, 0x50A0E0, 0x60C060,
                                             0xB070E0, 0xF09030, 0xA0E0F0, 0x603020, 0xF0A0C0, 0x40E0C0,
                                             0x808080, 0x3050A0, 0xC0C0C0, 0xFF6020};
-
-eng::Rgba tone(uint32_t c, double k) {
-  return rgba(k < 0 ? blend_rgb(c, 0x000000, -k) : blend_rgb(c, 0xFFFFFF, k));
-}
-
-// A solid patch of c with a soft grain.
-Image cloth(uint32_t c, uint32_t seed) {
-  Image img(N, N);
-  img.noise(seed, 4, tone(c, -0.08), tone(c, 0.08));
-  return img;
-}
 
 void hline(Image& img, int y, int h, uint32_t c) { img.rect(0, y, N, h, rgba(c)); }
 

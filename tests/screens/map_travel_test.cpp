@@ -21,6 +21,7 @@
 #include "items/gui_art.h"
 #include "items/stations.h"
 #include "kinds.h"
+#include "models/humanoid_skins_art.h"
 #include "player/obj_player.h"
 #include "screens/journal_page.h"
 #include "screens/map_overlay.h"
@@ -54,6 +55,7 @@ struct MapScreens : test_game::HeadlessGame {
     register_placeholder_kinds();
     register_gui_art();
     register_screen_art();
+    register_humanoid_skins_art();  // the people's markers
     eng::assets_run_generators();
     world_init(16, 16, 16, kCellSize, kChunkCells, 0, 512, 32);
     update_sides();
