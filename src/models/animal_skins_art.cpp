@@ -399,7 +399,7 @@ Frames tiger(const TigerCoat& t) {
     c.fill(shape().round_rect(N - 5, 9, 6, 14, 2), hexk(t.nose));
     f[5] = finish(c);
   }
-  f[6] = finish(striped(t.coat, t.seed + 6, 5, 3));
+  f[6] = finish(striped(t.coat, t.seed + 6, 8, 1.8));
   {  // the tail: rings and a black tip at the left
     Canvas c = striped(t.coat, t.seed + 7, 4, 3.5);
     c.fill(shape().rect(0, 0, 5, N), hexk(t.stripe));
