@@ -1,10 +1,8 @@
 #include "models/animal_skins_art.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "engine/assets.h"
@@ -53,21 +51,18 @@ void tint(Canvas& c, const Mask& m, uint32_t rgb, float t) {
       if (m.at(x, y)) c.over(x, y, eng::with_alpha(eng::hex(rgb), c.at(x, y).a), t);
 }
 
-// Mixes rgb over rows y0 to y1 (exclusive), its weight running from t0 to t1.
-void fade_rows(Canvas& c, int y0, int y1, uint32_t rgb, float t0, float t1) {
-  for (int y = std::max(0, y0); y < std::min(N, y1); ++y) {
-    const float t = y1 - 1 > y0 ? t0 + (t1 - t0) * float(y - y0) / float(y1 - 1 - y0) : t0;
-    for (int x = 0; x < N; ++x) c.over(x, y, eng::with_alpha(eng::hex(rgb), c.at(x, y).a), t);
+// Mixes rgb over the rows (or the columns) a0 to a1, exclusive, its weight running from t0 to t1.
+void fade(Canvas& c, bool rows, int a0, int a1, uint32_t rgb, float t0, float t1) {
+  for (int a = std::max(0, a0); a < std::min(N, a1); ++a) {
+    const float t = a1 - 1 > a0 ? t0 + (t1 - t0) * float(a - a0) / float(a1 - 1 - a0) : t0;
+    for (int b = 0; b < N; ++b) {
+      const int x = rows ? b : a, y = rows ? a : b;
+      c.over(x, y, eng::with_alpha(eng::hex(rgb), c.at(x, y).a), t);
+    }
   }
 }
-
-// The same along columns x0 to x1.
-void fade_cols(Canvas& c, int x0, int x1, uint32_t rgb, float t0, float t1) {
-  for (int x = std::max(0, x0); x < std::min(N, x1); ++x) {
-    const float t = x1 - 1 > x0 ? t0 + (t1 - t0) * float(x - x0) / float(x1 - 1 - x0) : t0;
-    for (int y = 0; y < N; ++y) c.over(x, y, eng::with_alpha(eng::hex(rgb), c.at(x, y).a), t);
-  }
-}
+void fade_rows(Canvas& c, int y0, int y1, uint32_t rgb, float t0, float t1) { fade(c, true, y0, y1, rgb, t0, t1); }
+void fade_cols(Canvas& c, int x0, int x1, uint32_t rgb, float t0, float t1) { fade(c, false, x0, x1, rgb, t0, t1); }
 
 Mask shape() { return Mask(N, N); }
 
@@ -105,7 +100,8 @@ void paw(Canvas& c, int rows, uint32_t rgb, uint32_t claw) {
 // A hoof in the top rows: a dark horn, split in the middle when cloven, with a lighter coronet.
 void hoof(Canvas& c, int rows, uint32_t rgb, bool cloven) {
   for (int y = 0; y < rows; ++y)
-    for (int x = 0; x < N; ++x) c.put(x, y, hexk(rgb, 0.85f + 0.25f * float(y) / float(rows) + 0.1f * float(eng::hash_unit(x, y, 5)) ));
+    for (int x = 0; x < N; ++x)
+      c.put(x, y, hexk(rgb, 0.85f + 0.25f * float(y) / float(rows) + 0.1f * float(eng::hash_unit(x, y, 5))));
   if (cloven)
     for (int x : {7, 15, 23, 31}) c.rect(x, 0, 1, rows - 2, hexk(rgb, 0.5f));
   c.rect(0, rows, N, 2, hexk(rgb, 1.6f));
@@ -155,13 +151,14 @@ void fleece(Canvas& c, uint32_t base, uint32_t seed, double r) {
 }
 
 // Feathers in overlapping rows of scallops (the chicken).
-void feathers(Canvas& c, uint32_t base, uint32_t seed) {
-  coat(c, base, seed, 0.05f);
+Canvas feathered(uint32_t base, uint32_t seed) {
+  Canvas c = coated(base, seed, 0.05f);
   for (int y = 0; y < N; ++y)
     for (int x = 0; x < N; ++x) {
       const int row = y / 5, cx = (x + 3 * (row % 2)) % 6;
       if (y % 5 >= 4 - int(std::abs(cx - 2.5) * 0.7)) c.over(x, y, hexk(base, 0.8f), 0.6f);
     }
+  return c;
 }
 
 // Wrinkles: short wavy dark lines across the columns (the elephants).
@@ -549,27 +546,17 @@ Frames cow() {
 Frames chicken() {
   constexpr uint32_t white = 0xF6F4EE, red = 0xD42A2A, yellow = 0xF0A820;
   Frames f;
-  f.push_back(finish([&] {
-    Canvas c(N, N);
-    feathers(c, white, 1070);
-    return c;
-  }()));
+  f.push_back(finish(feathered(white, 1070)));
   {  // the face: the eyes at the sides, above the beak's box
-    Canvas c(N, N);
-    feathers(c, white, 1071);
+    Canvas c = feathered(white, 1071);
     eye(c, 5, 8, 2, 0x1A1410);
     eye(c, N - 5, 8, 2, 0x1A1410);
     f.push_back(finish(c));
   }
-  f.push_back(finish([&] {
-    Canvas c(N, N);
-    feathers(c, eng::to_hex(hexk(white, 0.95f)), 1072);
-    return c;
-  }()));
+  f.push_back(finish(feathered(eng::to_hex(hexk(white, 0.95f)), 1072)));
   f.push_back(finish(coated(red, 1073, 0.14f)));  // tail feathers, comb, wattle
   {  // the wings: the same feathers, greying toward the tips at the back (left)
-    Canvas c(N, N);
-    feathers(c, 0xE6E2D8, 1074);
+    Canvas c = feathered(0xE6E2D8, 1074);
     fade_cols(c, 0, 12, 0x9A948A, 0.6f, 0.0f);
     f.push_back(finish(c));
   }
