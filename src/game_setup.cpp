@@ -5,6 +5,7 @@
 #include "frontend/menu_art.h"
 #include "frontend/play_art.h"
 #include "frontend/shop_art.h"
+#include "models/animal_skins_art.h"
 #include "models/humanoid_art.h"
 #include "models/humanoid_skins_art.h"
 #include "models/rig_skins_art.h"
@@ -48,6 +49,7 @@ void register_game_art() {
   register_humanoid_art();
   register_humanoid_skins_art();
   register_rig_skins_art();
+  register_animal_skins_art();
   register_play_art();
   register_shop_art();
   register_station_art();
