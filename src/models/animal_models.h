@@ -11,7 +11,8 @@
 //
 // The member table is data: per kind its model, toast text and radius, base height
 // pz = z + pz0 + pz_inv / s + pz_s * s, look origin (z + look_k, none without a turning head), growth
-// target (0: it does not grow), heart height above pz (0: none) and the scale and skins at creation.
+// target (0: it does not grow), heart height above pz (0: none), the scale and skins at creation, the
+// young's scale and the model's size per unit of scale.
 #include <array>
 #include <cmath>
 #include <span>
@@ -53,6 +54,7 @@ struct AnimalMember {
   double scale;          // at creation
   std::array<int, 2> skins;  // the texture at creation: one of these, equally likely (equal: fixed)
   double young = 0;      // a young's scale at birth (farm kinds)
+  double drawn_at = 1;   // model units per unit of scale (the elephant is drawn at twice its scale)
 };
 
 std::span<const AnimalMember> animal_members();
