@@ -5,9 +5,9 @@
 //
 // Every model takes the same four values, so the callers can keep them in one table: the creature, its
 // model fields, the skin sprite and the onlooker (the player unless a caller supplies another, as the
-// model room does). The farm models, the horse and the deer's kin with fixed skins ignore the skin
-// they are given and draw in their own sprite; the spider, crab and elephant take the creature's
-// `texture` as the skin.
+// model room does). The pig, cow, chicken, penguin and horse draw in their own sprites and ignore
+// the skin given; the spider, crab and elephant are given the creature's `texture`; the others the
+// skin their caller picks (the sheep's by its wool).
 //
 // The member table is data: per kind its model, toast text and radius, base height
 // pz = z + pz0 + pz_inv / s + pz_s * s, look origin (z + look_k, none without a turning head), growth
