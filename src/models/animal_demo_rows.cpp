@@ -15,8 +15,7 @@ constexpr double kNearShare = 0.7;   // the live row's viewer, as a share of the
 
 // Room along +x the member takes.
 double width(const AnimalMember& a) {
-  const double drawn = a.kind == o_elephant ? 2 * a.scale : a.scale;
-  return 34 + 46 * drawn;
+  return 34 + 46 * a.scale * a.drawn_at;
 }
 
 struct Animal : GameObject {};
@@ -43,16 +42,16 @@ void rest_row(double x0, double y0, double z0, int, const model::Onlooker&) {
   }
 }
 
-// The room's viewer drawn in toward the model's toast point (x, y, pz + 7) to 0.7 of the radius.
+// The room's viewer drawn in toward the model's toast point to 0.7 of the radius.
 model::Onlooker drawn_in(const AnimalMember& a, double x, double y, double z, double s, const model::Onlooker& v) {
   if (!a.toast) return v;
-  const double tz = animal_base(a, z, s) + 7;
-  const double ex = v.x - x, ey = v.y - y, ez = v.z + 12 - tz;
+  const double tz = animal_base(a, z, s) + model::kToastLift;
+  const double ex = v.x - x, ey = v.y - y, ez = v.z + model::kEyeLift - tz;
   const double len = std::hypot(ex, ey, ez);
   if (!(len > 0)) return v;
   const double k = kNearShare * a.radius / len;
   model::Onlooker near = v;
-  near.x = x + ex * k, near.y = y + ey * k, near.z = tz + ez * k - 12;
+  near.x = x + ex * k, near.y = y + ey * k, near.z = tz + ez * k - model::kEyeLift;
   return near;
 }
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-// kind, model, toast, radius, pz0, pz_inv, pz_s, look, grow to, heart, scale, skins, young
+// kind, model, toast, radius, pz0, pz_inv, pz_s, look, grow to, heart, scale, skins, young, drawn at
 constexpr AnimalMember kMembers[] = {
     {o_chicken, "anChicken", anChicken, "Chicken", 20, -8.5, -0.4, 0, kNoLook, 0.6, 10, 0.4, {kSkinChicken, kSkinChicken}, 0.2},
     {o_penguin, "anPenguin", anPenguin, "Penguin", 20, -7, -0.4, 0, kNoLook, 0.4, 10, 0.4, {kSkinPenguin, kSkinPenguin}, 0.2},
@@ -21,7 +21,7 @@ constexpr AnimalMember kMembers[] = {
      {kSkinPhantomBear, kSkinPhantomBear}},
     {o_spider_mine, "anSpider", anSpider, nullptr, 0, -12, 0, 8, kNoLook, 0, 0, 2, {kSkinSpider, kSkinSpider}},
     {o_spider, "anCrab", anCrab, "Sea Crab", 40, -3, 0, 0, kNoLook, 0, 0, 1, {kSkinCrab, kSkinCrab}},
-    {o_elephant, "anElephant", anElephant, "Elephant", 40, 22, 0, 0, 6, 0, 0, 1.5, {kSkinElephant, kSkinElephantOld}},
+    {o_elephant, "anElephant", anElephant, "Elephant", 40, 22, 0, 0, 6, 0, 0, 1.5, {kSkinElephant, kSkinElephantOld}, 0, 2},
     {o_tiger, "anTiger", anTiger, "Tiger", 40, -4, 0, 0, 6, 0, 0, 1, {kSkinTiger, kSkinTigerWhite}},
 };
 

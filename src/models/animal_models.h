@@ -5,13 +5,14 @@
 //
 // Every model takes the same four values, so the callers can keep them in one table: the creature, its
 // model fields, the skin sprite and the onlooker (the player unless a caller supplies another, as the
-// model room does). The farm models, the horse and the deer's kin with fixed skins ignore the skin
-// they are given and draw in their own sprite; the spider, crab and elephant take the creature's
-// `texture` as the skin.
+// model room does). The pig, cow, chicken, penguin and horse draw in their own sprites and ignore
+// the skin given; the spider, crab and elephant are given the creature's `texture`; the others the
+// skin their caller picks (the sheep's by its wool).
 //
 // The member table is data: per kind its model, toast text and radius, base height
 // pz = z + pz0 + pz_inv / s + pz_s * s, look origin (z + look_k, none without a turning head), growth
-// target (0: it does not grow), heart height above pz (0: none) and the scale and skins at creation.
+// target (0: it does not grow), heart height above pz (0: none), the scale and skins at creation, the
+// young's scale and the model's size per unit of scale.
 #include <array>
 #include <cmath>
 #include <span>
@@ -53,6 +54,7 @@ struct AnimalMember {
   double scale;          // at creation
   std::array<int, 2> skins;  // the texture at creation: one of these, equally likely (equal: fixed)
   double young = 0;      // a young's scale at birth (farm kinds)
+  double drawn_at = 1;   // model units per unit of scale (the elephant is drawn at twice its scale)
 };
 
 std::span<const AnimalMember> animal_members();

@@ -18,6 +18,8 @@ class Call {
   // A shell's faces in the order of model::ShellFace; -1 leaves a face out.
   model::ShellTex faces(const std::array<int, model::kShellFaces>& images) const;
   double s() const { return m_.scale; }
+  // The model unit: the scale times the member's drawn size.
+  double unit() const { return m_.scale * member_.drawn_at; }
   double pz() const { return pz_; }
   bool near() const { return near_; }
   const ModelFields& fields() const { return m_; }

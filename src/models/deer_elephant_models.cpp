@@ -83,7 +83,7 @@ void anDeer(const GameObject& self, ModelFields& m, int skin, const Onlooker& vi
 
 void anElephant(const GameObject& self, ModelFields& m, int skin, const Onlooker& viewer) {
   const Call c(self, m, o_elephant, skin, viewer);
-  const double e = 2 * c.s();
+  const double e = c.unit();
   c.body(e);
   wall(-3.5, -7, -5, 3.5, -7, -1, c.img(7));
   wall(-3.5, 7, -5, 3.5, 7, -1, c.img(7));

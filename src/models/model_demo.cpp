@@ -8,13 +8,13 @@
 #include "kinds.h"
 #include "models/model_demo_rows.h"
 #include "player/camera_override.h"
+#include "world/block_store.h"
 
 namespace {
 
 constexpr int kRoomKind = 9130;  // a viewer of our own, outside the game's kind table
 constexpr int kSprFloor = 9130;  // its floor's picture
-constexpr double kCell = 16;     // a block's edge
-constexpr double kEyeLift = 12;  // the eye above the pose's z, as the player's
+constexpr double kCell = kCellSize;  // a block's edge
 constexpr double kRowLift = 12;  // a standing creature's z above the floor it stands on
 constexpr double kFloorHalf = 1600;
 constexpr eng::Colour kSky = 0x8CB8E0;
@@ -33,7 +33,7 @@ class ModelDemo : public GameObject {
   void draw() override {
     eng::Gfx& g = eng::gfx();
     const CameraPose p = pose();
-    const double ez = p.z + kEyeLift;
+    const double ez = p.z + model::kEyeLift;
     const double dx = eng::dcos(p.yaw) * eng::dcos(p.pitch), dy = -eng::dsin(p.yaw) * eng::dcos(p.pitch);
     const double dz = -eng::dsin(p.pitch);
     g.set_clear_colour(kSky);

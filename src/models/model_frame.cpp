@@ -12,8 +12,6 @@ namespace model {
 
 namespace {
 
-constexpr double kEyeLift = 12;    // the player's eye above the player's z
-constexpr double kToastLift = 7;   // the toast's point above a model's base
 constexpr double kGrowthRate = 300;
 
 }  // namespace

@@ -32,6 +32,8 @@ namespace model {
 inline constexpr int kSprHeartSheet = 133;  // the creature marks; image 2 is the love heart
 inline constexpr int kImgLoveHeart = 2;
 inline constexpr int kAlphaCut = 210;       // the alpha-test reference creatures are drawn under
+inline constexpr double kEyeLift = 12;      // the player's eye above the player's z
+inline constexpr double kToastLift = 7;     // a model's toast point above its base
 
 // Texture sub-image i of sprite s, and the whole background n.
 eng::Tex skin(int s, int i);
