@@ -6,6 +6,7 @@
 #include "frontend/play_art.h"
 #include "frontend/shop_art.h"
 #include "models/humanoid_art.h"
+#include "models/humanoid_variants.h"
 #include "game_rooms.h"
 #include "items/fire_water.h"
 #include "player/explosions.h"
@@ -69,6 +70,7 @@ void register_game(const eng::RunOptions& options) {
 
   // Rooms, entered in this order: the boot, logo and menu rooms, then the cut scene and the game
   // room (entered by name); viewers of the art and the engine after them.
+  register_humanoid_rows();  // rows of the model room
   register_front_rooms();  // room_load, room_logo, room_menu, room_cutscene
   register_level_room();
   eng::register_engine_demo();
