@@ -71,11 +71,12 @@ void pose_step(HumanoidFields& h, double w) {
   for (size_t j = 0; j < h.rot.size(); ++j) h.rot[j] = change(h.rot[j], h.destrot[j], h.max_change);
 }
 
+void rig_box(const RigBox& b, eng::Tex t) { model::box(b.x1, b.x2, b.y1, b.y2, b.z1, b.z2, t); }
+
 void draw_rig(double x, double y, double z, const HumanoidFields& h, int skin, const RigStyle& st) {
   using namespace model;
   const double s = st.s, zh = h.zheight, hip = z + h.hhh, shoulder = hip + h.shoulder_height * s;
   const auto tex = [skin](int i) { return model::skin(skin, i); };
-  const auto part_box = [](const RigBox& b, eng::Tex t) { box(b.x1, b.x2, b.y1, b.y2, b.z1, b.z2, t); };
   for (int side : {1, -1}) {
     const double thigh = h.rot[side > 0 ? 0 : 2], shin = h.rot[side > 0 ? 1 : 3];
     const double splay = -side * (3 * zh + st.leg_spread);
@@ -83,11 +84,11 @@ void draw_rig(double x, double y, double z, const HumanoidFields& h, int skin, c
     box(-1, 1, -1, 1, -5, -0.2, tex(kThigh));
     st.dress(RigPart::Thigh, side);
     S(5 * s), Ry(shin), T(0, kLegSide * s * side, -h.leg_length * s), Rx(splay), Ry(thigh), Rz(h.dir), T(x, y, hip);
-    part_box(st.shin, tex(kShin));
+    rig_box(st.shin, tex(kShin));
     st.dress(RigPart::Shin, side);
   }
   S(5 * s), T(0, 0, -kTorsoDrop * s), Rz(h.dir + 180 + st.torso_turn), T(x, y, hip);
-  for (const RigBox& b : st.torso) part_box(b, tex(kTorso));
+  for (const RigBox& b : st.torso) rig_box(b, tex(kTorso));
   st.dress(RigPart::Torso, 0);
   S(5 * s), T(0, 0, -kHeadDrop * s), Rz(h.dir), T(x, y, hip);
   ShellTex head{};
@@ -101,12 +102,12 @@ void draw_rig(double x, double y, double z, const HumanoidFields& h, int skin, c
     const double splay = -side * (3 * zh + st.arm_spread);
     S(5 * s), T(0, kArmSide * s * side, 0), Rx(splay), Ry(upper + 2 * zh + kick + h.stRot), Rz(h.dir),
         T(x, y, shoulder);
-    part_box(st.upper_arm, tex(kUpperArm));
+    rig_box(st.upper_arm, tex(kUpperArm));
     box(-1, 1, -1, 1, -3.5, -2.5, tex(kForearm));
     st.dress(RigPart::UpperArm, side);
     S(5 * s), T(0, kArmSide * s * side, 0), Ry(fore), T(0, 0, -h.arm_length * s), Rx(splay),
         Ry(upper + 2 * zh + kick + 2 * h.stRot), Rz(h.dir), T(x, y, shoulder);
-    part_box(st.forearm, tex(kForearm));
+    rig_box(st.forearm, tex(kForearm));
     st.dress(RigPart::Forearm, side);
   }
   reset();

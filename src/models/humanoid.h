@@ -18,6 +18,7 @@
 #include <span>
 #include <string>
 
+#include "engine/gfx_types.h"
 #include "kinds.h"
 
 namespace rig {
@@ -62,6 +63,8 @@ struct RigBox {
   double x1, x2, y1, y2, z1, z2;
 };
 inline constexpr RigBox kRigTorso[] = {{-1.2, 1.2, -2, 2, 7, 1.5}};
+// Draws a part's box in the current chain.
+void rig_box(const RigBox& b, eng::Tex t);
 
 // What a model built on the rig changes: the size, an outward spread of the legs and of the arms, the
 // boxes of the shins, torso, upper arms (the first box; the band stays) and forearms, the head's half

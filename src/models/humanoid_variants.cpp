@@ -55,9 +55,10 @@ enum ForesterImage : int { kBark = 0, kFacePanel, kLeaves };
 constexpr double kDrop = 10;  // the trunk and crowns hang from 10s below their chain's end
 constexpr double kLeavesLift = 0.05;
 
+// A leg hangs from `offset` to the side of the hip (signed, in s) and spreads outward by `spread`.
 struct ForesterLeg {
   int side;
-  double offset, spread;  // the hip 'offset's to the side, the leg spread outward by 'spread'
+  double offset, spread;
   RigBox thigh, shin;
 };
 constexpr ForesterLeg kForesterLegs[] = {
@@ -82,9 +83,11 @@ constexpr ForesterBlock kForesterBlocks[] = {
     {33, 10, 0, 178, true, false, 8, {-1.5, 1.3, -1.42, 1.2, 13, 2}},
 };
 
+// An arm hangs from `offset` to the side (signed, in s) and `lift` above the rig's shoulder; its
+// forearm spreads outward by `fore_spread` more.
 struct ForesterArm {
   int side;
-  double offset, lift, fore_spread;  // the shoulder 'offset's to the side and 'lift's above the rig's
+  double offset, lift, fore_spread;
   RigBox upper, band, fore;
 };
 constexpr ForesterArm kForesterArms[] = {
@@ -94,15 +97,14 @@ constexpr ForesterArm kForesterArms[] = {
      {-0.5, 0.5, -0.5, 0.4, -2.5, -0.2}, {-0.5, 0.4, -0.5, 0.5, -3.5, -2.5}, {-0.4, 0.5, -0.5, 0.4, -5, 4}},
 };
 
-void rig_box(const RigBox& b, eng::Tex t) { box(b.x1, b.x2, b.y1, b.y2, b.z1, b.z2, t); }
-
 }  // namespace
 
 int wound_stage(double hp, double hpmax) {
+  constexpr int kWorst = kWoundStages - 1;
   if (!(hpmax > 0)) return 0;
-  const double k = (hpmax - hp) * 10 / hpmax;
+  const double k = (hpmax - hp) * kWorst / hpmax;
   if (!(k > 0)) return 0;
-  return k >= kWoundStages - 1 ? kWoundStages - 1 : static_cast<int>(k);
+  return k >= kWorst ? kWorst : static_cast<int>(k);
 }
 
 void DrawYeti(const GameObject& self, const HumanoidFields& h, const CreatureFields& life, int skin_spr) {
