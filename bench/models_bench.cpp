@@ -1,12 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/gfx_renderer.h"
 #include "global.h"
+#include "models/animal_models.h"
 #include "models/humanoid.h"
 #include "models/humanoid_art.h"
 #include "models/player_model.h"
+#include "screens/hud_toast.h"
 
 // A frame of humanoids on the null renderer: 100 DrawNPC with swords, walking, and one fully dressed
 // DrawModelPlayer, each after its pose step.
@@ -35,3 +38,36 @@ static void BM_DrawHumanoids(benchmark::State& state) {
   global.armorBody = saved;
 }
 BENCHMARK(BM_DrawHumanoids)->Unit(benchmark::kMicrosecond);
+
+// A frame of animals on the null renderer: four of each of the fifteen kinds, walking, wagging and
+// biting, the farm kinds in love, an onlooker among them so the near ones turn their heads and name
+// themselves.
+static void BM_DrawAnimals(benchmark::State& state) {
+  eng::gfx_use_null();
+  eng::gfx().set_log_enabled(false);
+  const auto members = animal_members();
+  std::vector<GameObject> bodies(4 * members.size());
+  std::vector<ModelFields> fields(bodies.size());
+  for (size_t k = 0; k < bodies.size(); ++k) {
+    bodies[k].x = double(k % 10) * 30, bodies[k].y = double(k / 10) * 30, bodies[k].z = 80;
+    fields[k].direction = double(k) * 23, fields[k].scale = members[k / 4].scale;
+  }
+  HudToast toast;
+  model::Onlooker viewer{135, 75, 70, &toast};
+  double t = 0;
+  for (auto _ : state) {
+    eng::gfx().frame_begin();
+    eng::gfx().begin_3d();
+    t += 1;
+    for (size_t k = 0; k < bodies.size(); ++k) {
+      const AnimalMember& a = members[k / 4];
+      ModelFields& m = fields[k];
+      m.lrot = 30 * std::cos(t * 0.17), m.tailXX += 8, m.tailX = 35 * std::cos(m.tailXX * 0.01745);
+      m.headX = 40 * std::cos(t * 0.44), m.love = a.heart > 0 ? 3 : 0;
+      model::Bracket bracket;
+      a.draw(bodies[k], m, a.skins[0], viewer);
+    }
+    eng::gfx().frame_end();
+  }
+}
+BENCHMARK(BM_DrawAnimals)->Unit(benchmark::kMicrosecond);
