@@ -74,12 +74,12 @@ void register_game(const eng::RunOptions& options) {
 
   // Rooms, entered in this order: the boot, logo and menu rooms, then the cut scene and the game
   // room (entered by name); viewers of the art and the engine after them.
-  register_humanoid_rows();  // rows of the model room
   register_front_rooms();  // room_load, room_logo, room_menu, room_cutscene
   register_level_room();
   eng::register_engine_demo();
   register_item_sheet_room();
   register_inventory_room();
   register_animal_demo_rows();
+  register_humanoid_rows();
   register_model_demo_room();
 }

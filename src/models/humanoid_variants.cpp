@@ -189,6 +189,7 @@ struct Figure : GameObject, HumanoidFields, CreatureFields {};
 enum class Act { Walking, Striking };
 
 struct RowFigure {
+  const char* name;
   void (*draw)(const Figure& f, const Onlooker& viewer);
   int skin;
   double scale, hhh;
@@ -198,10 +199,10 @@ struct RowFigure {
 
 constexpr double kSpacing = 70;       // between man-sized figures; larger ones take more
 constexpr double kManSize = 0.35;
-constexpr double kFeetDrop = 45;      // the soles below the hip, in units of s
 constexpr double kRowWalk = 0.5;      // the walk speed the row's phase follows
 constexpr double kStrikeRate = 0.15;  // radians of the swing a frame
 constexpr double kPhantomRowScale = 0.8;  // the phantom stands 2 in the world: too tall for a row
+constexpr double kLabelDrop = 16;         // the names below the rows' origin, as the animals'
 
 void npc(const Figure& f, const Onlooker&) { DrawNPC(f, f, f.texture); }
 void yeti(const Figure& f, const Onlooker&) { DrawYeti(f, f, f, f.texture); }
@@ -211,25 +212,25 @@ void witch(const Figure& f, const Onlooker& v) { DrawWitch(f, f, f.texture, v); 
 void phantom(const Figure& f, const Onlooker&) { DrawPhantom(f, f, f, f.texture); }
 
 constexpr RowFigure kArmed[] = {
-    {npc, kSkinDragontamer, 0.35, 3, "sword", 0},
-    {npc, kSkinBanditFirst, 0.35, 0, "crossbow", 0},
+    {"DrawNPC sword", npc, kSkinDragontamer, 0.35, 3, "sword", 0},
+    {"DrawNPC crossbow", npc, kSkinBanditFirst, 0.35, 0, "crossbow", 0},
 };
 constexpr RowFigure kVariants[] = {
-    {yeti, kSkinKing, 0.6, 8, "", 0},
-    {golem, kSkinGolem, 0.35, 3, "", 0},
-    {golem, kSkinGolemBoss, 0.6, 10, "", 0},
-    {forester, kSkinForester, 0.35, 0, "", 0},
-    {forester, kSkinForester, 0.5, 6, "", 0},
-    {witch, kSkinWitch, 0.35, 3, "", 0},
-    {phantom, kSkinHades, kPhantomRowScale, 0, "", 0},
+    {"DrawYeti", yeti, kSkinKing, 0.6, 8, "", 0},
+    {"DrawGolem", golem, kSkinGolem, 0.35, 3, "", 0},
+    {"DrawGolem boss", golem, kSkinGolemBoss, 0.6, 10, "", 0},
+    {"DrawForester", forester, kSkinForester, 0.35, 0, "", 0},
+    {"DrawForester boss", forester, kSkinForester, 0.5, 6, "", 0},
+    {"DrawWitch", witch, kSkinWitch, 0.35, 3, "", 0},
+    {"DrawPhantom", phantom, kSkinHades, kPhantomRowScale, 0, "", 0},
 };
 constexpr RowFigure kWounded[] = {
-    {yeti, kSkinKing, 0.6, 8, "", 0.5},
-    {phantom, kSkinZeus, kPhantomRowScale, 0, "", 0.95},
+    {"DrawYeti half hurt", yeti, kSkinKing, 0.6, 8, "", 0.5},
+    {"DrawPhantom nearly beaten", phantom, kSkinZeus, kPhantomRowScale, 0, "", 0.95},
 };
 
-// Each figure of a row stands with its feet on the row's floor, faces the viewer and walks in place or
-// strikes, its pose taken straight from the row's frame.
+// Each figure of a row stands at the row's origin height as a creature stands on its floor, faces the
+// viewer and walks in place or strikes, its pose taken straight from the row's frame.
 void draw_figures(std::span<const RowFigure> figures, Act act, double x0, double y0, double z0, int frame,
                   const Onlooker& viewer) {
   double x = x0;
@@ -237,7 +238,7 @@ void draw_figures(std::span<const RowFigure> figures, Act act, double x0, double
     Figure f;
     f.texture = r.skin;
     f._scale = r.scale, f.hhh = r.hhh;
-    f.x = x, f.y = y0, f.z = z0 + kFeetDrop * r.scale - r.hhh;
+    f.x = x, f.y = y0, f.z = z0;
     f.war = r.weapon[0] ? 1 : 0, f.warType = r.weapon;
     f.hpmax = 100, f.hp = 100 * (1 - r.wounds);
     f.dir = eng::bearing(f.x, f.y, viewer.x, viewer.y);
@@ -251,6 +252,7 @@ void draw_figures(std::span<const RowFigure> figures, Act act, double x0, double
     }
     f.rot = f.destrot;
     r.draw(f, viewer);
+    model_demo_label(x, y0, z0 - kLabelDrop, r.name);
     x += kSpacing * std::max(1.0, r.scale / kManSize);
   }
 }
