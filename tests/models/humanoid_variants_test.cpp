@@ -10,6 +10,7 @@
 #include "engine/mathx.h"
 #include "models/creature_skins.h"
 #include "models/humanoid_art.h"
+#include "models/model_demo_rows.h"
 #include "model_test_util.h"
 #include "screens/hud_toast.h"
 
@@ -158,6 +159,22 @@ TEST_F(Variants, TheWitchNamesHerselfStrictlyWithinFortyAndTwistsWithTheArm) {
   const double still = torso_bearing();
   h.rot[4] = 30;
   EXPECT_NEAR(eng::wrap_degrees(torso_bearing() - still), 30, 1e-3);
+}
+
+TEST_F(Variants, TheRoomRowsNameEveryFigureAndShowTwoWounded) {
+  register_humanoid_rows();
+  model_demo_labels().clear();
+  eng::gfx().clear_log();
+  const char* rows[] = {"Humanoids with sword and crossbow", "Humanoid variants walking", "Humanoid variants striking",
+                        "Wounded yeti and phantom"};
+  for (const ModelDemoRow& row : model_demo_rows())
+    for (const char* name : rows)
+      if (row.name == name) row.draw(0, 0, 12, 5, model::Onlooker{0, -200, 20, nullptr});
+  EXPECT_EQ(model_demo_labels().size(), 2u + 7 + 7 + 2);
+  EXPECT_EQ(model_test::count_sprite(kSprWounds), 6);  // the yeti and the phantom in four rows
+  EXPECT_EQ(records_with(model::skin(kSprWounds, 5)).size(), 1u);
+  EXPECT_EQ(records_with(model::skin(kSprWounds, 9)).size(), 1u);
+  EXPECT_EQ(records_with(model::bg(kBgCrossbow)).size(), 2u);
 }
 
 }  // namespace
