@@ -9,6 +9,7 @@
 #include "models/humanoid_art.h"
 #include "models/humanoid_skins_art.h"
 #include "models/rig_skins_art.h"
+#include "models/humanoid_variants.h"
 #include "game_rooms.h"
 #include "items/fire_water.h"
 #include "player/explosions.h"
@@ -85,5 +86,6 @@ void register_game(const eng::RunOptions& options) {
   register_item_sheet_room();
   register_inventory_room();
   register_animal_demo_rows();
+  register_humanoid_rows();
   register_model_demo_room();
 }

@@ -36,8 +36,7 @@ constexpr double kLegSide = 6;     // the legs stand 6s to each side
 constexpr double kArmSide = 15.5;  // the arms' centre lines 15.5s to each side
 constexpr double kTorsoDrop = 10, kHeadDrop = 40;
 
-// Skin images of the rig.
-enum SkinImage { kFace = 0, kHeadSide, kHeadBack, kHeadTop, kTorso, kThigh, kShin, kUpperArm, kForearm };
+using namespace rig;
 
 }  // namespace
 
@@ -72,41 +71,43 @@ void pose_step(HumanoidFields& h, double w) {
   for (size_t j = 0; j < h.rot.size(); ++j) h.rot[j] = change(h.rot[j], h.destrot[j], h.max_change);
 }
 
+void rig_box(const RigBox& b, eng::Tex t) { model::box(b.x1, b.x2, b.y1, b.y2, b.z1, b.z2, t); }
+
 void draw_rig(double x, double y, double z, const HumanoidFields& h, int skin, const RigStyle& st) {
   using namespace model;
   const double s = st.s, zh = h.zheight, hip = z + h.hhh, shoulder = hip + h.shoulder_height * s;
   const auto tex = [skin](int i) { return model::skin(skin, i); };
   for (int side : {1, -1}) {
     const double thigh = h.rot[side > 0 ? 0 : 2], shin = h.rot[side > 0 ? 1 : 3];
-    const double splay = -3 * side * zh;
+    const double splay = -side * (3 * zh + st.leg_spread);
     S(5 * s), T(0, kLegSide * s * side, 0), Rx(splay), Ry(thigh), Rz(h.dir), T(x, y, hip);
     box(-1, 1, -1, 1, -5, -0.2, tex(kThigh));
     st.dress(RigPart::Thigh, side);
     S(5 * s), Ry(shin), T(0, kLegSide * s * side, -h.leg_length * s), Rx(splay), Ry(thigh), Rz(h.dir), T(x, y, hip);
-    box(-1, 1, -1, 1, -4, 0, tex(kShin));
+    rig_box(st.shin, tex(kShin));
     st.dress(RigPart::Shin, side);
   }
-  S(5 * s), T(0, 0, -kTorsoDrop * s), Rz(h.dir + 180), T(x, y, hip);
-  box(-1.2, 1.2, -2, 2, 7, 1.5, tex(kTorso));
+  S(5 * s), T(0, 0, -kTorsoDrop * s), Rz(h.dir + 180 + st.torso_turn), T(x, y, hip);
+  for (const RigBox& b : st.torso) rig_box(b, tex(kTorso));
   st.dress(RigPart::Torso, 0);
   S(5 * s), T(0, 0, -kHeadDrop * s), Rz(h.dir), T(x, y, hip);
   ShellTex head{};
   head[kEndB] = tex(kFace), head[kSideC] = head[kSideD] = tex(kHeadSide), head[kEndA] = tex(kHeadBack);
   head[kFloorE] = tex(kHeadTop);
-  shell({-1.7, 1.7, -2, 2, 17, 13.2}, head);
+  shell({-1.7, 1.7, -st.head_half_width, st.head_half_width, 17, 13.2}, head);
   st.dress(RigPart::Head, 0);
   for (int side : {1, -1}) {
     const double upper = h.rot[side > 0 ? 4 : 6], fore = h.rot[side > 0 ? 5 : 7];
-    const double kick = side > 0 ? h.rotKick : 0;
+    const double kick = side > 0 || st.kick_both ? h.rotKick : 0;
     const double splay = -side * (3 * zh + st.arm_spread);
     S(5 * s), T(0, kArmSide * s * side, 0), Rx(splay), Ry(upper + 2 * zh + kick + h.stRot), Rz(h.dir),
         T(x, y, shoulder);
-    box(-1, 1, -1, 1, -2.5, -0.2, tex(kUpperArm));
+    rig_box(st.upper_arm, tex(kUpperArm));
     box(-1, 1, -1, 1, -3.5, -2.5, tex(kForearm));
     st.dress(RigPart::UpperArm, side);
     S(5 * s), T(0, kArmSide * s * side, 0), Ry(fore), T(0, 0, -h.arm_length * s), Rx(splay),
         Ry(upper + 2 * zh + kick + 2 * h.stRot), Rz(h.dir), T(x, y, shoulder);
-    box(-1, 1, -1, 1, -4, 0, tex(kForearm));
+    rig_box(st.forearm, tex(kForearm));
     st.dress(RigPart::Forearm, side);
   }
   reset();

@@ -25,7 +25,7 @@ const TraderKind* trader_kind(int kind) {
 }  // namespace
 
 void TraderStandin::create() {
-  PlaceholderObject::create();
+  HumanoidStandin::create();
   const TraderKind* t = trader_kind(kind());
   if (!t) return;
   bartSpr = kSheetArmorLite;

@@ -13,6 +13,8 @@
 namespace {
 
 using model_test::centre;
+using model_test::fore_angle;
+using model_test::side_angle;
 
 TEST(Change, MovesByAtMostTheStepAndLandsOnTheTarget) {
   struct Case {
@@ -112,19 +114,6 @@ TEST_F(Rig, TenPartsInTheirSkinImagesAndTheWeaponsInTheRightHand) {
     ASSERT_EQ(int(log.size()), 16 + c.boxes) << c.type;
     for (int k = 0; k < c.boxes; ++k) EXPECT_EQ(log[size_t(13 + k)].tex, model::bg(c.bg));  // after the +y forearm
   }
-}
-
-// A limb box's axis from its upper end (the z2 face) to its lower end (the z1 face).
-glm::vec3 limb_axis(const eng::DrawRecord& r) {
-  const glm::vec3 upper = (r.corners[4] + r.corners[5] + r.corners[6] + r.corners[7]) / 4.f;
-  const glm::vec3 lower = (r.corners[0] + r.corners[1] + r.corners[2] + r.corners[3]) / 4.f;
-  return glm::normalize(lower - upper);
-}
-// How far the lower end leans toward +y, and how far it swings forward (+x) in the x-z plane.
-double side_angle(const eng::DrawRecord& r) { return std::asin(limb_axis(r).y) * 180 / M_PI; }
-double fore_angle(const eng::DrawRecord& r) {
-  const glm::vec3 d = limb_axis(r);
-  return std::atan2(d.x, -d.z) * 180 / M_PI;
 }
 
 TEST_F(Rig, ZheightSpreadsTheLimbsAndRotKickMovesOnlyThePlusYArm) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -42,6 +43,19 @@ inline void expect_near(glm::vec3 a, glm::vec3 b, float eps = 1e-3f) {
   EXPECT_NEAR(a.x, b.x, eps);
   EXPECT_NEAR(a.y, b.y, eps);
   EXPECT_NEAR(a.z, b.z, eps);
+}
+
+// A limb box's axis from its upper end (the z2 face) to its lower end (the z1 face).
+inline glm::vec3 limb_axis(const eng::DrawRecord& r) {
+  const glm::vec3 upper = (r.corners[4] + r.corners[5] + r.corners[6] + r.corners[7]) / 4.f;
+  const glm::vec3 lower = (r.corners[0] + r.corners[1] + r.corners[2] + r.corners[3]) / 4.f;
+  return glm::normalize(lower - upper);
+}
+// How far the lower end leans toward +y, and how far it swings forward (+x) in the x-z plane.
+inline double side_angle(const eng::DrawRecord& r) { return std::asin(limb_axis(r).y) * 180 / M_PI; }
+inline double fore_angle(const eng::DrawRecord& r) {
+  const glm::vec3 d = limb_axis(r);
+  return std::atan2(d.x, -d.z) * 180 / M_PI;
 }
 
 }  // namespace model_test
