@@ -382,7 +382,8 @@ const char* const kShipped[] = {
     "forestDragonPlace.txt", "world1.txt",  "world2.txt",   "world3.txt",      "ForestPortals.txt",
     "winterDragonPlace.txt", "WinterPortals.txt", "heavenMisc.txt", "heavenDragonPlace.txt", "heavenGates.txt",
     "HeavenPortals.txt",     "b1_part1.txt", "b1_part2.txt", "b2_part1.txt",   "b2_part2.txt",
-    "b3.txt",                "TreeBig.txt", "treeFir.txt",
+    "b3.txt",                "TreeBig.txt", "treeFir.txt", "ForestChests.txt", "WinterChests.txt",
+    "HeavenChests.txt",
 };
 
 // Templates that land as written, so every cell lies inside the world.
