@@ -121,8 +121,8 @@ struct Character {
 };
 
 // A row that stands in cell (X, Y, Z): at the centre of the cell's floor.
-constexpr Character in_cell(int kind, int X, int Y, int Z, bool (*wanted)() = nullptr) {
-  return {kind, X * 16.0 + 8, Y * 16.0 + 8, wanted, false, Z * 16.0};
+constexpr Character in_cell(int kind, int X, int Y, int Z) {
+  return {kind, X * 16.0 + 8, Y * 16.0 + 8, nullptr, false, Z * 16.0};
 }
 
 bool mine_spider_alive() { return global.levCont6 == 0; }
@@ -170,13 +170,13 @@ void load_forest() {
 }
 
 constexpr const char* kWinterDragon[] = {"winterDragonPlace.txt"};
-constexpr const char* kWinterPortals[] = {"WinterPortals.txt", "WinterChests.txt"};
+constexpr const char* kWinterSites[] = {"WinterPortals.txt", "WinterChests.txt"};
 constexpr Character kFrozenlandPeople[] = {{o_jacky, 3013, 2808, nullptr, false, -1}};
 
 void load_frozenland() {
   templates(kWinterDragon);
   place(kFrozenlandPeople);
-  templates(kWinterPortals);
+  templates(kWinterSites);
   plant_trees(WorldLocation::Frozenland);
   replay_slot_journal(1);
   LoadObjects();
@@ -194,7 +194,7 @@ constexpr House kHeavenHouses[] = {
     {build1, 231, 82, 15},  {build1, 236, 29, 12},  {build3, 158, 120, 15},
 };
 constexpr const char* kHeavenTemplates[] = {"heavenMisc.txt", "heavenDragonPlace.txt", "heavenGates.txt"};
-constexpr const char* kHeavenPortals[] = {"HeavenPortals.txt", "HeavenChests.txt"};
+constexpr const char* kHeavenSites[] = {"HeavenPortals.txt", "HeavenChests.txt"};
 constexpr Character kHeavenPeople[] = {
     {o_jacky, 1848, 1960, nullptr, false, -1},
     {o_dragon_travel, 1803, 1960, nullptr, false, -1},
@@ -208,7 +208,7 @@ void load_heaven() {
   for (const House& h : kHeavenHouses) h.stamp(h.x, h.y, h.z);
   templates(kHeavenTemplates);
   place(kHeavenPeople);
-  templates(kHeavenPortals);
+  templates(kHeavenSites);
   plant_trees(WorldLocation::Heaven);
   replay_slot_journal(2);
   LoadObjects();
