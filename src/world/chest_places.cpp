@@ -22,7 +22,7 @@ constexpr ChestPlace kRows[] = {
     {o_chest_random, L::Heaven, 60, 120, 19, kEveryWorldType},
     {o_chest_random, L::Heaven, 40, 200, 21, kEveryWorldType},
     {o_chest_high, L::Heaven, 140, 60, 20, kEveryWorldType},
-    {o_chest_high, L::Heaven, 200, 176, 20, kEveryWorldType},
+    {o_chest_high, L::Heaven, 194, 175, 20, kEveryWorldType},
 };
 
 }  // namespace
