@@ -21,6 +21,7 @@
 
 #include "engine/files.h"
 #include "engine/list_codec.h"
+#include "world/chest_places.h"
 #include "world/edit_journal.h"
 
 namespace {
@@ -439,6 +440,32 @@ void landing(Template& t, const Ground& g, int x0, int y0, int w, int d, int rim
   }
 }
 
+// ---- Chests ---------------------------------------------------------------------------------------
+
+// A walkable mound under the chest of cell (X, Y, Z): a floor of stone at level Z - 1 over the five
+// by five columns round it with air above, then rings that step one level a ring toward the ground
+// (stone where the ground is lower, cut where it is higher) until they meet it. Stone takes no tree.
+void chest_mound(Template& t, const Ground& g, int X, int Y, int Z) {
+  constexpr int kFloorRadius = 2, kHeadroom = 3, kMaxRadius = 14;
+  const int floor = Z - 1;
+  for (int y = Y - kMaxRadius; y <= Y + kMaxRadius; ++y)
+    for (int x = X - kMaxRadius; x <= X + kMaxRadius; ++x) {
+      const int slack = std::max(0, std::max(std::abs(x - X), std::abs(y - Y)) - kFloorRadius);
+      const int top = g.top(x, y);
+      const int s = std::clamp(top, floor - slack, floor + slack);
+      if (slack > 0 && s == top) continue;  // the ground meets the ring here
+      for (int z = std::min(top + 1, s); z <= s; ++z)
+        if (in_world(x, y, z)) t.set(x, y, z, Stone);
+      for (int z = s + 1; z <= std::max(top, s + kHeadroom); ++z)
+        if (in_world(x, y, z)) t.clear(x, y, z);
+    }
+}
+
+void chests(Template& t, const Ground& g, WorldLocation where) {
+  for (const ChestPlace& row : chest_places())
+    if (row.where == where) chest_mound(t, g, row.X, row.Y, row.Z);
+}
+
 // ---- Locations ------------------------------------------------------------------------------------
 
 using Files = std::map<std::string, Template>;
@@ -479,6 +506,7 @@ void forest(Files& out, const Ground& g) {
   portal(p, g, 158, 88, Portal);    // the second village
   portal(p, g, 66, 66, Portal);     // the snow village
   portal(p, g, 200, 210, Portal);   // toward the desert
+  chests(out["ForestChests.txt"], g, WorldLocation::Forest);
 }
 
 void frozenland(Files& out, const Ground& g) {
@@ -488,6 +516,7 @@ void frozenland(Files& out, const Ground& g) {
   portal(p, g, 200, 188, WinterPortal);  // by the start
   portal(p, g, 70, 70, WinterPortal);
   portal(p, g, 110, 200, WinterPortal);
+  chests(out["WinterChests.txt"], g, WorldLocation::Frozenland);
 }
 
 // The caged dragon's cage: a round floor at level 14 (the dragon is made at height 250) with glass
@@ -580,6 +609,7 @@ void heaven(Files& out, const Ground& g) {
   portal(p, g, 134, 132, EdgePortal);   // by the start
   portal(p, g, 205, 180, EdgePortal);   // by the cage
   portal(p, g, 96, 156, EdgePortal);    // by the pedestal
+  chests(out["HeavenChests.txt"], g, WorldLocation::Heaven);
 }
 
 // The three Heaven houses, written around their anchors: the anchor cell of every part lands on the
@@ -693,9 +723,11 @@ int main(int argc, char** argv) {
 
   // Beds of one location share the loader's turn table: no two may share a key with different turns.
   const std::vector<std::vector<const char*>> locations = {
-      {"world1.txt", "world2.txt", "world3.txt", "forestDragonPlace.txt", "ForestPortals.txt"},
-      {"winterDragonPlace.txt", "WinterPortals.txt"},
-      {"heavenMisc.txt", "heavenDragonPlace.txt", "heavenGates.txt", "HeavenPortals.txt"}};
+      {"world1.txt", "world2.txt", "world3.txt", "forestDragonPlace.txt", "ForestPortals.txt",
+       "ForestChests.txt"},
+      {"winterDragonPlace.txt", "WinterPortals.txt", "WinterChests.txt"},
+      {"heavenMisc.txt", "heavenDragonPlace.txt", "heavenGates.txt", "HeavenPortals.txt",
+       "HeavenChests.txt"}};
   for (const auto& loc : locations) {
     std::map<std::pair<int, int>, int> keys;
     bool clash = false;

@@ -15,6 +15,7 @@
 #include "world/block_atlas.h"
 #include "world/world_textures.h"
 #include "world/block_store.h"
+#include "world/chest_places.h"
 #include "world/edit_journal.h"
 #include "world/houses.h"
 #include "world/sculpt.h"
@@ -120,11 +121,10 @@ struct Character {
 };
 
 // A row that stands in cell (X, Y, Z): at the centre of the cell's floor.
-constexpr Character in_cell(int kind, int X, int Y, int Z, bool (*wanted)() = nullptr) {
-  return {kind, X * 16.0 + 8, Y * 16.0 + 8, wanted, false, Z * 16.0};
+constexpr Character in_cell(int kind, int X, int Y, int Z) {
+  return {kind, X * 16.0 + 8, Y * 16.0 + 8, nullptr, false, Z * 16.0};
 }
 
-bool forest_original() { return global.winiWorld[global.slot()] == 0; }
 bool mine_spider_alive() { return global.levCont6 == 0; }
 bool hell_dragon_alive() { return global.levCont9 == 0; }
 bool princess_missing() { return global.Princess == 0; }
@@ -144,23 +144,20 @@ void place(std::span<const Character> list) {
   }
 }
 
+// The chests no game flow creates, at their cells (the rows of world/chest_places.h).
+void place_chests(WorldLocation where) {
+  const int type = global.winiWorld[global.slot()];
+  for (const ChestPlace& row : chest_places()) {
+    if (!chest_place_holds(row, where, type)) continue;
+    const Character c = in_cell(row.kind, row.X, row.Y, row.Z);
+    place({&c, 1});
+  }
+}
+
 // ---- the four locations --------------------------------------------------------------------
 
-// The bonus chests, back at every build (achievement 8 counts their bursts).
-constexpr Character kForestChests[] = {
-    in_cell(o_chest_random, 84, 170, 6, forest_original), in_cell(o_chest_random, 150, 90, 6, forest_original),
-    in_cell(o_chest_random, 200, 200, 6, forest_original), in_cell(o_chest_random, 40, 40, 6, forest_original),
-};
-constexpr Character kFrozenlandChests[] = {
-    in_cell(o_chest_random, 200, 200, 9), in_cell(o_chest_random, 120, 120, 9), in_cell(o_chest_random, 60, 200, 9),
-};
-constexpr Character kHeavenChests[] = {
-    in_cell(o_chest_random, 128, 130, 23), in_cell(o_chest_random, 60, 120, 18), in_cell(o_chest_random, 40, 200, 18),
-    in_cell(o_chest_high, 140, 60, 20),    in_cell(o_chest_high, 200, 170, 20),
-};
-
 constexpr const char* kForestTemplates[] = {"forestDragonPlace.txt", "world1.txt", "world2.txt", "world3.txt",
-                                            "ForestPortals.txt"};
+                                            "ForestPortals.txt",     "ForestChests.txt"};
 
 void load_forest() {
   const int type = global.winiWorld[global.slot()];
@@ -169,21 +166,21 @@ void load_forest() {
   plant_trees(WorldLocation::Forest);
   replay_slot_journal(0);
   LoadObjects();
-  place(kForestChests);
+  place_chests(WorldLocation::Forest);
 }
 
 constexpr const char* kWinterDragon[] = {"winterDragonPlace.txt"};
-constexpr const char* kWinterPortals[] = {"WinterPortals.txt"};
+constexpr const char* kWinterSites[] = {"WinterPortals.txt", "WinterChests.txt"};
 constexpr Character kFrozenlandPeople[] = {{o_jacky, 3013, 2808, nullptr, false, -1}};
 
 void load_frozenland() {
   templates(kWinterDragon);
   place(kFrozenlandPeople);
-  templates(kWinterPortals);
+  templates(kWinterSites);
   plant_trees(WorldLocation::Frozenland);
   replay_slot_journal(1);
   LoadObjects();
-  place(kFrozenlandChests);
+  place_chests(WorldLocation::Frozenland);
 }
 
 struct House {
@@ -197,7 +194,7 @@ constexpr House kHeavenHouses[] = {
     {build1, 231, 82, 15},  {build1, 236, 29, 12},  {build3, 158, 120, 15},
 };
 constexpr const char* kHeavenTemplates[] = {"heavenMisc.txt", "heavenDragonPlace.txt", "heavenGates.txt"};
-constexpr const char* kHeavenPortals[] = {"HeavenPortals.txt"};
+constexpr const char* kHeavenSites[] = {"HeavenPortals.txt", "HeavenChests.txt"};
 constexpr Character kHeavenPeople[] = {
     {o_jacky, 1848, 1960, nullptr, false, -1},
     {o_dragon_travel, 1803, 1960, nullptr, false, -1},
@@ -211,11 +208,11 @@ void load_heaven() {
   for (const House& h : kHeavenHouses) h.stamp(h.x, h.y, h.z);
   templates(kHeavenTemplates);
   place(kHeavenPeople);
-  templates(kHeavenPortals);
+  templates(kHeavenSites);
   plant_trees(WorldLocation::Heaven);
   replay_slot_journal(2);
   LoadObjects();
-  place(kHeavenChests);
+  place_chests(WorldLocation::Heaven);
 }
 
 constexpr Character kArenaPeople[] = {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -382,7 +383,8 @@ const char* const kShipped[] = {
     "forestDragonPlace.txt", "world1.txt",  "world2.txt",   "world3.txt",      "ForestPortals.txt",
     "winterDragonPlace.txt", "WinterPortals.txt", "heavenMisc.txt", "heavenDragonPlace.txt", "heavenGates.txt",
     "HeavenPortals.txt",     "b1_part1.txt", "b1_part2.txt", "b2_part1.txt",   "b2_part2.txt",
-    "b3.txt",                "TreeBig.txt", "treeFir.txt",
+    "b3.txt",                "TreeBig.txt", "treeFir.txt", "ForestChests.txt", "WinterChests.txt",
+    "HeavenChests.txt",
 };
 
 // Templates that land as written, so every cell lies inside the world.
@@ -521,6 +523,24 @@ TEST_F(WorldLoadShippedData, CharactersHaveGroundToStandOn) {
   EXPECT_EQ(get_max_z(1773 / 16, 2389 / 16), 23);
   EXPECT_NE(cell_kind(3483 / 16, 2756 / 16, 14), 0);
   for (int z = 15; z <= 18; ++z) EXPECT_EQ(cell_kind(3483 / 16, 2756 / 16, z), 0);
+}
+
+// The ground laid under the placed chests keeps clear of every structure of its location.
+TEST_F(WorldLoadShippedData, ChestGroundKeepsClearOfTheStructures) {
+  const std::pair<const char*, std::vector<const char*>> locations[] = {
+      {"ForestChests.txt", {"world1.txt", "world2.txt", "world3.txt", "forestDragonPlace.txt", "ForestPortals.txt"}},
+      {"WinterChests.txt", {"winterDragonPlace.txt", "WinterPortals.txt"}},
+      {"HeavenChests.txt", {"heavenMisc.txt", "heavenDragonPlace.txt", "heavenGates.txt", "HeavenPortals.txt"}},
+  };
+  for (const auto& [chests, structures] : locations) {
+    SCOPED_TRACE(chests);
+    std::set<std::pair<int, int>> columns;
+    for (const EditRecord& r : Records(chests)) columns.insert({r.x, r.y});
+    ASSERT_FALSE(columns.empty());
+    for (const char* name : structures)
+      for (const EditRecord& r : Records(name))
+        EXPECT_EQ(columns.count({r.x, r.y}), 0u) << name << " at " << r.x << " " << r.y;
+  }
 }
 
 // The committed templates are what the generator makes from the committed height files.

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/assets.h"
 #include "engine/audio.h"
@@ -22,8 +25,10 @@
 #include "headless_game.h"
 #include "player/camera_override.h"
 #include "player/player_controls.h"
+#include "items/chests.h"
 #include "player/saves.h"
 #include "world/block_store.h"
+#include "world/chest_places.h"
 #include "world/sculpt.h"
 #include "world/world_load.h"
 #include "world/world_queries.h"
@@ -345,6 +350,63 @@ TEST_F(WorldObject, TheBonusAndHighChestsComeWithTheirLocationAndWorldType) {
       EXPECT_EQ(std::fmod(o.x, 16), 8);
       EXPECT_EQ(std::fmod(o.z, 16), 0);
     });
+    ASSERT_TRUE(eng::room_goto("elsewhere"));
+    eng::end_frame();
+  }
+}
+
+// Whether a player standing on level s of column (x, y) could walk out of the chest's place: from
+// any standing place, a step to a neighbour column climbs at most one level or drops; walking out is
+// reaching a column 16 away. An enclosed shaft or a pillar fails.
+bool WalksOut(int X, int Y, int s0) {
+  const auto stands = [](int x, int y, int s) {
+    return s >= 0 && cell_kind(x, y, s) != 0 && cell_kind(x, y, s + 1) == 0 && cell_kind(x, y, s + 2) == 0;
+  };
+  std::vector<std::array<int, 3>> open = {{X, Y, s0}};
+  std::set<std::array<int, 3>> seen(open.begin(), open.end());
+  while (!open.empty()) {
+    const auto [x, y, s] = open.back();
+    open.pop_back();
+    if (std::max(std::abs(x - X), std::abs(y - Y)) >= 16) return true;
+    for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+      for (int n = s + 1; n >= s - 8; --n) {  // a climb of one, or a drop
+        const std::array<int, 3> next = {x + dx, y + dy, n};
+        if (!stands(next[0], next[1], n) || !seen.insert(next).second) continue;
+        open.push_back(next);
+      }
+  }
+  return false;
+}
+
+// Every placed chest of every location and world type stands on a solid cell with air above it,
+// trees grown, and can be walked to; the dragon and high chests' rows sit at their fixed heights.
+TEST_F(WorldObject, EveryPlacedChestStandsOnGroundThatCanBeWalkedTo) {
+  roots.use_data_dir(BLOCKVALE_SOURCE_DATA_DIR);
+  for (const ChestPlace& row : chest_places()) {
+    if (row.kind == o_chest_dragon) { EXPECT_EQ(row.Z * 16, kDragonChestZ); }
+    if (row.kind == o_chest_high) { EXPECT_EQ(row.Z * 16, kHighChestZ); }
+  }
+  const std::pair<WorldLocation, int> worlds[] = {{WorldLocation::Forest, 0}, {WorldLocation::Forest, 1},
+                                                  {WorldLocation::Forest, 2}, {WorldLocation::Forest, 3},
+                                                  {WorldLocation::Frozenland, 0}, {WorldLocation::Heaven, 0}};
+  for (const auto& [where, type] : worlds) {
+    SCOPED_TRACE(static_cast<int>(where) * 10 + type);
+    new_world(static_cast<int>(where), type, 2, 1);
+    enter_and_load();
+    for (const ChestPlace& row : chest_places()) {
+      if (!chest_place_holds(row, where, type)) continue;
+      SCOPED_TRACE(std::to_string(row.X) + " " + std::to_string(row.Y) + " " + std::to_string(row.Z));
+      EXPECT_NE(cell_kind(row.X, row.Y, row.Z - 1), 0);
+      EXPECT_EQ(cell_kind(row.X, row.Y, row.Z), 0);
+      EXPECT_EQ(cell_kind(row.X, row.Y, row.Z + 1), 0);
+      EXPECT_TRUE(WalksOut(row.X, row.Y, row.Z - 1));
+      int here = 0;
+      eng::for_each(row.kind, [&](eng::Instance& in) {
+        const auto& o = dynamic_cast<const GameObject&>(in);
+        here += std::floor(o.x / 16) == row.X && std::floor(o.y / 16) == row.Y && o.z == row.Z * 16;
+      });
+      EXPECT_EQ(here, 1);
+    }
     ASSERT_TRUE(eng::room_goto("elsewhere"));
     eng::end_frame();
   }
