@@ -73,11 +73,17 @@ shots="${HELD_SHOTS:-}"
 [ -n "$shots" ] || exit 0
 mkdir -p "$shots"
 cells='uSpr0=113\nuImg0=20\nuCnt0=1\nuSpr1=113\nuImg1=28\nuCnt1=1\nuSpr2=113\nuImg2=5\nuCnt2=1\nuSpr3=126\nuImg3=1\nuCnt3=3\nuSpr4=127\nuImg4=58\nuCnt4=2\nuSpr5=127\nuImg5=66\nuCnt5=1\n'
-picture() {  # picture NAME KEY CAMERA [PROFILE CELLS]
+picture() {  # picture NAME KEY CAMERA [PROFILE CELLS [JOURNAL OF SLOT 1]]
   profile "[uInv]\nuell=6\n${4:-$cells}[aInv]\naell=1\naSpr0=115\naImg0=9\naCnt0=5\n"
+  local slot=()
+  if [ -n "${5:-}" ]; then
+    run 40 --mode creative --save-to-slot 1@30 >/dev/null
+    printf '%b' "$5" > "$save/world1.TXT"
+    slot=(--slot 1)
+  fi
   printf '10 mouse move 192 590\n11 mouse down 192 590\n12 mouse up 192 590\n30 mouse move 640 360\n40 key down %s\n41 key up %s\n' \
     "$2" "$2" > "$work/pic.txt"
-  run 80 --mode creative --input "$work/pic.txt" --camera "$3" --screenshot "75:$shots/$1.png" >/dev/null
+  run 80 --mode creative ${slot[@]+"${slot[@]}"} --input "$work/pic.txt" --camera "$3" --screenshot "75:$shots/$1.png" >/dev/null
 }
 open='2008,2024,92,0,10'
 picture sword 1 "$open"
@@ -88,8 +94,11 @@ picture match 5 "$open"
 picture ring 6 "$open"
 picture fist 1 "$open" 'uSpr0=0\nuImg0=0\nuCnt0=0\n'
 picture bow_magma 1 "$open" 'uSpr0=113\nuImg0=27\nuCnt0=1\n'
-# Under a roof: the player stands at the floor of the dug column, under its own blocks.
-picture roof 1 "2008,2024,60,0,10" 'uSpr0=113\nuImg0=20\nuCnt0=1\n'
+# Under a roof of planks two levels above the player's cell (125, 126, 5).
+roof=''
+for x in 123 124 125 126 127; do for y in 124 125 126 127 128; do roof="$roof""a$x@$y#7\$20&\n"; done; done
+picture roof 1 "$open" 'uSpr0=113\nuImg0=20\nuCnt0=1\n' "$roof"
+picture open_sky 1 "$open" 'uSpr0=113\nuImg0=20\nuCnt0=1\n'
 furniture='uSpr0=126\nuImg0=42\nuCnt0=1\nuSpr1=126\nuImg1=43\nuCnt1=1\nuSpr2=126\nuImg2=44\nuCnt2=1\nuSpr3=126\nuImg3=45\nuCnt3=1\nuSpr4=126\nuImg4=46\nuCnt4=1\nuSpr5=126\nuImg5=47\nuCnt5=1\n'
 for k in 1 2 3 4 5 6; do
   names=(fence trap table chair bed door)
