@@ -44,6 +44,10 @@ constexpr HeldRule kHeldRules[] = {
 
 constexpr int kModePickaxe = 0, kModeAxe = 1, kModeSword = 2, kModeBow = 3, kModeBlock = 100;
 constexpr int kAttackKey = 'R';
+constexpr double kAttackGuiWait = 5;  // frames the attack key holds off the screen buttons
+constexpr double kSwingSoundFrames = 7;  // a melee swing's sound, at 30 frames a second
+// Images of the weapon skins (sprite 114) the bow, the crossbow and the lying arrows of kinds 0 to 8 take.
+constexpr int kBowSkin = 0, kCrossbowSkin = 2, kArrowSkinFirst = 9;
 constexpr int kSoundPriority = 4;
 
 // The meshes: the global slot, its file.
@@ -204,7 +208,7 @@ void WeaponObject::step() {
   if (eng::platform().is_desktop()) {
     if (attack) {
       modeModKick = 1;
-      p->guiWait = 5;
+      p->guiWait = kAttackGuiWait;
       use();
     }
     if (in.device_held(0)) {
@@ -218,7 +222,7 @@ void WeaponObject::step() {
   if (modeMod == 0) {
     if (is_melee(mode)) {
       if (attack) {
-        p->guiWait = 5;
+        p->guiWait = kAttackGuiWait;
         use();
       }
     } else if ((mode == kModePickaxe || mode == kModeBlock) && mining) {
@@ -226,7 +230,7 @@ void WeaponObject::step() {
     }
   } else if (attack) {
     modeModKick = 1;
-    p->guiWait = 5;
+    p->guiWait = kAttackGuiWait;
     use();
   } else if (mining) {
     modeModKick = 0;
@@ -269,7 +273,7 @@ void WeaponObject::use() {
   if (km != 0 || !(kx > kReadyAngle)) return;
   km = 1;
   if (modeMod == 0 && (mode == kModeAxe || mode == kModeSword)) {
-    alarm_set(0, 7 / global.Delta);
+    alarm_set(0, kSwingSoundFrames / global.Delta);
     kly = eng::random_range(kMeleeSideLo, kMeleeSideHi);
   } else {
     kly = eng::random_range(kStrokeSideLo, kStrokeSideHi);
@@ -388,7 +392,7 @@ void WeaponObject::render() {
   const Global& w = global;
   const double lift = -kx / 20;
   if (modeMod == 0 && mode == kModeBow) {
-    draw_mesh(w.wBody[kModeBow], 0, lift - cbX - 5, kB, eng::Tex::sprite(kSprArrowSkins, modeBow == 0 ? 0 : 2));
+    draw_mesh(w.wBody[kModeBow], 0, lift - cbX - 5, kB, eng::Tex::sprite(kSprArrowSkins, modeBow == 0 ? kBowSkin : kCrossbowSkin));
     if (p.aCnt[0] > 0) {
       const int kind = p.aImg[0];
       const double y = lift + cbX - 5;
@@ -413,7 +417,7 @@ void WeaponObject::render() {
         g.set_alpha(alpha);
         g.set_colour(was);
       } else if (kind >= 0 && kind < kMagmaArrow) {
-        draw_mesh(w.wArrow, 0, y, kB, eng::Tex::sprite(kSprArrowSkins, 9 + kind));
+        draw_mesh(w.wArrow, 0, y, kB, eng::Tex::sprite(kSprArrowSkins, kArrowSkinFirst + kind));
       }
     }
     draw_mesh(w.wBody[kBodyHands], -5, lift - cbX - 12, kB, eng::Tex::sprite(kSprHandSkin, kImgHandSkin));

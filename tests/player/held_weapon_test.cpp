@@ -9,14 +9,14 @@
 #include "engine/platform.h"
 #include "gui_frame.h"
 #include "items/item_ref.h"
+#include "models/furniture_skins.h"
 #include "player/held_weapon.h"
 #include "player/melee_kick.h"
 #include "player/player_room.h"
 #include "player/projectiles.h"
 #include "world/block_kinds.h"
 #include "world/block_store.h"
-#include "world/edit_journal.h"
-#include "world/world_queries.h"
+#include "world/world_textures.h"
 
 namespace {
 
@@ -363,8 +363,8 @@ TEST_F(HeldWeapon, DrawsByTheHeldItem) {
   };
   const Case cases[] = {
       {kSheetBlocks, block_image(block::Chest), "model", eng::Tex::background(global.texture)},
-      {kSheetBlocks, block_image(block::Fence), "cuboid6", eng::Tex::sprite(165, 0)},
-      {kSheetBlocks, block_image(block::Bed), "cuboid6", eng::Tex::background(29)},
+      {kSheetBlocks, block_image(block::Fence), "cuboid6", eng::Tex::sprite(kSprFenceSkin, 0)},
+      {kSheetBlocks, block_image(block::Bed), "cuboid6", eng::Tex::background(kBedColourBgs[0].back)},
       {kSheetWeapons, 3, "model", eng::Tex::sprite(kSprHandSkin, kImgHandSkin)},
       {kSheetItems, kImgFireMatch, "wall", eng::Tex::sprite(kSheetItems, kImgFireMatch)},
   };
@@ -380,6 +380,19 @@ TEST_F(HeldWeapon, DrawsByTheHeldItem) {
     EXPECT_EQ(eng::gfx().transform(), glm::mat4(1.0f));
     EXPECT_TRUE(eng::gfx().state().cull);
   }
+  // A Magma arrow on the bow: the lava shaft, then five additive sparks.
+  hold(kSheetWeapons, kBow);
+  quiver(kMagmaArrow, 3);
+  steps(2);
+  eng::gfx().clear_log();
+  steps(1);
+  int sparks = 0, lava = 0;
+  for (const eng::DrawRecord& r : eng::gfx().draw_log()) {
+    sparks += r.prim == "wall" && r.tex.index == kSprMagmaSpark && r.blend == eng::Blend::Additive && r.alpha == 0.5;
+    lava += r.prim == "model" && r.tex.index == kSprLava;
+  }
+  EXPECT_EQ(sparks, 5);
+  EXPECT_EQ(lava, 1);
   player().dead = 1;
   weapon().km = 1, weapon().kx = 40;
   eng::gfx().clear_log();
