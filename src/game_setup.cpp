@@ -32,6 +32,7 @@
 #include "items/furniture_standins.h"
 #include "story/trader_standins.h"
 #include "kinds.h"
+#include "player/weapon_art.h"
 #include "world/world_textures.h"
 #include "world/terrain_create.h"
 
@@ -54,6 +55,7 @@ void register_game_art() {
   register_play_art();
   register_shop_art();
   register_station_art();
+  register_weapon_art();
 }
 
 void register_game(const eng::RunOptions& options) {

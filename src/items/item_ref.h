@@ -16,6 +16,7 @@ inline constexpr int kImgBucket = 21;
 inline constexpr int kImgFireMatch = 58;
 inline constexpr int kImgBucketWater = 59;
 inline constexpr int kImgShears = 29;
+inline constexpr int kImgFrosterRing = 66;
 inline constexpr int kImgDragonFire = 67;
 inline constexpr int kImgLevitationBoots = 72;
 

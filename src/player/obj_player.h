@@ -26,7 +26,7 @@
 #include "player/build_control.h"
 #include "player/player_controls.h"
 #include "player/saves.h"
-#include "player/weapon_standin.h"
+#include "player/held_weapon.h"
 #include "items/craft_fields.h"
 #include "screens/fps_overlay.h"
 #include "screens/hud_fields.h"

@@ -49,4 +49,7 @@ struct PlayerGlobals {
   // The dinosaur part models (engine model handles, -1 while not loaded).
   int mStegoHorn = -1, mStegoHorn2 = -1, mStegoTail = -1;
   int mPteroWing = -1, mPteroBeak = -1, mPteroBeak2 = -1;
+  // The held weapon's meshes (player/held_weapon.h), loaded once.
+  std::array<int, 11> wBody{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  int wArrow = -1;
 };

@@ -9,7 +9,7 @@
 #include "items/gui_art.h"
 #include "items/inventory.h"
 #include "player/obj_player.h"
-#include "player/weapon_standin.h"
+#include "player/held_weapon.h"
 #include "screens/hud_draw.h"
 #include "screens/screen_art.h"
 

@@ -3,7 +3,7 @@
 #include "global.h"
 #include "items/item_ref.h"
 #include "player/obj_player.h"
-#include "player/weapon_standin.h"
+#include "player/held_weapon.h"
 #include "items/item_ref.h"
 
 namespace {

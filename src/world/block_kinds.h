@@ -1,7 +1,8 @@
 #pragma once
 // The one table of block kinds: every kind a cell can hold, 0 (air) to 64, with what the store, the
-// mesher, the atlas painter and the building control need to know of it: its name, how fast it is
-// mined, what mining it gives, how its tiles look and whether they have holes. Code names a kind by
+// mesher, the atlas painter, the building control and the held weapon need to know of it: its name,
+// how fast it is mined, how a stroke on it sounds, what mining it gives, how its tiles look and
+// whether they have holes. Code names a kind by
 // its enum value (block::Stone), never by its number.
 //
 // A kind's item is image kind - 1 of the block sheet (items/item_ref.h), and its tiles lie in the
@@ -58,11 +59,15 @@ struct BlockDrops {
   ItemDrop with_tool;
 };
 
+// The sound a stroke of the hand or tool makes on a kind while it is mined.
+enum class MiningSound { None, Grass, Leaves, Stone, Wood };
+
 // One row of the table.
 struct BlockKindRow {
   std::string_view name;     // as the item tables name the block ("" for air)
   double mining = 0;         // mining-speed factor: progress per frame is factor times tool power
   bool see_through = false;  // its tiles have holes (texels below kAlphaTestRef)
+  MiningSound hit = MiningSound::None;
   BlockDrops drops;
   looks::BlockLook look;     // how the atlas painter draws its top, side and bottom tiles
 };
