@@ -22,7 +22,9 @@
 #include "items/station_art.h"
 #include "items/stations.h"
 #include "story/npc_standins.h"
-#include "items/furniture_standins.h"
+#include "items/beds.h"
+#include "items/bed_art.h"
+#include "items/furniture.h"
 #include "story/trader_standins.h"
 #include "kinds.h"
 #include "world/world_textures.h"
@@ -44,6 +46,7 @@ void register_game_art() {
   register_play_art();
   register_shop_art();
   register_station_art();
+  register_bed_art();
 }
 
 void register_game(const eng::RunOptions& options) {
@@ -62,7 +65,8 @@ void register_game(const eng::RunOptions& options) {
   register_melee_kick();
   register_explosions();
   register_npc_standins();
-  register_furniture_standins();
+  register_furniture();
+  register_beds();
   register_trader_standins();
   register_front_kinds();
   register_placeholder_kinds();
