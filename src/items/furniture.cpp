@@ -1,6 +1,9 @@
 #include "items/furniture.h"
 
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 #include "creatures/creature_fields.h"
 #include "engine/audio.h"
@@ -46,10 +49,73 @@ constexpr int kSoundPriority = 5;
 
 bool solid(int x, int y, int z) { return cell_kind(x, y, z) != 0; }
 
-// The newer piece of an overlapping pair takes itself back.
-void newer_goes(eng::Instance& self, eng::Instance& other) {
-  if (self.id() < other.id()) return;
-  if (auto* piece = dynamic_cast<FurniturePiece*>(&self)) piece->take_back();
+// The pieces by the column of their point, kept by their create and destroy events, so that the
+// overlap rules and the fence search test only the pieces of the 3 x 3 columns around a point (a
+// footprint is narrower than a cell). Handles of pieces that went without their destroy event (a
+// cleared runtime) are dropped when met.
+class PieceColumns {
+ public:
+  void add(const eng::Instance& in) { cols_[key(in.x, in.y)].push_back(in.id()); }
+  void remove(const eng::Instance& in) {
+    auto it = cols_.find(key(in.x, in.y));
+    if (it != cols_.end()) std::erase(it->second, in.id());
+  }
+  // The live pieces whose point lies less than a footprint's side from (x, y) in x and y (only they
+  // can touch a footprint there), gathered before any of them is visited; valid until the next call.
+  const std::vector<FurniturePiece*>& near(double x, double y) {
+    std::vector<FurniturePiece*>& out = found_;
+    out.clear();
+    const int X = cell_of(x), Y = cell_of(y);
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        auto it = cols_.find(key(X + dx, Y + dy));
+        if (it == cols_.end()) continue;
+        std::erase_if(it->second, [&](eng::Handle h) {
+          auto* piece = eng::get<FurniturePiece>(h);
+          if (piece && std::abs(piece->x - x) < kReach && std::abs(piece->y - y) < kReach) out.push_back(piece);
+          return piece == nullptr && eng::find_any(h) == nullptr;
+        });
+      }
+    return out;
+  }
+
+ private:
+  static int64_t key(int X, int Y) { return (static_cast<int64_t>(X) << 32) ^ static_cast<uint32_t>(Y); }
+  static int64_t key(double x, double y) { return key(cell_of(x), cell_of(y)); }
+  static constexpr double kReach = 2 * kPieceHalf;
+  std::unordered_map<int64_t, std::vector<eng::Handle>> cols_;
+  std::vector<FurniturePiece*> found_;
+};
+
+PieceColumns& columns() {
+  static PieceColumns c;
+  return c;
+}
+
+// Which pieces take themselves back on touching which: the members of o_furn and the traps each
+// other, the doors each other.
+enum class Rule { Furn, Trap, Door };
+Rule rule_of(const eng::Instance& in) {
+  if (in.kind() == o_trap) return Rule::Trap;
+  if (in.kind() == o_door) return Rule::Door;
+  return Rule::Furn;
+}
+bool touch_counts(Rule a, Rule b) { return (a == Rule::Door) == (b == Rule::Door); }
+
+// One step of the overlap rules: of a touching pair the newer piece takes itself back.
+void overlap_step() {
+  for (int group : {int(o_furn), int(o_trap), int(o_door)})
+    eng::for_each(group, [](eng::Instance& in) {
+      auto* self = dynamic_cast<FurniturePiece*>(&in);
+      if (!self) return;
+      const Rule mine = rule_of(*self);
+      for (FurniturePiece* other : columns().near(self->x, self->y)) {
+        if (other->id() >= self->id() || !touch_counts(mine, rule_of(*other))) continue;
+        if (!eng::instances_overlap(*self, *other)) continue;
+        self->take_back();
+        return;
+      }
+    });
 }
 
 void trap_touch(eng::Instance& self, eng::Instance& victim) {
@@ -71,7 +137,12 @@ const FurnitureKind& FurniturePiece::table() const {
   return f ? *f : kFurniture[0];
 }
 
-void FurniturePiece::create() { set_box(-kPieceHalf, -kPieceHalf, kPieceHalf, kPieceHalf); }
+void FurniturePiece::create() {
+  set_box(-kPieceHalf, -kPieceHalf, kPieceHalf, kPieceHalf);
+  columns().add(*this);
+}
+
+void FurniturePiece::destroy() { columns().remove(*this); }
 
 void FurniturePiece::draw_gui() {
   ObjPlayer* p = world_player();
@@ -105,8 +176,12 @@ void Chair::draw_model() { draw_chair_model(x, y, z, r); }
 
 void Fence::find_neighbours() {
   auto at = [this](double dx, double dy) {
-    const eng::Instance* f = eng::place_meeting(*this, dx, dy, o_fence);
-    return f ? f->id() : eng::kNoHandle;
+    eng::Shape moved, other;
+    if (!eng::instance_shape(*this, moved, dx, dy)) return eng::kNoHandle;
+    for (const FurniturePiece* f : columns().near(x + dx, y + dy))
+      if (f != this && f->kind() == o_fence && eng::instance_shape(*f, other) && eng::shapes_overlap(moved, other))
+        return f->id();
+    return eng::kNoHandle;
   };
   xp = at(kFenceStep, 0);
   xm = at(-kFenceStep, 0);
@@ -243,11 +318,7 @@ void register_furniture() {
   reg.operator()<Fence>(o_fence);
   reg.operator()<Trap>(o_trap);
   reg.operator()<Door>(o_door);
-  eng::on_collision(o_furn, o_furn, newer_goes);
-  eng::on_collision(o_furn, o_trap, newer_goes);
-  eng::on_collision(o_trap, o_trap, newer_goes);
-  eng::on_collision(o_trap, o_furn, newer_goes);
-  eng::on_collision(o_door, o_door, newer_goes);
+  eng::add_pass_hook(eng::Pass::Collision, eng::HookWhen::After, overlap_step);
   for (int victim : {int(obj_player), int(o_animal), int(o_mob_enemy), int(o_forester)})
     eng::on_collision(o_trap, victim, trap_touch);
 }

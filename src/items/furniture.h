@@ -10,7 +10,7 @@
 // None of the fields is saved: a reloaded door is closed, a trap unlocked, a chair turned by the
 // table rule alone.
 //
-// The overlap rules, every step (the collision pass, which runs while paused too): a member of o_furn
+// The overlap rules, every step (after the collision pass, which runs while paused too): a member of o_furn
 // touching a trap or another member, a trap touching a trap or a member, a door touching a door; of
 // such a pair the newer piece takes itself back and the older stays.
 //
@@ -49,11 +49,11 @@ std::span<const FurnitureKind> furniture_kinds();
 // The row of a kind, or null.
 const FurnitureKind* furniture_kind(int kind);
 
-inline constexpr double kDoorHalfThick = 2;   // half the thickness of the door's footprint
 
 struct FurniturePiece : GameObject, PromptFields {
   double alBlack = 0;  // the prompt's own veil; stays 0
   void create() override;
+  void destroy() override;
   void draw_gui() override;
   void user_event(int n) override;
   const FurnitureKind& table() const;

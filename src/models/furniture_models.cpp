@@ -12,7 +12,7 @@ constexpr double kPostHalf = 2, kPostTop = 16, kRailHalf = 1, kRailReach = 8;
 constexpr double kRailBands[2][2] = {{6, 9}, {12, 15}};
 constexpr double kPlateTop = 2, kSpikeFoot = 1, kSpikeHalf = 2, kSpikeCorner = 4;
 constexpr int kSpikeSides = 3;
-constexpr double kDoorLength = 16, kDoorHalfThick = 2, kDoorHeight = 32;
+constexpr double kDoorLength = 16, kDoorHeight = 32;
 constexpr double kBedHeight = 8, kBedFront = 8, kBedBack = -24;
 
 eng::Tex spr(int sheet, int img) { return eng::Tex::sprite(sheet, img); }

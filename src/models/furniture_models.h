@@ -16,7 +16,8 @@
 //   bed half  a box on its footprint, 8 high, with the colour's sides, front, back and top, at `alpha`
 #include "models/furniture_skins.h"
 
-inline constexpr double kPieceHalf = 7.5;  // w and h of every piece but the door
+inline constexpr double kPieceHalf = 7.5;     // w and h of every piece but the door
+inline constexpr double kDoorHalfThick = 2;  // half the door panel's thickness, and of its footprint
 
 struct FenceRails {
   bool xp, xm, yp, ym;  // a neighbour found along +x, -x, +y, -y
