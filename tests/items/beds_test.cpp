@@ -211,6 +211,24 @@ TEST_F(Beds, ANewHalfReColoursAndReTimesEveryHalf) {
   for (int t = 0; t < kBedColours; ++t) EXPECT_NE(std::count(colours.begin(), colours.end(), t), 0) << t;
 }
 
+// The developer key B: every half draws a new colour, and nothing else changes.
+TEST_F(Beds, RecolouringGivesEveryHalfANewColourOnly) {
+  BedHalf* a = half(kX, kY);
+  BedHalf* b = half(kX + 5, kY);
+  frames(1);
+  const int timer = a->alarm_get(0);
+  std::vector<int> seen(kBedColours, 0);
+  for (int k = 0; k < 40; ++k) {
+    recolour_bed_halves();
+    for (BedHalf* h : {a, b}) {
+      EXPECT_EQ(h->bgs.top, kBedColourBgs[static_cast<size_t>(h->t)].top);
+      ++seen[static_cast<size_t>(h->t)];
+    }
+  }
+  for (int n : seen) EXPECT_GT(n, 0);
+  EXPECT_EQ(a->alarm_get(0), timer);
+}
+
 TEST_F(Beds, TheNewestHalfIsDrawnAtHalfAlpha) {
   BedHalf* a = half(kX, kY);
   frames(4);
