@@ -29,7 +29,9 @@
 #include "items/stations.h"
 #include "story/npc_standins.h"
 #include "creatures/animal_standins.h"
-#include "items/furniture_standins.h"
+#include "items/beds.h"
+#include "items/bed_art.h"
+#include "items/furniture.h"
 #include "story/trader_standins.h"
 #include "kinds.h"
 #include "player/weapon_art.h"
@@ -56,6 +58,7 @@ void register_game_art() {
   register_shop_art();
   register_station_art();
   register_weapon_art();
+  register_bed_art();
 }
 
 void register_game(const eng::RunOptions& options) {
@@ -75,7 +78,8 @@ void register_game(const eng::RunOptions& options) {
   register_explosions();
   register_npc_standins();
   register_animal_standins();
-  register_furniture_standins();
+  register_furniture();
+  register_beds();
   register_trader_standins();
   register_front_kinds();
   register_placeholder_kinds();

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "items/beds.h"
+#include "items/furniture.h"
 #include "items/furniture_fields.h"
 #include "items/inventory.h"
 #include "engine/font.h"
@@ -50,6 +52,27 @@ std::string open_line(const ObjPlayer& p) {
   if (const auto* f = dynamic_cast<const BagCells*>(in)) add("chest", f->cell);
   if (const auto* f = dynamic_cast<const TraderFields*>(in)) add("price", f->bartPrice);
   return line;
+}
+
+// One line per bed and furniture piece: "piece KIND X Y Z" and the fields a reload resets.
+std::vector<std::string> piece_lines() {
+  std::vector<std::string> lines;
+  for (int kind : {o_bed, o_table, o_chair, o_fence, o_trap, o_door})
+    eng::for_each(kind, [&](eng::Instance& in) {
+      const auto* g = dynamic_cast<const GameObject*>(&in);
+      std::string line = "piece " + std::to_string(kind) + " " + std::to_string(cell_of(in.x)) + " " +
+                         std::to_string(cell_of(in.y)) + " " + std::to_string(g ? cell_of(g->z) : 0);
+      auto add = [&](const char* name, double v) { line += std::string(" ") + name + "=" + eng::num_to_text(v); };
+      if (const auto* b = dynamic_cast<const Bed*>(&in)) add("r", b->r), add("t", b->t);
+      if (const auto* c = dynamic_cast<const Chair*>(&in)) add("r", c->r);
+      if (const auto* f = dynamic_cast<const Fence*>(&in))
+        line += " rails=" + std::to_string(eng::exists(f->xp)) + std::to_string(eng::exists(f->xm)) +
+                std::to_string(eng::exists(f->yp)) + std::to_string(eng::exists(f->ym));
+      if (const auto* t = dynamic_cast<const Trap*>(&in)) add("lock", t->lock), add("act", t->act);
+      if (const auto* d = dynamic_cast<const Door*>(&in)) add("open", d->open), add("r", d->r);
+      lines.push_back(line);
+    });
+  return lines;
 }
 
 }  // namespace
@@ -141,5 +164,6 @@ void run_report_game_end(const ObjPlayer& p) {
   for (const auto& cell : exit_cell_probes())
     at.cells.push_back({cell[0], cell[1], cell[2], cell_kind(cell[0], cell[1], cell[2])});
   at.lines = {bag_line(p), clock_line(), open_line(p)};
+  for (std::string& line : piece_lines()) at.lines.push_back(std::move(line));
   player_exit_position() = at;
 }

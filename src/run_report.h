@@ -45,7 +45,7 @@ struct PlayerExitPosition {
   double x, y, z;
   std::string hotbar;                     // "spr:img:cnt" of the six hotbar cells, blank-separated
   std::vector<std::array<int, 4>> cells;  // probed cells and their kinds
-  std::vector<std::string> lines;         // the bag, clock and open lines
+  std::vector<std::string> lines;         // the bag, clock and open lines, then a line per piece
 };
 std::vector<std::array<int, 3>>& exit_cell_probes();
 std::optional<PlayerExitPosition>& player_exit_position();

@@ -3,14 +3,14 @@
 // piece's kind carries the struct of its role; the screens find it by dynamic_cast, so a piece that
 // is gone or of another role is simply not acted on. None of these fields is saved: a reloaded world
 // gives every piece its creation values again.
+#include "models/furniture_skins.h"
+
 struct ChairFields {
   double r = 0;  // turn about the vertical axis in degrees; the rotate button adds 90, never wrapped
 };
 
-inline constexpr int kBedColours = 4;
-
 struct BedFields {
-  int t = 0;          // colour 0 to 3; user event 10 re-textures the bed from it
+  int t = 0;          // colour 0 to kBedColours - 1; user event 10 re-textures the bed from it
   double alBlack = 0; // the sleep veil's alpha: 2 when slept in, then fading
 };
 
@@ -23,5 +23,6 @@ struct ChestFields {
 };
 
 // The user events of the pieces that the screens fire.
+inline constexpr int kEvPieceModel = 1;  // the model, fired by the world pass
 inline constexpr int kEvPieceTakeBack = 5;
 inline constexpr int kEvBedColour = 10;

@@ -15,20 +15,17 @@ constexpr double kShown = 0.1;
 constexpr double kPlateScale = 3, kTextScale = 3;
 constexpr double kGrowth = 3, kFade = 5;
 constexpr eng::Colour kTextCorner = 0xC0C0C0;
-constexpr const char* kPromptText = "TAP#to#USE";
 
 int slot_of(double v) { return static_cast<int>(std::floor(v / kCellSize)); }
 bool slot_ok(int s) { return s >= 0 && s < ProjectionSlots::kSlotCount; }
 
-// The projected point of the object, read back from the player's slots (parked above the screen when
-// the object's column lies outside the slots).
-ScreenPoint prompt_point(const GameObject& self, const ObjPlayer& p) {
+}  // namespace
+
+ScreenPoint tap_prompt_point(const GameObject& self, const ObjPlayer& p) {
   const int ix = slot_of(self.x), iy = slot_of(self.y);
   if (!slot_ok(ix) || !slot_ok(iy)) return {0, -100};
   return {p.x_2d[static_cast<size_t>(ix)], p.y_2d[static_cast<size_t>(iy)]};
 }
-
-}  // namespace
 
 void tap_prompt_near(PromptFields& f, const GameObject& self, ObjPlayer& p, PromptPlace at, std::string_view name) {
   const double dx = self.x - p.x, dy = self.y - p.y, dz = self.z - p.z;
@@ -42,8 +39,10 @@ void tap_prompt_near(PromptFields& f, const GameObject& self, ObjPlayer& p, Prom
   toast(p, std::string(name));
 }
 
-bool tap_prompt_show(PromptFields& f, const GameObject& self, ObjPlayer& p, double alBlack) {
-  const ScreenPoint at = prompt_point(self, p);
+// The point is read back from the player's slots (parked above the screen when the object's column
+// lies outside the slots).
+bool tap_prompt_show(PromptFields& f, const GameObject& self, ObjPlayer& p, double alBlack, std::string_view text) {
+  const ScreenPoint at = tap_prompt_point(self, p);
   const double w = p.scr_scale;
   if (f.scaleT > kShown) {
     eng::Gfx& g = eng::gfx();
@@ -51,9 +50,9 @@ bool tap_prompt_show(PromptFields& f, const GameObject& self, ObjPlayer& p, doub
     g.draw_sprite_ext(kSprPromptPlate, 0, at.x, at.y, kPlateScale * s, kPlateScale * s, 0, eng::kBlack, a);
     g.set_halign(eng::HAlign::Centre);
     g.set_valign(eng::VAlign::Middle);
-    g.draw_text_colour(at.x, at.y, kPromptText, kTextScale * s, kTextScale * s, eng::kBlack, eng::kBlack,
+    g.draw_text_colour(at.x, at.y, text, kTextScale * s, kTextScale * s, eng::kBlack, eng::kBlack,
                        eng::kBlack, eng::kBlack, ta);
-    g.draw_text_colour(at.x - 2, at.y - 2, kPromptText, kTextScale * s, kTextScale * s, kTextCorner, eng::kWhite,
+    g.draw_text_colour(at.x - 2, at.y - 2, text, kTextScale * s, kTextScale * s, kTextCorner, eng::kWhite,
                        eng::kWhite, eng::kWhite, ta);
     g.set_halign(eng::HAlign::Left);
     g.set_valign(eng::VAlign::Top);

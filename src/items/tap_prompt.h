@@ -11,7 +11,8 @@
 //                    by a third and reads the pointer: within 100 scr_scale of the point a held button
 //                    keeps guiWait at 5 (no building or mining under the prompt), a press arms `hold`,
 //                    a release with pause 0, inRect 0 and hold armed is the tap (true). Out of range
-//                    scaleT fades by a fifth and hold drops.
+//                    scaleT fades by a fifth and hold drops. The door passes its own text.
+//   tap_prompt_point the projected point the prompt is drawn at.
 //
 // open_prompt_screen writes the opening every tap does: guiWait 5, pause 1, objRotate, workMode,
 // alTelectMode 0, Telect 1.
@@ -39,7 +40,11 @@ inline constexpr double kPromptTapRange = 100;      // in scr_scale
 inline constexpr int kPromptGuiWait = 5;
 
 void tap_prompt_near(PromptFields& f, const GameObject& self, ObjPlayer& p, PromptPlace at, std::string_view name);
-bool tap_prompt_show(PromptFields& f, const GameObject& self, ObjPlayer& p, double alBlack = 0);
+inline constexpr std::string_view kPromptUse = "TAP#to#USE";
+bool tap_prompt_show(PromptFields& f, const GameObject& self, ObjPlayer& p, double alBlack = 0,
+                     std::string_view text = kPromptUse);
+struct ScreenPoint;
+ScreenPoint tap_prompt_point(const GameObject& self, const ObjPlayer& p);
 void open_prompt_screen(ObjPlayer& p, eng::Handle object, int workMode);
 
 // The prompt backdrop, a rounded plate drawn tinted black (station_art.h).

@@ -9,6 +9,7 @@
 #include "engine/mathx.h"
 #include "engine/random.h"
 #include "global.h"
+#include "items/beds.h"
 #include "items/item_ref.h"
 #include "items/world_item_art.h"
 #include "items/world_items.h"
@@ -69,7 +70,7 @@ void forget_first_tap(BuildFields& b) {
   b.dTapX = b.dTapY = b.dTapZ = -1;
 }
 
-// A chest, furniture piece, bed or half standing in the cell (its cell is air in the grid): nothing is
+// A chest, furniture piece, bed (either of its cells) or half standing in the cell (its cell is air in the grid): nothing is
 // placed there, which would bury it or make two pieces share a cell and its records.
 bool cell_taken(int x, int y, int z) {
   bool taken = false;
@@ -78,7 +79,7 @@ bool cell_taken(int x, int y, int z) {
       const auto* o = dynamic_cast<const GameObject*>(&in);
       if (o && cell_of(o->x) == x && cell_of(o->y) == y && cell_of(o->z) == z) taken = true;
     });
-  return taken;
+  return taken || bed_second_cell(x, y, z);
 }
 
 // The guards of a placement, all required.

@@ -13,6 +13,7 @@
 #include "engine/services.h"
 #include "engine/synth.h"
 #include "global.h"
+#include "items/beds.h"
 #include "items/gui_art.h"
 #include "items/item_ref.h"
 #include "items/npc_text.h"
@@ -144,6 +145,7 @@ void developer_keys(ObjPlayer& p) {
   if (!eng::platform().developer()) return;
   for (const SpawnKey& s : kSpawnKeys)
     if (pressed(s.code)) eng::create(s.kind, p.x, p.y);
+  if (pressed(k::letter('B'))) recolour_bed_halves();
   if (pressed(k::letter('V'))) {
     if (auto* ph = dynamic_cast<GameObject*>(eng::find(eng::create(obj_phantom, p.x, p.y)))) ph->z = p.z;
     log_line(p, "var o = instance_create(" + number_text(p.x) + ", " + number_text(p.y) + ", obj_phantom); o.z = " +

@@ -100,6 +100,7 @@ struct ObjPlayer : GameObject,
   std::array<int, kVirtualKeyCount> vkeys{};  // handles of the virtual keys of this room
   eng::TextWriter levelFile;                  // level.txt, with --developer only
   int build_mod = 0;                          // developer flag of the Q key
+  eng::Handle bedID = eng::kNoHandle;         // the newest bed half (items/beds.h)
 
   void create() override;
   void room_start() override;

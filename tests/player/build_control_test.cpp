@@ -16,6 +16,7 @@
 #include "engine/temp_dir.h"
 #include "global.h"
 #include "headless_game.h"
+#include "items/beds.h"
 #include "items/item_ref.h"
 #include "items/item_tables.h"
 #include "items/stations.h"
@@ -337,6 +338,25 @@ TEST_F(BuildControl, NothingIsPlacedIntoTheCellOfAChestOrPiece) {
     tap(false);
     EXPECT_EQ(cell_kind(5, 5, 4), 0);
     eng::destroy(o);
+    eng::end_frame();
+  }
+}
+
+// A bed takes two cells: its own and the one its second half stood in.
+TEST_F(BuildControl, NothingIsPlacedIntoTheSecondCellOfABed) {
+  register_beds();
+  for (double r : {0.0, 180.0}) {
+    SCOPED_TRACE(r);
+    open_journal();
+    reset_build();
+    auto* bed = eng::create_as<Bed>(o_bed, 16 * 5 + 8, 16 * 6 + 8);  // north of the target: turned 0 it covers it
+    bed->z = 16 * 4;
+    bed->r = r;
+    hold_item(0, kSheetBlocks, 2, 2);
+    tap(false);
+    EXPECT_EQ(cell_kind(5, 5, 4), r == 0 ? 0 : 3);
+    remove_block(5, 5, 4);
+    eng::destroy(bed);
     eng::end_frame();
   }
 }

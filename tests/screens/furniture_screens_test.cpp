@@ -19,7 +19,8 @@
 #include "headless_game.h"
 #include "items/crafting.h"
 #include "items/chests.h"
-#include "items/furniture_standins.h"
+#include "items/beds.h"
+#include "items/furniture.h"
 #include "items/gui_art.h"
 #include "items/item_ref.h"
 #include "kinds.h"
@@ -53,7 +54,8 @@ struct FurnitureScreens : test_game::HeadlessGame {
     register_gui_art();
     register_screen_art();
     eng::assets_run_generators();
-    register_furniture_standins();
+    register_furniture();
+    register_beds();
     register_chests();
     register_trader_standins();
     register_placeholder_kinds();
@@ -108,10 +110,10 @@ struct FurnitureScreens : test_game::HeadlessGame {
 TEST_F(FurnitureScreens, FourTurnsAddThreeSixtyAndTheHeaderOnlyClicks) {
   open(kScreenChair, o_chair);
   for (int k = 0; k < 4; ++k) tap_at(-180, 60);
-  EXPECT_EQ(piece<ChairStandin>().r, 360);
+  EXPECT_EQ(piece<Chair>().r, 360);
   EXPECT_EQ(plays(kSndWeapon), 4);
   const auto log = tap_at(-350, -180);
-  EXPECT_EQ(piece<ChairStandin>().r, 360);
+  EXPECT_EQ(piece<Chair>().r, 360);
   EXPECT_EQ(plays(kSndClick), 1);
   EXPECT_TRUE(has_text(log, "CHAIR:#"));
   EXPECT_TRUE(has_text(log, "Here you can sit and#and restore the endurance."));
@@ -127,18 +129,22 @@ TEST_F(FurnitureScreens, SleepHealsToTheCapClosesAtOnceAndRunsTheClockOn) {
   EXPECT_EQ(global.Health, 100);
   EXPECT_EQ(global.Endurance, 100);
   EXPECT_EQ(global.dayspeed, 1.5);
-  EXPECT_EQ(piece<BedStandin>().alBlack, 2);
+  EXPECT_EQ(piece<Bed>().alBlack, 2);
   EXPECT_EQ(p.pause, 0);
   EXPECT_EQ(p.Telect, 0);
   EXPECT_EQ(p.timerPause, 2);  // no advert count
   // The veil holds the player still while it fades by a twentieth a frame.
-  auto log = test_gui::frame([&] { bed_sleep_veil(p); });
+  auto log = test_gui::frame([&] { bed_sleep_overlay(p); });
   EXPECT_TRUE(has_text(log, "Sleep"));
   EXPECT_EQ(p.canWalk, 0);
-  EXPECT_DOUBLE_EQ(piece<BedStandin>().alBlack, 1.9);
-  for (int k = 0; k < 60; ++k) test_gui::frame([&] { bed_sleep_veil(p); });
-  EXPECT_EQ(p.canWalk, 1);
-  EXPECT_TRUE(test_gui::frame([&] { bed_sleep_veil(p); }).empty());
+  EXPECT_DOUBLE_EQ(piece<Bed>().alBlack, 1.9);
+  for (int k = 2; k <= 58; ++k) test_gui::frame([&] { bed_sleep_overlay(p); });
+  EXPECT_EQ(p.canWalk, 0);  // held 58 frames
+  for (int k = 59; k <= 71; ++k) {
+    EXPECT_FALSE(test_gui::frame([&] { bed_sleep_overlay(p); }).empty()) << k;
+    EXPECT_EQ(p.canWalk, 1) << k;
+  }
+  EXPECT_TRUE(test_gui::frame([&] { bed_sleep_overlay(p); }).empty());  // gone after 72
   DayLight light;
   constexpr int kSteps = 300;
   for (int k = 0; k < kSteps; ++k) clock_step(light, false, false);
@@ -148,14 +154,14 @@ TEST_F(FurnitureScreens, SleepHealsToTheCapClosesAtOnceAndRunsTheClockOn) {
 
 TEST_F(FurnitureScreens, ColourWrapsFromThreeToZeroWithOneReTexture) {
   open(kScreenBed, o_bed);
-  BedStandin& bed = piece<BedStandin>();
+  Bed& bed = piece<Bed>();
   bed.t = 3;
   tap_at(-60, 60);
   EXPECT_EQ(bed.t, 0);
-  EXPECT_EQ(bed.colour_events, 1);
+  EXPECT_EQ(bed.bgs.top, kBedColourBgs[0].top);  // re-textured by user event 10
   tap_at(-60, 60);
   EXPECT_EQ(bed.t, 1);
-  EXPECT_EQ(bed.colour_events, 2);
+  EXPECT_EQ(bed.bgs.top, kBedColourBgs[1].top);
 }
 
 // While the pop-up is open or still fading, while the map shows, and once the piece is gone, the
@@ -174,7 +180,7 @@ TEST_F(FurnitureScreens, ActionGuards) {
   };
   for (const Case& c : cases) {
     eng::Instance* chair = open(kScreenChair, o_chair);
-    auto& fields = dynamic_cast<ChairStandin&>(*chair);
+    auto& fields = dynamic_cast<Chair&>(*chair);
     const eng::Handle id = chair->id();
     if (c.gone) eng::destroy(id);
     const int sounds = plays(kSndWeapon);
@@ -201,7 +207,7 @@ TEST_F(FurnitureScreens, TheTrapLocksAndWithoutItsTrapShowsOnlyTheBackdrop) {
   open(kScreenTrap, o_trap);
   EXPECT_TRUE(has_text(frame(), "TRAP [unlocked]:#"));
   auto log = tap_at(-180, 60);
-  EXPECT_EQ(piece<TrapStandin>().lock, 1);
+  EXPECT_EQ(piece<Trap>().lock, 1);
   EXPECT_TRUE(has_text(frame(), "TRAP [locked]:#"));
   log = frame();
   EXPECT_EQ(face_images(log), (std::vector<int>{19, 14}));  // the shut lock, take-back
