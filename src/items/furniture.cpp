@@ -102,6 +102,19 @@ Rule rule_of(const eng::Instance& in) {
 }
 bool touch_counts(Rule a, Rule b) { return (a == Rule::Door) == (b == Rule::Door); }
 
+// Two doors touch by their closed panels, the thin boxes along their turns; every other pair by its
+// shapes (a door's shape reaches past its cell, so that it holds back whoever walks into it).
+bool doors_touch(const Door& a, const Door& b) {
+  auto reach = [](const Door& d, bool along_x) { return (d.r == 0) == along_x ? kPieceHalf : kDoorHalfThick; };
+  return std::abs(a.x - b.x) < reach(a, true) + reach(b, true) && std::abs(a.y - b.y) < reach(a, false) + reach(b, false);
+}
+bool pieces_touch(const FurniturePiece& a, const FurniturePiece& b) {
+  const auto* da = dynamic_cast<const Door*>(&a);
+  const auto* db = dynamic_cast<const Door*>(&b);
+  if (da && db) return doors_touch(*da, *db);
+  return eng::instances_overlap(a, b);
+}
+
 // One step of the overlap rules: of a touching pair the newer piece takes itself back.
 void overlap_step() {
   for (int group : {int(o_furn), int(o_trap), int(o_door)})
@@ -111,7 +124,7 @@ void overlap_step() {
       const Rule mine = rule_of(*self);
       for (FurniturePiece* other : columns().near(self->x, self->y)) {
         if (other->id() >= self->id() || !touch_counts(mine, rule_of(*other))) continue;
-        if (!eng::instances_overlap(*self, *other)) continue;
+        if (!pieces_touch(*self, *other)) continue;
         self->take_back();
         return;
       }
@@ -253,12 +266,11 @@ void Trap::touch(eng::Instance& victim) {
 
 void Door::create() {
   FurniturePiece::create();
-  set_box(-kPieceHalf, -kDoorHalfThick, kPieceHalf, kDoorHalfThick);
+  set_box(-kDoorHoldHalf, -kDoorHoldHalf, kDoorHoldHalf, kDoorHoldHalf);
 }
 
 void Door::turn_by_neighbours() {
   const int X = cell_of(x), Y = cell_of(y), Z = cell_of(z);
-  const double was = r;
   if (solid(X - 1, Y, Z) && solid(X + 1, Y, Z)) {
     r = 0;
     rx = kDoorHinge;
@@ -269,9 +281,6 @@ void Door::turn_by_neighbours() {
     rx = 0;
     ry = kDoorHinge;
   }
-  if (r == was) return;
-  if (r == 0) set_box(-kPieceHalf, -kDoorHalfThick, kPieceHalf, kDoorHalfThick);
-  else set_box(-kDoorHalfThick, -kPieceHalf, kDoorHalfThick, kPieceHalf);
 }
 
 void Door::draw_model() {

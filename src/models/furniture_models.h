@@ -17,7 +17,11 @@
 #include "models/furniture_skins.h"
 
 inline constexpr double kPieceHalf = 7.5;     // w and h of every piece but the door
-inline constexpr double kDoorHalfThick = 2;  // half the door panel's thickness, and of its footprint
+// Half the side of the square about its cell's middle in which a closed door pushes whoever stands
+// there: a quarter of the offset a step outruns a walk of 3 units a step only beyond 15 units, so the
+// square reaches past the cell.
+inline constexpr double kDoorHoldHalf = 12;
+inline constexpr double kDoorHalfThick = 2;  // half the door panel's thickness, which two doors touch by
 
 struct FenceRails {
   bool xp, xm, yp, ym;  // a neighbour found along +x, -x, +y, -y

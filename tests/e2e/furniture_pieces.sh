@@ -72,10 +72,13 @@ line "$out" "piece 105 128 125 5 lock=0" > /dev/null  # the saved lock was not k
 line "$out" player | awk '{ exit !($3 < 1990) }' || fail "door open: $(line "$out" player)"
 
 # Closed (a reload closes it), the door pushes a player standing in its panel out of it, back to the
-# side the player stood on.
-out=$(run door_closed 30 '' --camera 2120,2011,92,90,14 --screenshot "29:$shots/door_closed.png")
+# side the player stood on, and holds the player there while the walk goes on into it.
+walk_in='12 key down W
+40 key up W
+'
+out=$(run door_closed 44 "$walk_in" --camera 2120,2011,92,90,14 --screenshot "10:$shots/door_closed.png")
 line "$out" "piece 106 132 125 5 open=0" > /dev/null
-line "$out" player | awk '{ exit !($3 >= 2016 && $3 < 2020) }' || fail "door closed: $(line "$out" player)"
+line "$out" player | awk '{ exit !($3 >= 2016 && $3 < 2032) }' || fail "door closed: $(line "$out" player)"
 
 # Two halves by double taps: the first at (141, 125), then the aim raised 6 degrees onto (142, 125);
 # the bed stands in the first cell turned 270 and one of the three Beds is used. Then the bed screen,

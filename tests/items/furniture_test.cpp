@@ -322,6 +322,27 @@ TEST_F(Furniture, TheDoorSwingsByAFifthAndPushesOnlyWhileClosed) {
   EXPECT_GT(p->x, x0);
 }
 
+// A closed door holds back a player walking into it at the full walking pace (3 units a step), from
+// either side; an open one lets the walk through.
+TEST_F(Furniture, AClosedDoorHoldsBackAWalkingPlayer) {
+  auto* d = static_cast<Door*>(piece(o_door));
+  register_player_pushes();
+  constexpr double kWalk = 3;
+  for (int side : {1, -1})
+    for (int open : {0, 1}) {
+      SCOPED_TRACE(std::to_string(side) + " open " + std::to_string(open));
+      d->open = open;
+      stand_at(kX, kY, kZ);
+      p->y += side * 30;
+      for (int i = 0; i < 40; ++i) {
+        p->y -= side * kWalk;
+        step();
+      }
+      if (open == 0) EXPECT_GT(side * (p->y - d->y), 8);
+      else EXPECT_LT(side * (p->y - d->y), -50);
+    }
+}
+
 class DoorTaps : public Furniture {
  protected:
   void SetUp() override {
