@@ -22,6 +22,7 @@
 #include "items/station_art.h"
 #include "items/stations.h"
 #include "story/npc_standins.h"
+#include "creatures/rig_standins.h"
 #include "items/furniture_standins.h"
 #include "story/trader_standins.h"
 #include "kinds.h"
@@ -62,6 +63,7 @@ void register_game(const eng::RunOptions& options) {
   register_melee_kick();
   register_explosions();
   register_npc_standins();
+  register_rig_standins();
   register_furniture_standins();
   register_trader_standins();
   register_front_kinds();
