@@ -1,7 +1,6 @@
 // The two-legged rigs: the T-rex and the raptor share every joint and part; the raptor differs by
 // the rows of its table (a lower body, a fourth head joint, longer jaws with a ridge, a crested third
 // neck segment, a shorter body, longer hands and clawed feet).
-#include "engine/mathx.h"
 #include "models/rig_models.h"
 
 namespace {
@@ -91,7 +90,7 @@ void draw_biped(const Biped& b, const GameObject& self, ModelFields& m, RigField
   for (size_t k = 0; k < 2; ++k) {
     const double dir = phi + (k == 0 ? 150 : -150);
     const auto& a = p.arm[k];
-    const Chain a1 = Chain().Ry(a[0]).Rz(phi).T(self.x + eng::lendir_x(10 * s, dir), self.y + eng::lendir_y(10 * s, dir), pz);
+    const Chain a1 = Chain().Ry(a[0]).then(rig::anchored(self.x, self.y, 10 * s, dir, pz, phi));
     const Chain a2 = Chain().Ry(a[1]).T(0, 0, -4 * s).then(a1);
     const Chain a3 = Chain().Ry(a[2]).T(0, 0, -3 * s).then(a2);
     rig::put(s, a1);
@@ -107,7 +106,7 @@ void draw_biped(const Biped& b, const GameObject& self, ModelFields& m, RigField
   for (size_t k = 0; k < 2; ++k) {
     const double dir = phi + (k == 0 ? 45 : -45), side = k == 0 ? 1 : -1;
     const auto& l = p.leg[k];
-    const Chain k1 = Chain().Ry(l[0]).Rz(phi).T(self.x + eng::lendir_x(5.5 * s, dir), self.y + eng::lendir_y(5.5 * s, dir), pz);
+    const Chain k1 = Chain().Ry(l[0]).then(rig::anchored(self.x, self.y, 5.5 * s, dir, pz, phi));
     const Chain k2 = Chain().Ry(l[1]).T(0, 0, -10 * s).then(k1);
     const Chain k3 = Chain().Ry(l[2]).T(0, 0, -8 * s).then(k2);
     rig::put(s, k1);

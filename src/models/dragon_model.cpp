@@ -162,7 +162,7 @@ void anDragon(const GameObject& self, ModelFields& m, RigFields& r, int sk, cons
   for (size_t k = 0; k < 2; ++k) {
     const double dir = f + (k == 0 ? 45 : -45), side = k == 0 ? 1 : -1;
     const auto& a = p.leg[k];
-    const Chain hip = Chain().Rz(f).T(self.x + eng::lendir_x(5.5 * s, dir), self.y + eng::lendir_y(5.5 * s, dir), p.pz);
+    const Chain hip = rig::anchored(self.x, self.y, 5.5 * s, dir, p.pz, f);
     const Chain thigh = Chain().Ry(a[0]).then(hip);
     const Chain shin = Chain().Ry(a[1]).T(0, 0, -10 * s).then(thigh);
     const Chain foot = Chain().Ry(a[2]).T(0, 0, -8 * s).then(shin);

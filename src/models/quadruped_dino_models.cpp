@@ -1,7 +1,6 @@
 // The four-legged rigs: one body, four legs and a five-joint tail for both; the triceratops's neck
 // carries a horned skull and a frill, the stegosaurus's six-joint neck a small skull, and the
 // stegosaurus wears its plate meshes along the back and the spike mesh at the tail's end.
-#include "engine/mathx.h"
 #include "global.h"
 #include "models/rig_models.h"
 
@@ -38,7 +37,9 @@ constexpr Quad kTriceratops = {"Triceratops", kTriThigh, kUnder, 3, false};
 constexpr Quad kStegosaurus = {"Stegosaurus", kStegoLeg, kStegoLeg, 4.5, true};
 
 // A plate mesh in a segment's chain.
-void plate(int mesh, double px, double py, double pz, int sk) { model::part_model(mesh, px, py, pz, model::skin(sk, kStegoPlates)); }
+void plate(int mesh, double px, double py, double pz, int sk) {
+  model::part_model(mesh, px, py, pz, model::skin(sk, kStegoPlates));
+}
 
 // The body, legs and tail; `neck` draws the neck and head in between with the neck's placement F.
 template <class Neck>
@@ -60,8 +61,8 @@ void draw_quad(const Quad& q, const GameObject& self, ModelFields& m, RigFields&
     const Leg& l = kLegs[k];
     const auto& a = p.leg[k];
     const double dir = phi + l.angle, w = l.front ? 3 : 4, sh = l.front ? 2 : 2.5;
-    const Chain k1 = Chain().Ry(a[0]).Rz(phi).T(self.x + eng::lendir_x(l.reach * s, dir),
-                                                  self.y + eng::lendir_y(l.reach * s, dir), pz - (l.front ? kFrontDrop : 0));
+    const double anchor_z = pz - (l.front ? kFrontDrop : 0);
+    const Chain k1 = Chain().Ry(a[0]).then(rig::anchored(self.x, self.y, l.reach * s, dir, anchor_z, phi));
     const Chain k2 = Chain().Ry(a[1]).T(0, 0, -10 * s).then(k1);
     const Chain k3 = Chain().Ry(a[2]).T(0, 0, -(l.front ? 5 : 8) * s).then(k2);
     rig::put(s, k1);
@@ -163,7 +164,8 @@ void anStegosaurus(const GameObject& self, ModelFields& m, RigFields& r, int sk,
     };
     std::array<Chain, 6> n;
     Chain parent = f;
-    for (size_t k = 0; k < 6; ++k) parent = n[k] = Chain().Ry(kNeck[k].tilt).Rz(w).T(kNeck[k].offset * s, 0, 0).then(parent);
+    for (size_t k = 0; k < 6; ++k)
+      parent = n[k] = Chain().Ry(kNeck[k].tilt).Rz(w).T(kNeck[k].offset * s, 0, 0).then(parent);
     // The head first: skull and snout.
     rig::put(0.9 * s, n[5]);
     shell(kNeck[5].shell, rig::faces(sk, kUnder, kTop, kStegoSkullSide, kStegoSkullSide, kSide, kSide));

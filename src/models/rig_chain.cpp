@@ -27,6 +27,10 @@ void put(double kx, double ky, double kz, const Chain& c) {
   c.apply();
 }
 
+Chain anchored(double x, double y, double r, double dir, double z, double turn) {
+  return Chain().Rz(turn).T(x + eng::lendir_x(r, dir), y + eng::lendir_y(r, dir), z);
+}
+
 model::ShellTex faces(int skin, int fe, int ff, int sc, int sd, int ea, int eb) {
   const auto t = [skin](int i) { return i < 0 ? eng::Tex{} : model::skin(skin, i); };
   return {t(fe), t(ff), t(sc), t(sd), t(ea), t(eb)};
