@@ -101,41 +101,29 @@ void draw_biped(const Biped& b, const GameObject& self, ModelFields& m, RigField
     box(-0.5, 0.5, -0.5, 0.5, -b.hand, 0, tex(kHand));
     reset();
   }
-  // Legs: thigh, shin, metatarsus, then the toes (the raptor: two toes and a claw).
+  // Legs: thigh, shin, metatarsus, then the toes (the raptor: two toes and a claw on the inner one).
   const ShellTex leg_faces = rig::faces(sk, -1, -1, kLegSide, kLegSide, kLegFront, kUnder);
   for (size_t k = 0; k < 2; ++k) {
-    const double dir = phi + (k == 0 ? 45 : -45), side = k == 0 ? 1 : -1;
+    const double dir = phi + (k == 0 ? 45 : -45);
+    const int side = k == 0 ? 1 : -1;
     const auto& l = p.leg[k];
-    const Chain k1 = Chain().Ry(l[0]).then(rig::anchored(self.x, self.y, 5.5 * s, dir, pz, phi));
-    const Chain k2 = Chain().Ry(l[1]).T(0, 0, -10 * s).then(k1);
-    const Chain k3 = Chain().Ry(l[2]).T(0, 0, -8 * s).then(k2);
-    rig::put(s, k1);
-    shell({-2.5, 2.5, -2.5, 2.5, -10, 0}, leg_faces);
-    rig::put(s, k2);
-    shell({-1.5, 1.5, -1.5, 1.5, -8, 1}, leg_faces);
-    rig::put(s, k3);
-    box(-0.5, 0.5, -1.5, 1.5, -4, 0, tex(kArm));
+    const Chain thigh = Chain().Ry(l[0]).then(rig::anchored(self.x, self.y, 5.5 * s, dir, pz, phi));
+    const Chain k3 = rig::draw_hind_leg(sk, s, thigh, l[1], l[2], leg_faces, kArm);
     if (!b.raptor) {
       rig::put(s, Chain().Ry(l[3]).T(0, 0, -4 * s).then(k3));
       box(-0.5, 0.5, -1.5, 1.5, -4, 0, tex(kHand));
     } else {
       const auto& f = p.foot[k];
-      const Chain k5 = Chain().Ry(f[1]).T(0, 0, -4 * s).then(k3);
-      rig::put(s, Chain().Ry(f[0]).T(0, 0, -4 * s).then(k3));
-      box(-0.5, 0.5, side > 0 ? -1.5 : 0, side > 0 ? 0 : 1.5, -4, 0, tex(kHand));
-      rig::put(s, k5);
-      box(-0.5, 0.5, 0.1 * side, 1.5 * side, -4, 0, tex(kHand));
+      const Chain k5 = rig::draw_toes(sk, s, k3, f[0], f[1], side, kHand);
       rig::put(s, Chain().Ry(f[2]).T(0, 0, -4 * s).then(k5));
       box(-0.5, 0.5, 0.1 * side, 1.5 * side, -2, 0, tex(kClaw));
     }
     reset();
   }
   // Tail: five segments, each hung on the joint before it.
-  constexpr double kOffset[5] = {5.4, 9, 7, 5, 3}, kSize[5] = {0.9, 0.8, 0.7, 0.5, 0.3};
-  Chain q = body;
+  const auto q = rig::tail_joints(body, p.tail, {5.4, 9, 7, 5, 3}, s);
   for (size_t n = 0; n < 5; ++n) {
-    q = Chain().Ry(p.tail[n]).T(kOffset[n] * s, 0, 0).then(q);
-    rig::put(kSize[n] * s, q);
+    rig::put(rig::kTailSizes[n] * s, q[n]);
     rig::draw_segment(sk, {0, n == 4 ? 25.0 : 10.0, -4, 4, -4, 4}, kSegTop, kUnder, kSegSide);
   }
   reset();

@@ -146,12 +146,10 @@ void anDragon(const GameObject& self, ModelFields& m, RigFields& r, int sk, cons
     }
   }
   // Tail.
-  constexpr double kOffset[5] = {5.4, 9, 7, 5, 4.5}, kSize[5] = {0.9, 0.8, 0.7, 0.5, 0.3};
   constexpr double kLength[5] = {10, 10, 10, 15, 40};
-  Chain t = d;
+  const auto t = rig::tail_joints(d, p.tail, {5.4, 9, 7, 5, 4.5}, s);
   for (size_t n = 0; n < 5; ++n) {
-    t = Chain().Ry(p.tail[n]).T(kOffset[n] * s, 0, 0).then(t);
-    rig::put(kSize[n] * s, t);
+    rig::put(rig::kTailSizes[n] * s, t[n]);
     if (n < 3) spikes(sk, {{3, 7, -2, 2, 4, 9}});
     if (n == 3) spikes(sk, {{5.5, 9.5, -2, 2, 4, 9}});
     if (n == 4) spikes(sk, {{18, 22, -2, 2, 4, 9}, {30, 34, -2, 2, 4, 9}});
@@ -160,22 +158,11 @@ void anDragon(const GameObject& self, ModelFields& m, RigFields& r, int sk, cons
   // Hind legs: A toward f + 45, B toward f - 45 with its claws on the other side of the foot.
   const ShellTex leg_faces = rig::faces(sk, -1, -1, kLegSide, kLegSide, kUpper, kUnder);
   for (size_t k = 0; k < 2; ++k) {
-    const double dir = f + (k == 0 ? 45 : -45), side = k == 0 ? 1 : -1;
+    const double dir = f + (k == 0 ? 45 : -45);
     const auto& a = p.leg[k];
-    const Chain hip = rig::anchored(self.x, self.y, 5.5 * s, dir, p.pz, f);
-    const Chain thigh = Chain().Ry(a[0]).then(hip);
-    const Chain shin = Chain().Ry(a[1]).T(0, 0, -10 * s).then(thigh);
-    const Chain foot = Chain().Ry(a[2]).T(0, 0, -8 * s).then(shin);
-    rig::put(s, thigh);
-    shell({-2.5, 2.5, -2.5, 2.5, -10, 0}, leg_faces);
-    rig::put(s, shin);
-    shell({-1.5, 1.5, -1.5, 1.5, -8, 1}, leg_faces);
-    rig::put(s, foot);
-    box(-0.5, 0.5, -1.5, 1.5, -4, 0, tex(kFoot));
-    rig::put(s, Chain().Ry(a[3]).T(0, 0, -4 * s).then(foot));
-    box(-0.5, 0.5, side > 0 ? -1.5 : 0, side > 0 ? 0 : 1.5, -4, 0, tex(kClaw));
-    rig::put(s, Chain().Ry(a[4]).T(0, 0, -4 * s).then(foot));
-    box(-0.5, 0.5, 0.1 * side, 1.5 * side, -4, 0, tex(kClaw));
+    const Chain thigh = Chain().Ry(a[0]).then(rig::anchored(self.x, self.y, 5.5 * s, dir, p.pz, f));
+    const Chain foot = rig::draw_hind_leg(sk, s, thigh, a[1], a[2], leg_faces, kFoot);
+    rig::draw_toes(sk, s, foot, a[3], a[4], k == 0 ? 1 : -1, kClaw);
   }
   reset();
 }

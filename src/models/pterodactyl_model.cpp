@@ -56,12 +56,10 @@ void anPterodactyl(const GameObject& self, ModelFields& m, RigFields& r, int sk,
   rig::put(s / 3, -s / 3, s / 3, Chain().Rx(-p.flap).then(wing));
   part_model(global.mPteroWing, 0, 0, 0, tex(kWing));
 
-  constexpr double kOffset[5] = {5.4, 9, 2.8, 1.5, 0.6}, kSize[5] = {0.9, 0.8, 0.7, 0.5, 0.3};
   constexpr double kLength[5] = {10, 4, 3, 2, 10};
-  Chain q = body;
+  const auto q = rig::tail_joints(body, p.tail, {5.4, 9, 2.8, 1.5, 0.6}, s);
   for (size_t n = 0; n < 5; ++n) {
-    q = Chain().Ry(p.tail[n]).T(kOffset[n] * s, 0, 0).then(q);
-    rig::put(kSize[n] * s, q);
+    rig::put(rig::kTailSizes[n] * s, q[n]);
     shell({0, kLength[n], -4, 4, -4, 4}, all);
     if (n == 0) {  // the legs trail from the first segment
       box(0, 35, -6, -4, -1, 1, tex(kBody));

@@ -80,13 +80,13 @@ void draw_quad(const Quad& q, const GameObject& self, ModelFields& m, RigFields&
   reset();
 
   // The tail: segment 4 and 5 of the stegosaurus are longer and open at their root.
-  constexpr double kOffset[5] = {6.3, 9, 7, 5, 0}, kSize[5] = {0.9, 0.8, 0.7, 0.5, 0.3};
+  constexpr double kOffset[5] = {6.3, 9, 7, 5, 0};
   constexpr double kHornAt[4][2] = {{5, 2}, {5, 1}, {5, 0}, {7.5, -1}};
   Chain t = body;
   for (size_t n = 0; n < 5; ++n) {
     const double off = n == 4 ? q.tail_end : kOffset[n];
     t = Chain().Ry(-3).Rz(p.tail[n]).T(off * s, 0, 0).then(t);
-    rig::put(kSize[n] * s, t);
+    rig::put(rig::kTailSizes[n] * s, t);
     double len = n == 4 ? 25 : 10;
     if (q.plated && n >= 3) len = n == 4 ? 35 : 15;
     const Shell sh{0, len, -6, 6, n == 0 ? -9.0 : -6.0, 6};

@@ -45,6 +45,39 @@ void draw_segment(int skin, const model::Shell& s, int top, int under, int sides
   model::shell(s, segment(skin, s, top, under, sides));
 }
 
+std::array<Chain, 5> tail_joints(const Chain& body, const std::array<double, 5>& angles,
+                                 const std::array<double, 5>& offsets, double s) {
+  std::array<Chain, 5> q;
+  const Chain* parent = &body;
+  for (size_t n = 0; n < 5; ++n) {
+    q[n] = Chain().Ry(angles[n]).T(offsets[n] * s, 0, 0).then(*parent);
+    parent = &q[n];
+  }
+  return q;
+}
+
+Chain draw_hind_leg(int skin, double s, const Chain& thigh, double knee, double ankle, const model::ShellTex& faces,
+                    int foot) {
+  const Chain shin = Chain().Ry(knee).T(0, 0, -10 * s).then(thigh);
+  const Chain metatarsus = Chain().Ry(ankle).T(0, 0, -8 * s).then(shin);
+  put(s, thigh);
+  model::shell({-2.5, 2.5, -2.5, 2.5, -10, 0}, faces);
+  put(s, shin);
+  model::shell({-1.5, 1.5, -1.5, 1.5, -8, 1}, faces);
+  put(s, metatarsus);
+  model::box(-0.5, 0.5, -1.5, 1.5, -4, 0, model::skin(skin, foot));
+  return metatarsus;
+}
+
+Chain draw_toes(int skin, double s, const Chain& metatarsus, double outer, double inner, int side, int image) {
+  const Chain in = Chain().Ry(inner).T(0, 0, -4 * s).then(metatarsus);
+  put(s, Chain().Ry(outer).T(0, 0, -4 * s).then(metatarsus));
+  model::box(-0.5, 0.5, side > 0 ? -1.5 : 0, side > 0 ? 0 : 1.5, -4, 0, model::skin(skin, image));
+  put(s, in);
+  model::box(-0.5, 0.5, 0.1 * side, 1.5 * side, -4, 0, model::skin(skin, image));
+  return in;
+}
+
 std::array<double, 5> tail_wave(double m) {
   const double w = 10 * eng::dcos(m), n = m + 5;
   return {w, w, 10 * eng::dsin(n), -15 * eng::dcos(n), -20 * eng::dcos(n)};

@@ -86,6 +86,22 @@ model::ShellTex segment(int skin, const model::Shell& s, int top, int under, int
 // The shell with those faces.
 void draw_segment(int skin, const model::Shell& s, int top, int under, int sides);
 
+// The tail segments' scalings, tail base first; every rig's five segments take them.
+inline constexpr std::array<double, 5> kTailSizes = {0.9, 0.8, 0.7, 0.5, 0.3};
+// The chains of the tail joints Q1..Q5 that bend about y: Qn = Ry(angle n) > T(offset n s, 0, 0) > Q(n-1),
+// Q0 the body.
+std::array<Chain, 5> tail_joints(const Chain& body, const std::array<double, 5>& angles,
+                                 const std::array<double, 5>& offsets, double s);
+
+// The hind leg of the bipeds and the dragon from its thigh's chain (the hip's angle on it): the
+// thigh, the shin 10s below the hip turned by knee, the metatarsus (box, `foot` image) 8s below the
+// knee turned by ankle. Returns the metatarsus's chain.
+Chain draw_hind_leg(int skin, double s, const Chain& thigh, double knee, double ankle, const model::ShellTex& faces,
+                    int foot);
+// Two toes 4s below the metatarsus, the outer one toward -y on side +1 (toward +y on side -1), the
+// inner one toward the other side, each turned by its angle. Returns the inner toe's chain.
+Chain draw_toes(int skin, double s, const Chain& metatarsus, double outer, double inner, int side, int image);
+
 // Tail joints Q1..Q5 from the phase m on entry: 10 cos m twice, then 10 sin(m + 5), -15 cos(m + 5)
 // and -20 cos(m + 5).
 std::array<double, 5> tail_wave(double m);
