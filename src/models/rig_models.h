@@ -3,20 +3,17 @@
 // quadrupeds' neck and head toward +x under their own turn), placed by Rz(direction + 180) >
 // T(x, y, pz), and drawn part by part in a fixed order, every part applying its own scaling, then
 // every joint between it and the body, then the body's placement (there is no stack of transforms).
-// All joints of a call come from one pose function of the fields as the call begins, which the
-// tests read too. A call adds 5 to bmov (never wrapped; an undrawn creature keeps it), writes the
-// name toast while the viewer's eye is strictly inside its radius, and draws. Part meshes go through
-// the engine's model draw with their offset before the chain; an empty mesh (a missing file) draws
-// nothing. The rigs leave the transform at identity and touch neither culling, colour nor alpha.
+// All joints of a call come from one pose function of the fields as the call begins. A call adds 5
+// to bmov (never wrapped; an undrawn creature keeps it), writes the name toast while the viewer's eye
+// is strictly inside its radius, and draws. Part meshes go through the engine's model draw with their
+// offset before the chain; an empty mesh (a missing file) draws nothing. The rigs leave the transform
+// at identity and touch neither culling, colour nor alpha.
 //
-//   anTRex, anVelociraptor   two legs, small arms, a jointed neck and a five-joint tail; body at z + 43
-//                            (the raptor z + 10, with a crest, a longer snout and clawed feet)
-//   anPterodactyl            drawn at zzz whatever its z; beaks and wing are part meshes, the wing
-//                            twice (once mirrored across the body's mid-plane)
-//   anTriceratops,           four legs swinging diagonally with lrot, neck and tail swaying sideways;
-//   anStegosaurus            body at z + 28; the stegosaurus wears the plate and spike meshes
-//   anDragon                 wings eased a tenth a call toward the beat (flight 1) or the fold; body
-//                            lifted by wset / 2 + zflight; neck bowed toward bset2 10 while chained
+// The two-legged rigs stand their body at z + 43 (the raptor z + 10); the pterodactyl is drawn at zzz
+// whatever its z, its wing mesh twice, the second mirrored across the body's mid-plane; the
+// quadrupeds stand at z + 28 and swing their diagonal legs together. The dragon eases its wings a
+// tenth a call toward the beat (flight 1) or the fold, lifts its body by wset / 2 + zflight, and bows
+// its neck toward bset2 10 while chained.
 //
 // The freeing: while a dragon is chained (bset2m 1) and its toast's test passes with Dragon Fire in
 // the player's selected hotbar cell, one fire is taken (the last empties the cell through the
