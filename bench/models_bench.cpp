@@ -6,11 +6,13 @@
 #include "engine/files.h"
 #include "engine/gfx_renderer.h"
 #include "global.h"
+#include "models/animal_models.h"
 #include "models/humanoid.h"
 #include "models/humanoid_art.h"
 #include "models/part_models.h"
 #include "models/player_model.h"
 #include "models/rig_models.h"
+#include "screens/hud_toast.h"
 
 // A frame of humanoids on the null renderer: 100 DrawNPC with swords, walking, and one fully dressed
 // DrawModelPlayer, each after its pose step.
@@ -73,8 +75,36 @@ static void BM_DrawRigs(benchmark::State& state) {
     for (size_t k = 0; k < kPeople; ++k) {
       pose_step(people[k], 1);
       DrawNPC(bodies[bodies.size() - kPeople + k], people[k], kSprSkinFirst);
+// A frame of animals on the null renderer: four of each of the fifteen kinds, walking, wagging and
+// biting, the farm kinds in love, an onlooker among them so the near ones turn their heads and name
+// themselves.
+static void BM_DrawAnimals(benchmark::State& state) {
+  eng::gfx_use_null();
+  eng::gfx().set_log_enabled(false);
+  const auto members = animal_members();
+  std::vector<GameObject> bodies(4 * members.size());
+  std::vector<ModelFields> fields(bodies.size());
+  for (size_t k = 0; k < bodies.size(); ++k) {
+    bodies[k].x = double(k % 10) * 30, bodies[k].y = double(k / 10) * 30, bodies[k].z = 80;
+    fields[k].direction = double(k) * 23, fields[k].scale = members[k / 4].scale;
+  }
+  HudToast toast;
+  model::Onlooker viewer{135, 75, 70, &toast};
+  double t = 0;
+  for (auto _ : state) {
+    eng::gfx().frame_begin();
+    eng::gfx().begin_3d();
+    t += 1;
+    for (size_t k = 0; k < bodies.size(); ++k) {
+      const AnimalMember& a = members[k / 4];
+      ModelFields& m = fields[k];
+      m.lrot = 30 * std::cos(t * 0.17), m.tailXX += 8, m.tailX = 35 * std::cos(m.tailXX * 0.01745);
+      m.headX = 40 * std::cos(t * 0.44), m.love = a.heart > 0 ? 3 : 0;
+      model::Bracket bracket;
+      a.draw(bodies[k], m, a.skins[0], viewer);
     }
     eng::gfx().frame_end();
   }
 }
 BENCHMARK(BM_DrawRigs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawAnimals)->Unit(benchmark::kMicrosecond);

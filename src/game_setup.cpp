@@ -16,6 +16,9 @@
 #include "items/crafting_art.h"
 #include "screens/screen_art.h"
 #include "items/inventory_room.h"
+#include "models/animal_models.h"
+#include "models/model_demo.h"
+#include "models/rig_models.h"
 #include "items/world_items.h"
 #include "items/item_sheet_room.h"
 #include "items/chests.h"
@@ -23,6 +26,7 @@
 #include "items/stations.h"
 #include "story/npc_standins.h"
 #include "creatures/rig_standins.h"
+#include "creatures/animal_standins.h"
 #include "items/furniture_standins.h"
 #include "story/trader_standins.h"
 #include "kinds.h"
@@ -64,6 +68,7 @@ void register_game(const eng::RunOptions& options) {
   register_explosions();
   register_npc_standins();
   register_rig_standins();
+  register_animal_standins();
   register_furniture_standins();
   register_trader_standins();
   register_front_kinds();
@@ -76,4 +81,7 @@ void register_game(const eng::RunOptions& options) {
   eng::register_engine_demo();
   register_item_sheet_room();
   register_inventory_room();
+  register_animal_demo_rows();
+  register_rig_model_rows();
+  register_model_demo_room();
 }

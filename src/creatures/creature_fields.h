@@ -24,7 +24,7 @@ struct CreatureFields {
   int zSfx = 0;
   int arrim = 0;        // kind of the last arrow that struck it (animals)
   int fired = 0;        // 1: burnt below 2 hit points, the death drop is the cooked one
-  int shaved = 0;       // shear strokes taken (sheep)
+  double shaved = 0;    // shear strokes taken (sheep); the wool grows back by 0.001 a frame
 
   // A hit's knock-up: the creature's next step turns it into zspeed -5.
   void knock_up() { jump = 1; }

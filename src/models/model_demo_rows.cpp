@@ -17,3 +17,12 @@ void add_model_demo_row(ModelDemoRow row) {
 }
 
 const std::vector<ModelDemoRow>& model_demo_rows() { return rows(); }
+
+std::vector<ModelDemoLabel>& model_demo_labels() {
+  static std::vector<ModelDemoLabel> labels;
+  return labels;
+}
+
+void model_demo_label(double x, double y, double z, std::string text) {
+  model_demo_labels().push_back({x, y, z, std::move(text)});
+}

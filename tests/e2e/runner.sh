@@ -45,7 +45,7 @@ done <<'CASES'
 --time -1|0..3840
 --save-to-slot 5@10|1..4
 --save-to-slot 0@10|1..4
---room nowhere --headless --frames 1|no room 'nowhere' (rooms: room_load, room_logo, room_menu, room_cutscene, level, engine_demo, .*inventory_demo)
+--room nowhere --headless --frames 1|no room 'nowhere' (rooms: room_load, room_logo, room_menu, room_cutscene, level, engine_demo, .*inventory_demo, model_demo)
 CASES
 
 # A screenshot that cannot be written fails the run at the end, after every frame, naming the path.
