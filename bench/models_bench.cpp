@@ -75,6 +75,12 @@ static void BM_DrawRigs(benchmark::State& state) {
     for (size_t k = 0; k < kPeople; ++k) {
       pose_step(people[k], 1);
       DrawNPC(bodies[bodies.size() - kPeople + k], people[k], kSprSkinFirst);
+    }
+    eng::gfx().frame_end();
+  }
+}
+BENCHMARK(BM_DrawRigs)->Unit(benchmark::kMicrosecond);
+
 // A frame of animals on the null renderer: four of each of the fifteen kinds, walking, wagging and
 // biting, the farm kinds in love, an onlooker among them so the near ones turn their heads and name
 // themselves.
@@ -106,5 +112,4 @@ static void BM_DrawAnimals(benchmark::State& state) {
     eng::gfx().frame_end();
   }
 }
-BENCHMARK(BM_DrawRigs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawAnimals)->Unit(benchmark::kMicrosecond);
