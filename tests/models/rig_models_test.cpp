@@ -199,6 +199,34 @@ TEST_F(RigDraw, StegosaurusWearsItsPlatesAlongBodyNeckAndTail) {
   EXPECT_EQ(model_test::records_with(model::skin(175, 10)).size(), 10u);
 }
 
+TEST_F(RigDraw, EveryLengthGrowsWithTheScaleButTheBodysHeight) {
+  struct Case {
+    RigModel model;
+    double lift;  // the body's centre above z (the pterodactyl: zzz)
+  };
+  for (const Case& c : {Case{anTRex, 43}, Case{anVelociraptor, 10}, Case{anPterodactyl, 0}}) {
+    std::vector<eng::DrawRecord> at[2];
+    for (int k = 0; k < 2; ++k) {
+      eng::gfx().clear_log();
+      m.scale = 1.5 * (k + 1), m.direction = 30, m.lrot = 6;
+      r = {};
+      r.bmov = 40, r.zzz = 520;
+      c.model(self, m, r, 177, viewer_at(1e6, 0));
+      at[k] = eng::gfx().draw_log();
+    }
+    const glm::vec3 base(self.x, self.y, c.model == anPterodactyl ? r.zzz : self.z + c.lift);
+    ASSERT_EQ(at[0].size(), at[1].size());
+    for (size_t i = 0; i < at[0].size(); ++i) {
+      if (at[0][i].model == global.mPteroWing) {  // the wings' pivot stays 4 above the body
+        model_test::expect_near(at[1][i].corners[0], base + glm::vec3(0, 0, 4));
+        continue;
+      }
+      for (size_t j = 0; j < at[0][i].corners.size(); ++j)
+        model_test::expect_near(at[1][i].corners[j] - base, 2.0f * (at[0][i].corners[j] - base), 1e-2f);
+    }
+  }
+}
+
 TEST_F(RigDraw, AMissingMeshLeavesOnlyItsPartUndrawn) {
   for (int* p : meshes()) eng::gfx().model_destroy(*p);
   const size_t before = eng::gfx().draw_log().size();
