@@ -66,7 +66,8 @@ void RigStandin::create() {
   name = k->name;
   flight = int(k->flight.at(global.bossLoc));
   zflight = k->zflight.at(global.bossLoc);
-  ModelFields::direction = k->direction.at(global.bossLoc);
+  eng::Instance::direction = k->direction.at(global.bossLoc);
+  ModelFields::direction = double(eng::Instance::direction);
   if (kind() == o_pterodactyl) zzz = eng::random_range(kPteroLow, kPteroHigh);
   if (kind() == o_dragon_prison) {
     bset2m = global.levCont4 == 0 ? 1 : 0;
@@ -87,6 +88,7 @@ void RigStandin::user_event(int n) {
   const double far = viewer.toast ? eng::point_distance(x, y, viewer.x, viewer.y) : 1e300;
   if (k->draw_within > 0 && !(far < k->draw_within)) return;
   bmov += k->extra_beat;
+  ModelFields::direction = double(eng::Instance::direction);  // the heading its movement keeps
   k->model(*this, *this, *this, texture, viewer);
   if (k->fly_within > 0) flight = far < k->fly_within ? 1 : 0;
 }

@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "engine/mathx.h"
 #include "global.h"
 #include "headless_game.h"
 #include "player/still_player.h"
@@ -69,7 +70,7 @@ TEST_F(RigStandins, CreationSetsWhatTheRigsRead) {
       EXPECT_EQ(s->name, c.name) << c.kind;
       EXPECT_EQ(s->flight, c.flight) << c.kind;
       EXPECT_EQ(s->zflight, c.zflight) << c.kind;
-      EXPECT_EQ(s->ModelFields::direction, c.direction) << c.kind;
+      EXPECT_EQ(s->ModelFields::direction, eng::wrap_degrees(c.direction)) << c.kind;
       EXPECT_EQ(s->bmov, 0);
       EXPECT_EQ(s->lrot, 0);
       if (c.kind == o_pterodactyl) {
