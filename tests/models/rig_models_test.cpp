@@ -199,18 +199,19 @@ TEST_F(RigDraw, StegosaurusWearsItsPlatesAlongBodyNeckAndTail) {
   EXPECT_EQ(model_test::records_with(model::skin(175, 10)).size(), 10u);
 }
 
-TEST_F(RigDraw, EveryLengthGrowsWithTheScaleButTheBodysHeight) {
+TEST_F(RigDraw, EveryLengthGrowsWithTheScaleButTheBodysLift) {
   struct Case {
     RigModel model;
-    double lift;  // the body's centre above z (the pterodactyl: zzz)
+    double lift;  // the body's centre above z, less what grows with s (the pterodactyl: zzz)
   };
-  for (const Case& c : {Case{anTRex, 43}, Case{anVelociraptor, 10}, Case{anPterodactyl, 0}}) {
+  // The folded dragon stands 15s - 15 above z.
+  for (const Case& c : {Case{anTRex, 43}, Case{anVelociraptor, 10}, Case{anPterodactyl, 0}, Case{anDragon, -15}}) {
     std::vector<eng::DrawRecord> at[2];
     for (int k = 0; k < 2; ++k) {
       eng::gfx().clear_log();
       m.scale = 1.5 * (k + 1), m.direction = 30, m.lrot = 6;
       r = {};
-      r.bmov = 40, r.zzz = 520;
+      r.bmov = 40, r.zzz = 520, r.wset = -30, r.wset2 = 150;
       c.model(self, m, r, 177, viewer_at(1e6, 0));
       at[k] = eng::gfx().draw_log();
     }
