@@ -202,10 +202,13 @@ TEST_F(RigDraw, StegosaurusWearsItsPlatesAlongBodyNeckAndTail) {
 TEST_F(RigDraw, EveryLengthGrowsWithTheScaleButTheBodysLift) {
   struct Case {
     RigModel model;
-    double lift;  // the body's centre above z, less what grows with s (the pterodactyl: zzz)
+    double lift;   // the body's centre above z, less what grows with s (the pterodactyl: zzz)
+    size_t front;  // records hung from the front anchors, 6 lower whatever the scale
   };
-  // The folded dragon stands 15s - 15 above z.
-  for (const Case& c : {Case{anTRex, 43}, Case{anVelociraptor, 10}, Case{anPterodactyl, 0}, Case{anDragon, -15}}) {
+  // The folded dragon stands 15s - 15 above z; the quadrupeds' front legs are 2 x 14 records.
+  const Case cases[] = {{anTRex, 43, 0},        {anVelociraptor, 10, 0}, {anPterodactyl, 0, 0},
+                        {anDragon, -15, 0},     {anTriceratops, 28, 28}, {anStegosaurus, 28, 28}};
+  for (const Case& c : cases) {
     std::vector<eng::DrawRecord> at[2];
     for (int k = 0; k < 2; ++k) {
       eng::gfx().clear_log();
@@ -216,15 +219,23 @@ TEST_F(RigDraw, EveryLengthGrowsWithTheScaleButTheBodysLift) {
       at[k] = eng::gfx().draw_log();
     }
     const glm::vec3 base(self.x, self.y, c.model == anPterodactyl ? r.zzz : self.z + c.lift);
+    const auto scales_from = [](const eng::DrawRecord& a, const eng::DrawRecord& b, glm::vec3 o) {
+      for (size_t j = 0; j < a.corners.size(); ++j)
+        if (glm::length((b.corners[j] - o) - 2.0f * (a.corners[j] - o)) > 1e-2f) return false;
+      return true;
+    };
     ASSERT_EQ(at[0].size(), at[1].size());
+    size_t front = 0;
     for (size_t i = 0; i < at[0].size(); ++i) {
       if (at[0][i].model == global.mPteroWing) {  // the wings' pivot stays 4 above the body
         model_test::expect_near(at[1][i].corners[0], base + glm::vec3(0, 0, 4));
         continue;
       }
-      for (size_t j = 0; j < at[0][i].corners.size(); ++j)
-        model_test::expect_near(at[1][i].corners[j] - base, 2.0f * (at[0][i].corners[j] - base), 1e-2f);
+      if (scales_from(at[0][i], at[1][i], base)) continue;
+      EXPECT_TRUE(scales_from(at[0][i], at[1][i], base - glm::vec3(0, 0, 6))) << "record " << i;
+      ++front;
     }
+    EXPECT_EQ(front, c.front);
   }
 }
 
