@@ -1,6 +1,8 @@
 #include "creatures/rig_standins.h"
 
 #include "engine/gfx_renderer.h"
+#include "engine/input.h"
+#include "engine/keycodes.h"
 #include "engine/mathx.h"
 #include "engine/random.h"
 #include "global.h"
@@ -27,6 +29,7 @@ struct RigKind {
   bool tail_phase;        // the tail phase runs in the draw step
   double extra_beat;      // added to bmov before the rig (the dragon of Hell)
   double fly_within;      // the Froster beats its wings while the player is this near; 0 never
+  bool flight_key;        // key J switches its flight (the desktop build)
 };
 
 static_assert(kSkinBipedDark == kSkinBiped + 1);
@@ -34,19 +37,21 @@ constexpr double kDragonSight = 900, kHellSight = 1600, kFrosterWake = 250;
 constexpr double kPteroLow = 500, kPteroHigh = 600;
 
 const RigKind kRigKinds[] = {
-    {o_trex, anTRex, 2.8, kSkinBiped, 2, "", {}, {}, {}, 0, true, 0, 0},
-    {o_velociraptor, anVelociraptor, 3, kSkinBiped, 1, "", {}, {}, {}, 0, true, 0, 0},
-    {o_triceratops, anTriceratops, 2, kSkinTriceratopsFirst, kSkinTriceratopsCount, "", {}, {}, {}, 0, true, 0, 0},
-    {o_stegosaurus, anStegosaurus, 2, kSkinStegosaurusFirst, kSkinStegosaurusCount, "", {}, {}, {}, 0, true, 0, 0},
-    {o_pterodactyl, anPterodactyl, 2, kSkinPterodactyl, 1, "", {}, {}, {}, 0, false, 0, 0},
+    {o_trex, anTRex, 2.8, kSkinBiped, 2, "", {}, {}, {}, 0, true, 0, 0, false},
+    {o_velociraptor, anVelociraptor, 3, kSkinBiped, 1, "", {}, {}, {}, 0, true, 0, 0, false},
+    {o_triceratops, anTriceratops, 2, kSkinTriceratopsFirst, kSkinTriceratopsCount, "", {}, {}, {}, 0, true, 0, 0,
+     false},
+    {o_stegosaurus, anStegosaurus, 2, kSkinStegosaurusFirst, kSkinStegosaurusCount, "", {}, {}, {}, 0, true, 0, 0,
+     false},
+    {o_pterodactyl, anPterodactyl, 2, kSkinPterodactyl, 1, "", {}, {}, {}, 0, false, 0, 0, false},
     {o_dragon_travel, anDragon, 3, kSkinBiped, 1, "Dragon Voyager", {1, 0}, {40, 20}, {-60, 35}, kDragonSight, true,
-     0, 0},
+     0, 0, true},
     {o_dragon_froster, anDragon, 4, kSkinDragonFirst, 1, "Dragon Froster", {0, 0}, {30, 30}, {-60, 35}, kDragonSight,
-     true, 0, kFrosterWake},
+     true, 0, kFrosterWake, true},
     {o_dragon_prison, anDragon, 2.5, kSkinDragonFirst + 1, 1, "Dragon Prophet", {0, 0}, {20, 20}, {230, 230},
-     kDragonSight, true, 0, 0},
+     kDragonSight, true, 0, 0, false},
     {o_dragon_hell, anDragon, 4, kSkinDragonFirst + 2, 1, "Dragon Hell", {1, 1}, {0, 0}, {0, 0}, kHellSight, true, 5,
-     0},
+     0, false},
 };
 
 const RigKind* rig_kind(int kind) {
@@ -62,7 +67,7 @@ void RigStandin::create() {
   const RigKind* k = rig_kind(kind());
   if (!k) return;
   scale = k->scale;
-  texture = k->skin + int(eng::irandom(k->skins - 1));
+  texture = k->skins > 1 ? k->skin + int(eng::irandom(k->skins - 1)) : k->skin;
   name = k->name;
   flight = int(k->flight.at(global.bossLoc));
   zflight = k->zflight.at(global.bossLoc);
@@ -73,6 +78,12 @@ void RigStandin::create() {
     bset2m = global.levCont4 == 0 ? 1 : 0;
     bexp = global.levCont4 == 0 ? 0 : 1;
   }
+}
+
+void RigStandin::step() {
+  CreatureStandin::step();
+  const RigKind* k = rig_kind(kind());
+  if (k && k->flight_key && eng::input().key_pressed(eng::key::letter('J'))) flight = 1 - flight;
 }
 
 void RigStandin::user_event(int n) {

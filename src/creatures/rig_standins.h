@@ -12,6 +12,7 @@
 
 struct RigStandin : CreatureStandin, ModelFields, RigFields {
   void create() override;
+  void step() override;  // the knock-up; key J switches the Voyager's and the Froster's flight
   void user_event(int n) override;
 };
 

@@ -6,6 +6,8 @@
 
 #include <set>
 
+#include "engine/input.h"
+#include "engine/keycodes.h"
 #include "engine/mathx.h"
 #include "global.h"
 #include "headless_game.h"
@@ -125,6 +127,21 @@ TEST_F(RigStandins, TheFrosterBeatsItsWingsWithinTwoHundredFifty) {
   f->flight = 1;
   draw(f, 240, 0);  // only a drawn Froster changes it
   EXPECT_EQ(f->flight, 1);
+}
+
+TEST_F(RigStandins, KeyJSwitchesTheFlightOfTheVoyagerAndTheFroster) {
+  RigStandin* voyager = make(o_dragon_travel);
+  RigStandin* froster = make(o_dragon_froster);
+  RigStandin* prophet = make(o_dragon_prison);
+  eng::input().feed_key(eng::key::letter('J'), true);
+  eng::input().begin_frame();
+  for (RigStandin* d : {voyager, froster, prophet}) d->step();
+  EXPECT_EQ(voyager->flight, 0);
+  EXPECT_EQ(froster->flight, 1);
+  EXPECT_EQ(prophet->flight, 0);
+  eng::input().begin_frame();  // held, not pressed again
+  for (RigStandin* d : {voyager, froster, prophet}) d->step();
+  EXPECT_EQ(voyager->flight, 0);
 }
 
 }  // namespace
