@@ -35,6 +35,7 @@ struct RigKind {
 static_assert(kSkinBipedDark == kSkinBiped + 1);
 constexpr double kDragonSight = 900, kHellSight = 1600, kFrosterWake = 250;
 constexpr double kPteroLow = 500, kPteroHigh = 600;
+constexpr double kTailStep = 8, kTailSwing = 35;  // the tail phase a frame, and its swing
 
 const RigKind kRigKinds[] = {
     {o_trex, anTRex, 2.8, kSkinBiped, 2, "", {}, {}, {}, 0, true, 0, 0, false},
@@ -91,8 +92,8 @@ void RigStandin::user_event(int n) {
   if (n != 1 || !k) return CreatureStandin::user_event(n);
   model::Bracket bracket;  // culling off and on; no hit flash
   if (k->tail_phase) {
-    tailXX += 8;
-    tailX = 35 * eng::dcos(tailXX);
+    tailXX += kTailStep;
+    tailX = kTailSwing * eng::dcos(tailXX);
   }
   if (vis != 1) return;
   const model::Onlooker viewer = model::onlooker();

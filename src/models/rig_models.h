@@ -71,9 +71,9 @@ class Chain {
   int n_ = 0;
 };
 void put(double k, const Chain& c);
+void put(double kx, double ky, double kz, const Chain& c);
 // Rz(turn) > T(P(r, dir), z): a limb's turn and its anchor r from (x, y) in the game's direction dir.
 Chain anchored(double x, double y, double r, double dir, double z, double turn);
-void put(double kx, double ky, double kz, const Chain& c);
 
 // Shell faces from skin images in the order floor z = e, floor z = f, side y = c, side y = d, end
 // x = a, end x = b; -1 leaves a face out.
