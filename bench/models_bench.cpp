@@ -3,12 +3,15 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/files.h"
 #include "engine/gfx_renderer.h"
 #include "global.h"
 #include "models/animal_models.h"
 #include "models/humanoid.h"
 #include "models/humanoid_art.h"
+#include "models/part_models.h"
 #include "models/player_model.h"
+#include "models/rig_models.h"
 #include "screens/hud_toast.h"
 
 // A frame of humanoids on the null renderer: 100 DrawNPC with swords, walking, and one fully dressed
@@ -38,6 +41,45 @@ static void BM_DrawHumanoids(benchmark::State& state) {
   global.armorBody = saved;
 }
 BENCHMARK(BM_DrawHumanoids)->Unit(benchmark::kMicrosecond);
+
+// A frame of 40 mixed rigs on the null renderer, immediate drawing: five each of the T-rex, raptor,
+// triceratops, stegosaurus, pterodactyl and dragon (the part meshes loaded from the shipped files),
+// and ten DrawNPC humanoids, each walking, far from the viewer.
+static void BM_DrawRigs(benchmark::State& state) {
+  eng::gfx_use_null();
+  eng::gfx().set_log_enabled(false);
+  eng::set_data_root(BLOCKVALE_SOURCE_DATA_DIR);
+  load_part_models();
+  using RigModel = void (*)(const GameObject&, ModelFields&, RigFields&, int, const model::Onlooker&);
+  const RigModel kinds[] = {anTRex, anVelociraptor, anTriceratops, anStegosaurus, anPterodactyl, anDragon};
+  constexpr size_t kPerKind = 5, kPeople = 10;
+  std::vector<GameObject> bodies(std::size(kinds) * kPerKind + kPeople);
+  std::vector<ModelFields> fields(bodies.size());
+  std::vector<RigFields> rigs(bodies.size());
+  std::vector<HumanoidFields> people(kPeople);
+  for (size_t k = 0; k < bodies.size(); ++k) {
+    bodies[k].x = double(k % 8) * 120, bodies[k].y = double(k / 8) * 120, bodies[k].z = 80;
+    fields[k].direction = double(k) * 23, fields[k].scale = 2.5;
+    rigs[k].zzz = 550, rigs[k].flight = int(k % 2), rigs[k].name = "Dragon";
+  }
+  for (HumanoidFields& h : people) h.war = 1, h.warType = "sword";
+  model::Onlooker far;
+  far.z = 1e12;
+  for (auto _ : state) {
+    eng::gfx().frame_begin();
+    eng::gfx().begin_3d();
+    for (size_t k = 0; k < std::size(kinds) * kPerKind; ++k) {
+      fields[k].lrot = 15 * std::cos(rigs[k].bmov * 0.01);
+      kinds[k / kPerKind](bodies[k], fields[k], rigs[k], 177, far);
+    }
+    for (size_t k = 0; k < kPeople; ++k) {
+      pose_step(people[k], 1);
+      DrawNPC(bodies[bodies.size() - kPeople + k], people[k], kSprSkinFirst);
+    }
+    eng::gfx().frame_end();
+  }
+}
+BENCHMARK(BM_DrawRigs)->Unit(benchmark::kMicrosecond);
 
 // A frame of animals on the null renderer: four of each of the fifteen kinds, walking, wagging and
 // biting, the farm kinds in love, an onlooker among them so the near ones turn their heads and name

@@ -22,12 +22,14 @@
 #include "items/inventory_room.h"
 #include "models/animal_models.h"
 #include "models/model_demo.h"
+#include "models/rig_models.h"
 #include "items/world_items.h"
 #include "items/item_sheet_room.h"
 #include "items/chests.h"
 #include "items/station_art.h"
 #include "items/stations.h"
 #include "story/npc_standins.h"
+#include "creatures/rig_standins.h"
 #include "creatures/animal_standins.h"
 #include "items/beds.h"
 #include "items/bed_art.h"
@@ -77,6 +79,7 @@ void register_game(const eng::RunOptions& options) {
   register_melee_kick();
   register_explosions();
   register_npc_standins();
+  register_rig_standins();
   register_animal_standins();
   register_furniture();
   register_beds();
@@ -93,5 +96,6 @@ void register_game(const eng::RunOptions& options) {
   register_inventory_room();
   register_animal_demo_rows();
   register_humanoid_rows();
+  register_rig_model_rows();
   register_model_demo_room();
 }

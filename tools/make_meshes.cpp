@@ -221,11 +221,11 @@ Mesh stego_tail() {
 }
 
 Mesh ptero_wing() {
-  Mesh m;  // one wing reaching out along +y from the body, leading edge toward +x
-  m.slab({{8, 1}, {11, 20}, {14, 42}, {6, 30}, {-2, 18}, {-6, 1}}, 2, 0, 0.3);
+  Mesh m;  // one wing reaching out along +y from the body, leading edge toward +x, the tip swept back
+  m.slab({{8, 1}, {9, 18}, {4, 34}, {-6, 46}, {-12, 14}, {-10, 1}}, 2, 0, 0.3);
   // The arm along the leading edge.
   m.taper({V3{7.3, 1, -0.4}, V3{8.7, 1, -0.4}, V3{8.7, 1, 0.4}, V3{7.3, 1, 0.4}},
-          {V3{10.6, 20, -0.3}, V3{11.4, 20, -0.3}, V3{11.4, 20, 0.3}, V3{10.6, 20, 0.3}});
+          {V3{8.6, 18, -0.3}, V3{9.4, 18, -0.3}, V3{9.4, 18, 0.3}, V3{8.6, 18, 0.3}});
   return m;
 }
 
