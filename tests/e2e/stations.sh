@@ -18,14 +18,7 @@ trap 'rm -rf "$work"' EXIT
 shots="${STATIONS_SHOTS:-$work/shots}"
 mkdir -p "$shots"
 save="$work/save"
-fail() { echo "FAIL: $*"; exit 1; }
-# Taps at GUI points (1280 x 720, w = 1.28): "FRAME X Y" lines, each a move, press and release.
-taps() {
-  while read -r f x y; do
-    printf '%d mouse move %s %s\n%d mouse down %s %s\n%d mouse up %s %s\n' "$f" "$x" "$y" "$((f + 1))" "$x" "$y" \
-      "$((f + 2))" "$x" "$y"
-  done
-}
+source "$(dirname "$0")/lib/common.bash"
 fresh() {  # fresh PROFILE: an empty save directory with PROFILE as its Appconfig.ini
   rm -rf "$save"
   mkdir -p "$save"

@@ -10,13 +10,7 @@ trap 'rm -rf "$work"' EXIT
 shots="${STATIONS_SHOTS:-$work/shots}"
 mkdir -p "$shots"
 save="$work/save"
-fail() { echo "FAIL: $*"; exit 1; }
-taps() {
-  while read -r f x y; do
-    printf '%d mouse move %s %s\n%d mouse down %s %s\n%d mouse up %s %s\n' "$f" "$x" "$y" "$((f + 1))" "$x" "$y" \
-      "$((f + 2))" "$x" "$y"
-  done
-}
+source "$(dirname "$0")/lib/common.bash"
 line() { echo "$1" | grep -E "^$2 " || fail "no $2 line in: $1"; }
 
 mkdir -p "$save"

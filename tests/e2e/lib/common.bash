@@ -1,0 +1,9 @@
+# Shared by the end-to-end scripts: source it after setting `work`.
+fail() { echo "FAIL: $*"; exit 1; }
+# Taps at GUI points (1280 x 720, w = 1.28): "FRAME X Y" lines, each a move, press and release.
+taps() {
+  while read -r f x y; do
+    printf '%d mouse move %s %s\n%d mouse down %s %s\n%d mouse up %s %s\n' "$f" "$x" "$y" "$((f + 1))" "$x" "$y" \
+      "$((f + 2))" "$x" "$y"
+  done
+}
