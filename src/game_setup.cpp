@@ -31,6 +31,7 @@
 #include "story/npc_standins.h"
 #include "creatures/rig_standins.h"
 #include "creatures/animal_standins.h"
+#include "creatures/creature_sounds.h"
 #include "items/beds.h"
 #include "items/bed_art.h"
 #include "items/furniture.h"
@@ -61,6 +62,7 @@ void register_game_art() {
   register_station_art();
   register_weapon_art();
   register_bed_art();
+  register_creature_sounds();
 }
 
 void register_game(const eng::RunOptions& options) {

@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "items/beds.h"
 #include "items/furniture.h"
 #include "items/furniture_fields.h"
 #include "items/inventory.h"
+#include "engine/audio.h"
 #include "engine/font.h"
 #include "global.h"
 #include "story/trader_fields.h"
@@ -75,7 +77,28 @@ std::vector<std::string> piece_lines() {
   return lines;
 }
 
+std::vector<std::string> sound_lines() {
+  std::vector<std::string> lines;
+  for (const auto& [snd, count] : sounds_played()) {
+    const std::string name = eng::audio().sound_name(snd);
+    lines.push_back("sound " + (name.empty() ? std::to_string(snd) : name) + " " + std::to_string(count));
+  }
+  return lines;
+}
+
 }  // namespace
+
+std::map<int, long>& sounds_played() {
+  static std::map<int, long> played;
+  return played;
+}
+
+void tally_played_sounds() {
+  if (!player_exit_report()) return;
+  for (const std::string& line : eng::audio().log())
+    if (line.starts_with("play ")) ++sounds_played()[std::atoi(line.c_str() + 5)];
+  eng::audio().clear_log();
+}
 
 std::optional<ScriptedSlotSave>& scripted_slot_save() {
   static std::optional<ScriptedSlotSave> save;
@@ -148,6 +171,7 @@ void run_report_room_start() {
 
 void run_report_step(ObjPlayer& p) {
   ++steps_since_start;
+  tally_played_sounds();
   if (const auto& save = scripted_slot_save(); save && save->step == steps_since_start)
     toast(p, save_slot_row(p, save->slot) ? "Game Saved" : "Save failed");
   if (const auto& open = scripted_open(); open && open->step == steps_since_start)
@@ -165,5 +189,7 @@ void run_report_game_end(const ObjPlayer& p) {
     at.cells.push_back({cell[0], cell[1], cell[2], cell_kind(cell[0], cell[1], cell[2])});
   at.lines = {bag_line(p), clock_line(), open_line(p)};
   for (std::string& line : piece_lines()) at.lines.push_back(std::move(line));
+  tally_played_sounds();
+  for (std::string& line : sound_lines()) at.lines.push_back(std::move(line));
   player_exit_position() = at;
 }

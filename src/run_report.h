@@ -11,9 +11,13 @@
 //   clock T H E           the day clock, global.Health and global.Endurance
 //   open W K F=V ...      workMode, the kind of objRotate (-1 none) and the fields of its screen
 //                         that it carries (x, y, r, t, lock, chest cells, price)
+//   piece KIND X Y Z ...  one line per bed and furniture piece
+//   sound NAME N          one line per sound played in the run, by number: how often it started
+//                         (refused plays not counted; the number stands for a sound without a name)
 // The options are registered with the game room's (game_rooms.h); the player calls the hooks below
 // at its room start, step and game end.
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,9 +49,15 @@ struct PlayerExitPosition {
   double x, y, z;
   std::string hotbar;                     // "spr:img:cnt" of the six hotbar cells, blank-separated
   std::vector<std::array<int, 4>> cells;  // probed cells and their kinds
-  std::vector<std::string> lines;         // the bag, clock and open lines, then a line per piece
+  std::vector<std::string> lines;         // the bag, clock and open lines, a line per piece and per sound
 };
 std::vector<std::array<int, 3>>& exit_cell_probes();
+// Plays of each sound number so far in a reported run, read from the audio call log of the null
+// device (headless runs). tally_played_sounds moves the log's plays into it and empties the log, so a
+// long run loses none to the log's limit; it does nothing unless the report is asked for, as nothing
+// else reads the log then. The player's step and game end call it.
+std::map<int, long>& sounds_played();
+void tally_played_sounds();
 std::optional<PlayerExitPosition>& player_exit_position();
 bool& player_exit_report();  // print the report (set from --stats)
 // Prints the report when asked and known.

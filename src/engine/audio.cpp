@@ -160,6 +160,7 @@ void Audio::replace_sound(int number, const std::string& name, Sound s) {
     return;
   }
   if (Sound* old = find(number)) {
+    if (old->name != name) clashes_.push_back("sound " + std::to_string(number) + ": " + old->name + ", " + name);
     for (int i = 0; i < kVoiceCount; ++i)
       if (slots_[i].used && slots_[i].snd == number) release(i, true);
     dev_->forget(old->key);
@@ -209,6 +210,11 @@ int Audio::sound_index(std::string_view name) const {
   return it == names_.end() ? -1 : it->second;
 }
 
+std::string Audio::sound_name(int snd) const {
+  const Sound* s = find(snd);
+  return s ? s->name : std::string();
+}
+
 bool Audio::sound_made(int snd) const {
   const Sound* s = find(snd);
   return s && s->made;
@@ -228,6 +234,7 @@ void Audio::sounds_clear() {
   for (auto& [number, s] : sounds_) dev_->forget(s.key);
   sounds_.clear();
   names_.clear();
+  clashes_.clear();
   warned_.clear();
 }
 

@@ -105,6 +105,10 @@ class Audio {
   void sound_add(int number, const std::string& name, Recipe recipe);
   void sound_add_samples(int number, const std::string& name, std::vector<float> mono, int rate);
   int sound_index(std::string_view name) const;  // -1 when unknown
+  std::string sound_name(int snd) const;          // empty when the number has no sound or no name
+  // "sound N: OLD, NEW" for every number that was given to a second name, since the last sounds_clear:
+  // a number given twice would play one sound in the other's place.
+  const std::vector<std::string>& sound_clashes() const { return clashes_; }
   bool sound_made(int snd) const;
   // Length in frames at 30 a second, rounded up; the placeholder's for a sound not made.
   int sound_length_frames(int snd) const;
@@ -179,6 +183,7 @@ class Audio {
   std::unique_ptr<AudioBackend> dev_;
   std::unordered_map<int, Sound> sounds_;
   std::unordered_map<std::string, int> names_;
+  std::vector<std::string> clashes_;
   Sound placeholder_;
   std::unordered_set<int> warned_;
   std::array<Slot, kVoiceCount> slots_{};

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -181,7 +182,9 @@ struct Loop {
       const double spent = us_between(start, Clock::now());
       if (spent < kFrameUs) std::this_thread::sleep_for(std::chrono::microseconds(long(kFrameUs - spent)));
     }
-    const double frame_us = us_between(start, Clock::now());
+    // A headless run is not paced: its frames stand for frames shown at the target rate (rounded up to
+    // whole µs, so a second holds 30 of them), and the game's timing does not hang on this machine's speed.
+    const double frame_us = opt.headless ? std::ceil(kFrameUs) : us_between(start, Clock::now());
     platform().record_frame(static_cast<long long>(frame_us), static_cast<long long>(work_us));
     if (services().quit_requested()) quit = true;
   }

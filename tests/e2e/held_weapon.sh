@@ -6,7 +6,10 @@
 #     each swing striking once, so endurance falls by whole swings.
 #  2. A bow with five arrows in the quiver: one press of R shoots one, the profile keeps four.
 #  3. A Stone pickaxe looking down: holding the left button mines the grass, and every stroke's
-#     strike costs 0.1 endurance.
+#     strike costs 0.1 endurance. An Obsidian pickaxe (0.8 a strike, so the strikes count exactly)
+#     held to the end of the run: every strike plays its block's hit sound (the sound lines of the
+#     report), the grass's and then the stone's below it, but the opening one, which falls before
+#     any mining progress.
 # With HELD_SHOTS set to a directory, pictures of every held class, the furniture pieces, a Magma
 # arrow on the bow, the hand under a roof and the hand with the Froster Ring are written there.
 set -u
@@ -24,9 +27,10 @@ run() {  # run FRAMES ARGS...: the report lines
   local frames=$1
   shift
   "$bin" --headless --frames "$frames" --seed 7 --stats --save-dir "$save" --world-type 2 --trees 0 "$@" \
-    2>/dev/null | grep -E '^(hotbar|cell|clock) ' || fail "run of $frames frames gave no report"
+    2>/dev/null | grep -E '^(hotbar|cell|clock|sound) ' || fail "run of $frames frames gave no report"
 }
 endurance() { echo "$1" | awk '/^clock / { print $4 }'; }
+plays() { echo "$1" | awk -v s="$2" '$1 == "sound" && $2 == s { n = $3 } END { print n + 0 }'; }  # plays REPORT NAME
 close_journal='10 mouse move 192 590
 11 mouse down 192 590
 12 mouse up 192 590
@@ -67,6 +71,16 @@ r=$(run 250 --mode survival --input "$work/mine.txt" --camera 2008,2024,92,0,70 
 echo "$r" | grep -qx 'cell 126 126 4 0' || fail "the grass was not mined: $r"
 n=$(swings "$(endurance "$r")" 250 0.1) || fail "pickaxe: not whole strokes: $r"
 [ "$n" -ge 5 ] || fail "mining struck only $n times: $r"
+profile '[uInv]\nuell=1\nuSpr0=113\nuImg0=8\nuCnt0=1\n'
+printf '%s\n40 mouse down 640 360\n' "$close_journal" > "$work/mine_held.txt"
+r=$(run 250 --mode survival --input "$work/mine_held.txt" --camera 2008,2024,92,0,70 --probe-cells "126,126,4")
+echo "$r" | grep -qx 'cell 126 126 4 0' || fail "the Obsidian pickaxe did not mine the grass: $r"
+n=$(swings "$(endurance "$r")" 250 0.8) || fail "Obsidian pickaxe: not whole strokes: $r"
+grass=$(plays "$r" sfxPickGrass)
+stone=$(plays "$r" sfxPickStone)
+[ "$stone" -ge 5 ] || fail "mining the stone played sfxPickStone only $stone times in $n strikes: $r"
+[ "$grass" -le 2 ] || fail "the grass played its sound $grass times: $r"
+[ $((grass + stone)) = $((n - 1)) ] || fail "$n strikes played $grass grass and $stone stone sounds: $r"
 
 # Pictures.
 shots="${HELD_SHOTS:-}"

@@ -188,6 +188,20 @@ TEST_F(AudioNull, RegistryNamesAndPlaceholders) {
   EXPECT_EQ(sound_index("negative"), -1);
 }
 
+// A number is known by its name, and a number given to a second name is reported, not hidden;
+// adding the same name again (a refreshed sound) is no clash.
+TEST_F(AudioNull, NamesByNumberAndClashes) {
+  EXPECT_EQ(audio().sound_name(2), "snd_half");
+  EXPECT_EQ(audio().sound_name(99), "");
+  sound_add(2, "snd_half", tone(0.2f));
+  EXPECT_TRUE(audio().sound_clashes().empty());
+  sound_add(2, "snd_new", tone(0.2f));
+  EXPECT_EQ(audio().sound_name(2), "snd_new");
+  EXPECT_EQ(audio().sound_clashes(), std::vector<std::string>{"sound 2: snd_half, snd_new"});
+  audio().sounds_clear();
+  EXPECT_TRUE(audio().sound_clashes().empty());
+}
+
 TEST_F(AudioNull, EmittersPositionAndFreeTheirVoices) {
   Emitter keep = emitter_create();
   const std::uint32_t id = keep.id();

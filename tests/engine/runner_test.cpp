@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/demo_room.h"
 #include "engine/dialog.h"
 #include "engine/gfx_renderer.h"
+#include "engine/platform.h"
 #include "engine/runner.h"
+#include "engine/runtime.h"
+#include "temp_dir.h"
 
 TEST(Runner, StatsLineMedianAndP95) {
   EXPECT_EQ(eng::frame_stats_line({}), "frames 0, frame ms median 0.00 p95 0.00");
@@ -17,6 +25,25 @@ TEST(Runner, DetailLineGivesWholeFrameDrawsAndVertices) {
             "whole frame ms median 0.00 p95 0.00, draw calls median 0 p95 0, vertices median 0 p95 0");
   EXPECT_EQ(eng::frame_detail_line({4, 2, 3}, {80, 82, 81}, {40000, 40851, 39000}),
             "whole frame ms median 3.00 p95 4.00, draw calls median 81 p95 82, vertices median 40000 p95 40851");
+}
+
+// A headless run goes as fast as the machine allows; the game still reads a frame of the target
+// rate and 30 frames a second, so a seeded headless run plays the same on any machine.
+TEST(Runner, HeadlessFramesKeepTheTargetRate) {
+  struct Demo : eng::Game {
+    void setup(const eng::RunOptions&) override { eng::register_engine_demo(); }
+  } game;
+  eng::test::TempDir dir;
+  std::vector<std::string> args = {"blockvale", "--headless", "--frames", "45", "--room", "engine_demo",
+                                   "--save-dir", dir.path().string() + "/save"};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  ASSERT_EQ(eng::run(int(argv.size()), argv.data(), game), 0);
+  eng::clear_kinds();
+  eng::assets_clear();
+  EXPECT_NEAR(eng::platform().frame_us(), 1e6 / 30, 1);
+  EXPECT_EQ(eng::platform().fps(), 30);
+  eng::platform().reset();
 }
 
 TEST(Dialog, ButtonsSitInsideTheBoxAndAnswer) {
