@@ -29,6 +29,7 @@
 #include "items/stations.h"
 #include "story/npc_standins.h"
 #include "creatures/animal_standins.h"
+#include "creatures/creature.h"
 #include "items/beds.h"
 #include "items/bed_art.h"
 #include "items/furniture.h"
@@ -77,6 +78,7 @@ void register_game(const eng::RunOptions& options) {
   register_melee_kick();
   register_explosions();
   register_npc_standins();
+  register_creatures();  // the built creature kinds before the stand-ins of the rest
   register_animal_standins();
   register_furniture();
   register_beds();
