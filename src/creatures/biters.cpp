@@ -21,13 +21,7 @@ constexpr int kPauseLo = 50, kPauseHi = 80;
 constexpr double kWanderEase = 5, kChaseEase = 10, kHeadEase = 5;
 constexpr double kBitePhase = 25, kBiteSwing = 40, kBiteFrame = 38;
 constexpr int kBitePriority = 7, kCryPriority = 8;
-constexpr const char* kSndBite = "sfxBearKick1";
 constexpr const char* kSndEat = "sfx_animal_eat";
-
-void play_unless_playing(const char* name, int priority) {
-  const int snd = eng::sound_index(name);
-  if (snd >= 0 && !eng::is_playing(snd)) eng::play(snd, priority, false);
-}
 
 void legs_rest(Creature& c) {
   c.spd -= c.spd / kRestEase;
@@ -35,6 +29,11 @@ void legs_rest(Creature& c) {
 }
 
 }  // namespace
+
+void play_unless_playing(const char* name, int priority) {
+  const int snd = eng::sound_index(name);
+  if (snd >= 0 && !eng::is_playing(snd)) eng::play(snd, priority, false);
+}
 
 bool holds_meat(const ObjPlayer& p) {
   const std::size_t cell = selected_hotbar_cell(p);
@@ -55,7 +54,8 @@ void leg_phase(Creature& c) {
 }
 
 void walk_step(Creature& c) {
-  eng::pf_step(c, c.pathX, c.pathY, c.anSpeed * c.scale * c.row->step_per_scale);
+  const double k = c.row->step_per_scale;
+  eng::pf_step(c, c.pathX, c.pathY, k > 0 ? c.anSpeed * c.scale * k : c.anSpeed);
 }
 
 void wander_leg(Creature& c) {
@@ -71,22 +71,21 @@ void wander_leg(Creature& c) {
 }
 
 void chase_step(Creature& c, const ObjPlayer& p) {
-  c.pathX = p.x, c.pathY = p.y;
-  leg_phase(c);
-  walk_step(c);
+  chase_leg(c, p);
   c.headX -= c.headX / kHeadEase;
   c.anSpeed += (c.row->chase_speed - c.anSpeed) / kChaseEase;
 }
 
-bool bite_cycle(Creature& c, ObjPlayer& p, bool meat) {
+bool bite_cycle(Creature& c, ObjPlayer& p, bool hurts, bool meat, bool hop) {
   c.headXX += kBitePhase;
   c.headX = kBiteSwing * eng::dcos(c.headXX);
   legs_rest(c);
+  if (hop) c.knock_up();
   if (c.headX <= kBiteFrame) return false;
-  if (c.angry == 1) {
+  if (hurts) {
     global.Health -= c.pow - c.pow * global.Armor / 100;
     p.bloomA = 1;
-    play_unless_playing(kSndBite, kBitePriority);
+    if (c.row->bite_sound) play_unless_playing(c.row->bite_sound, kBitePriority);
     eng::play(kSndPainFirst + int(eng::irandom(kSndPains - 1)), kCryPriority, false);
   }
   if (meat) {
@@ -103,19 +102,43 @@ bool bite_cycle(Creature& c, ObjPlayer& p, bool meat) {
   return true;
 }
 
-void biter_behaviour(Creature& c) {
+ObjPlayer* behaviour_start(Creature& c, double& d) {
   ObjPlayer* p = world_player();
-  if (!p || p->pause == 1) return;
+  if (!p || p->pause == 1) return nullptr;
   if (c.goWait > 0) c.goWait -= 1;
-  if (idle_pause(c)) return;
+  if (idle_pause(c)) return nullptr;
   leg_phase(c);
   c.user_event(2);
   c.ambient_call();
-  const double d = eng::point_distance_3d(c.x, c.y, c.z, p->x, p->y, p->z);
+  d = eng::point_distance_3d(c.x, c.y, c.z, p->x, p->y, p->z);
+  return p;
+}
+
+void chase_leg(Creature& c, const ObjPlayer& p) {
+  c.pathX = p.x, c.pathY = p.y;
+  leg_phase(c);
+  walk_step(c);
+}
+
+void engage_step(Creature& c, ObjPlayer& p, double d, bool attacks, bool hop) {
+  c.headX -= c.headX / kHeadEase;
+  c.anSpeed += (c.row->chase_speed - c.anSpeed) / kChaseEase;
+  if (d > c.row->bite_range) {
+    if (attacks) chase_leg(c, p);
+    else wander_leg(c);
+  } else if (attacks) {
+    bite_cycle(c, p, true, false, hop);
+  }
+}
+
+void biter_behaviour(Creature& c) {
+  double d = 0;
+  ObjPlayer* p = behaviour_start(c, d);
+  if (!p) return;
   const bool meat = holds_meat(*p);
-  if (d < c.row->lure_range && (meat || c.angry == 1)) {
+  if (d < c.row->notice_range && (meat || c.angry == 1)) {
     if (d > c.row->bite_range) chase_step(c, *p);
-    else bite_cycle(c, *p, meat);
+    else bite_cycle(c, *p, c.angry == 1, meat, false);
   } else {
     wander_leg(c);
   }

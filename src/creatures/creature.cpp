@@ -11,6 +11,7 @@
 #include "items/item_ref.h"
 #include "items/world_items.h"
 #include "player/obj_player.h"
+#include "player/saves.h"
 #include "world/edit_journal.h"
 #include "world/world_queries.h"
 
@@ -30,6 +31,8 @@ constexpr double kEmitterRise = 10;
 constexpr int kPriorityLo = 3, kPriorityHi = 7;
 constexpr int kHurtPriority = 6;
 constexpr double kCell = 16;
+constexpr double kPostBelow = 28;        // a creature that keeps its post returns from this height
+constexpr double kToastRadius = 40;
 
 bool solid(int x, int y, int l) { return global.blocks.kind(x, y, l) > 0; }
 
@@ -52,10 +55,15 @@ void play_named(const char* name, int priority) {
 void Creature::create() {
   PlaceholderObject::create();  // z by the kinds table: 16 x the column top + 30, or the fixed height
   row = creature_kind(kind());
+  if (row && row->setup) {
+    row->setup(*this);
+    if (!alive()) return;
+  }
   pathX = x, pathY = y;
   pathWait = 30;
   em = eng::emitter_create();
   if (!row) return;
+  zSfx = row->call_timer;
   texture = row->skins[size_t(eng::irandom(1))];
   scale = row->scale;
   hp = hpmax = double(eng::irandom_range(row->hp_lo, row->hp_hi));
@@ -65,7 +73,11 @@ void Creature::create() {
   set_box(-half, -half, half, half);
 }
 
-void Creature::destroy() { em.free(); }
+void Creature::destroy() {
+  if (row && row->story_flag >= 0 && hp < 1)
+    if (const ObjPlayer* p = world_player()) set_story_flag(p->saveSlot, row->story_flag, 1);
+  em.free();
+}
 void Creature::room_end() { em.free(); }
 
 void Creature::knock_up() {
@@ -84,7 +96,9 @@ void Creature::step() {
   }
   zheight = std::fabs(zspeed);
   const ObjPlayer* p = world_player();
-  if (p && std::hypot(x - p->x, y - p->y) > kRemoveBeyond) {
+  if (row && row->stays) {
+    if (z <= kPostBelow) x = row->post[0], y = row->post[1], z = row->post[2], zspeed = 0;
+  } else if (p && std::hypot(x - p->x, y - p->y) > kRemoveBeyond) {
     eng::destroy(this);
     return;
   }
@@ -95,7 +109,7 @@ void Creature::step() {
 }
 
 void Creature::alarm(int n) {
-  if (n == 0) play_on_emitter(SoundSeries{});
+  if (n == 0 && (!row || row->grunts)) play_on_emitter(SoundSeries{});
 }
 
 void Creature::user_event(int n) {
@@ -135,7 +149,9 @@ void Creature::draw_model() {
   if (!a) return;
   ModelFields::direction = double(eng::Instance::direction);
   model::Bracket bracket(&red);
-  a->draw(*this, *this, texture, model::onlooker());
+  const model::Onlooker viewer = model::onlooker();
+  a->draw(*this, *this, texture, viewer);
+  if (row && row->toast) model::name_toast(x, y, z, kToastRadius, row->toast, viewer);
 }
 
 void Creature::body_step() {
@@ -206,11 +222,17 @@ void Creature::ambient_call() {
 }
 
 void Creature::death_reward() {
-  if (!row || row->drop.images[0] == 0 || (fired == 1 && !row->drop.when_burnt)) return;
-  const int img = row->drop.images[size_t(eng::irandom(1))];
-  const ItemCount cnt = eng::irandom_range(row->drop.count_lo, row->drop.count_hi);
+  if (!row || (fired == 1 && !row->drop.when_burnt)) return;
+  const CreatureDrop& d = row->drop;
+  if (d.object != o_blockitem) {
+    if (auto* thing = eng::create_as<GameObject>(d.object, x, y)) thing->z = z + d.rise;
+    return;
+  }
+  if (d.images[0] == 0 || eng::irandom(d.odds - 1) >= d.wins) return;
+  const int img = d.images[size_t(eng::irandom(1))];
+  const ItemCount cnt = eng::irandom_range(d.count_lo, d.count_hi);
   if (auto* item = eng::create_as<LooseItem>(o_blockitem, x, y)) {
-    item->z = z + row->drop.rise;
+    item->z = z + d.rise;
     item->spr = kSheetItems;
     item->img = img;
     item->cnt = cnt;

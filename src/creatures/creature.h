@@ -33,11 +33,14 @@
 struct Creature;
 using CreatureBehaviour = void (*)(Creature& self);
 
-// What a kind leaves behind at death: `count_lo` to `count_hi` of one of the images, equally likely.
+// What a kind leaves behind at death: `count_lo` to `count_hi` of one of the images, equally likely,
+// with chance `wins` in `odds`; or, when `object` is not a loose item, one of that object.
 struct CreatureDrop {
   std::array<int, 2> images{};  // sheet-127 images; both equal for one item; 0: no drop
   int count_lo = 1, count_hi = 1;
   bool when_burnt = false;      // dropped burnt or not
+  int wins = 1, odds = 1;
+  int object = o_blockitem;
   double rise = 6;              // above the creature's z
 };
 
@@ -49,25 +52,33 @@ struct SoundSeries {
   bool numbered = true;
 };
 
-// One kind's constants.
+// One kind's constants. Lengths are world units, speeds units a frame.
 struct CreatureKind {
-  int kind;
-  std::array<int, 2> skins;     // texture at creation, one of the two (equal: fixed)
-  double scale;
-  int hp_lo, hp_hi;             // whole hit points at creation
-  double pow;                   // bite strength
-  eng::PfSettings pf;           // written at creation
-  double step_per_scale;        // step length = anSpeed * scale * this
-  double wander_speed, chase_speed;
-  double bite_range;            // the chase stops at this 3D distance
-  double lure_range;            // engaged below this 3D distance
-  double call_after;            // the ambient timer's timeout; 0: no ambient calls
+  int kind = 0;
+  std::array<int, 2> skins{};   // texture at creation, one of the two (equal: fixed)
+  double scale = 1;
+  int hp_lo = 1, hp_hi = 1;     // whole hit points at creation
+  double pow = 0;               // bite strength
+  eng::PfSettings pf{15, 3, 10, false};  // written at creation
+  double step_per_scale = 1;    // step length = anSpeed * scale * this; 0: anSpeed alone
+  double wander_speed = 1.5, chase_speed = 2.5;
+  double bite_range = 30;       // the chase stops at this 3D distance
+  double notice_range = 150;    // engaged within this 3D distance
+  double call_after = 0;        // the ambient timer's timeout; 0: no ambient calls
+  double call_timer = 0;        // zSfx at creation
   SoundSeries calls;            // ambient calls
   SoundSeries hurt;             // user event 8
+  const char* bite_sound = nullptr;  // at each hurting bite, unless already playing
   CreatureDrop drop;
-  CreatureBehaviour behave;     // after the body step; null: none
+  CreatureBehaviour behave = nullptr;  // after the body step; null: none
+  CreatureBehaviour setup = nullptr;   // at the end of creation (may remove the creature)
   double outline = 1;           // the 12 x 12 outline's factor on both horizontal axes
   bool calm_in_creative = true; // creative mode clears anger in the body step
+  bool grunts = true;           // timer 0 plays a hit grunt
+  bool stays = false;           // never removed by distance
+  std::array<double, 3> post{}; // with `stays`: put back here once its z is 28 or less
+  const char* toast = nullptr;  // shown within 40 of (x, y, z + 7) while drawn, beside the model's own
+  int story_flag = -1;          // set to 1 in the slot file when it is destroyed (death)
   bool stepped = false;         // the second event layout
   double Creature::* probe_speed = nullptr;  // the stepped probe's speed field (null: anSpeed)
 };

@@ -2,33 +2,66 @@
 #include <algorithm>
 
 #include "creatures/biters.h"
+#include "creatures/crabs.h"
 #include "creatures/creature.h"
+#include "creatures/retaliators.h"
 #include "models/creature_skins.h"
 
 namespace {
 
-constexpr eng::PfSettings kPfAnimal{15, 3, 10, false};
 constexpr eng::PfSettings kPfElephant{1, 1, 1, false};
-constexpr double kLure = 150;
 constexpr SoundSeries kBearCalls{"sfxBear", 5};
 constexpr SoundSeries kBearHurt{"sfxBear1", 1, false};
-constexpr SoundSeries kWolfHurt{"sfxWolfScrm", 1, false};
-constexpr SoundSeries kSilent{};
-constexpr CreatureDrop kBearPaw{{51, 51}, 1, 4};
-constexpr CreatureDrop kElephantDrop{{60, 61}, 1, 2};
-constexpr CreatureDrop kWhiteLeather{{28, 28}, 1, 2};
+constexpr SoundSeries kFoxCalls{"sfxFox", 4};
+constexpr SoundSeries kFoxHurt{"sfxFox1", 1, false};
+constexpr SoundSeries kHorseCalls{"sfxHorse", 4};
+constexpr SoundSeries kCrabCalls{"sfxCrab", 2};
+constexpr SoundSeries kCrabHurt{"sfxCrab2", 1, false};
+constexpr CreatureDrop kBearPaw{.images = {51, 51}, .count_lo = 1, .count_hi = 4};
+constexpr double kBearStep = 1 / 1.5;  // step length anSpeed * scale / 1.5
+constexpr double kCallTimer = 80;      // zSfx at creation of the retaliators and the crabs
+
+// The retaliators share everything but skin, calls, hurt sound and drop.
+constexpr CreatureKind retaliator(int kind, std::array<int, 2> skins, SoundSeries calls, SoundSeries hurt,
+                                  CreatureDrop drop) {
+  return {.kind = kind, .skins = skins, .scale = 1, .hp_lo = 2, .hp_hi = 5, .pow = 4, .wander_speed = 1.5,
+          .chase_speed = 3, .bite_range = 20, .call_after = 100, .call_timer = kCallTimer, .calls = calls,
+          .hurt = hurt, .bite_sound = "sfxWolfRoar", .drop = drop, .behave = retaliator_behaviour};
+}
 
 const CreatureKind kKinds[] = {
-    // kind, skins, scale, hp, pow, pf, step/scale, wander, chase, bite, lure, calls after, calls, hurt,
-    // drop, behaviour, outline
-    {o_bear, {kSkinBear, kSkinBearBrown}, 1.5, 8, 15, 6, kPfAnimal, 1 / 1.5, 1.5, 2.5, 30, kLure, 100,
-     kBearCalls, kBearHurt, kBearPaw, biter_behaviour},
-    {o_phantombear, {kSkinPhantomBear, kSkinPhantomBear}, 1.5, 8, 15, 6, kPfAnimal, 1 / 1.5, 1.5, 2.5, 30,
-     kLure, 100, kBearCalls, kBearHurt, kBearPaw, biter_behaviour},
-    {o_elephant, {kSkinElephant, kSkinElephantOld}, 1.5, 25, 60, 6, kPfElephant, 1 / 1.5, 2.5, 4, 40, kLure,
-     30, kBearCalls, kBearHurt, kElephantDrop, biter_behaviour, 2.5},
-    {o_wolf, {kSkinWolf, kSkinWolf}, 1, 3, 6, 4, kPfAnimal, 1, 1.5, 2.5, 30, kLure, 0, kSilent, kWolfHurt,
-     kWhiteLeather, biter_behaviour},
+    // The meat-lured biters.
+    {.kind = o_bear, .skins = {kSkinBear, kSkinBearBrown}, .scale = 1.5, .hp_lo = 8, .hp_hi = 15, .pow = 6,
+     .step_per_scale = kBearStep, .call_after = 100, .calls = kBearCalls, .hurt = kBearHurt,
+     .bite_sound = "sfxBearKick1", .drop = kBearPaw, .behave = biter_behaviour},
+    {.kind = o_phantombear, .skins = {kSkinPhantomBear, kSkinPhantomBear}, .scale = 1.5, .hp_lo = 8,
+     .hp_hi = 15, .pow = 6, .step_per_scale = kBearStep, .call_after = 100, .calls = kBearCalls,
+     .hurt = kBearHurt, .bite_sound = "sfxBearKick1", .drop = kBearPaw, .behave = biter_behaviour},
+    {.kind = o_elephant, .skins = {kSkinElephant, kSkinElephantOld}, .scale = 1.5, .hp_lo = 25, .hp_hi = 60,
+     .pow = 6, .pf = kPfElephant, .step_per_scale = kBearStep, .wander_speed = 2.5, .chase_speed = 4,
+     .bite_range = 40, .call_after = 30, .calls = kBearCalls, .hurt = kBearHurt, .bite_sound = "sfxBearKick1",
+     .drop = {.images = {60, 61}, .count_lo = 1, .count_hi = 2}, .behave = biter_behaviour, .outline = 2.5},
+    {.kind = o_wolf, .skins = {kSkinWolf, kSkinWolf}, .scale = 1, .hp_lo = 3, .hp_hi = 6, .pow = 4,
+     .hurt = {"sfxWolfScrm", 1, false}, .bite_sound = "sfxBearKick1",
+     .drop = {.images = {28, 28}, .count_lo = 1, .count_hi = 2}, .behave = biter_behaviour},
+    // The retaliators.
+    retaliator(o_fox, {kSkinFox, kSkinFox}, kFoxCalls, kFoxHurt, {.images = {50, 50}}),
+    retaliator(o_tiger, {kSkinTiger, kSkinTigerWhite}, kFoxCalls, kFoxHurt, {.images = {62, 62}}),
+    retaliator(o_deer, {kSkinDeer, kSkinDeer}, kFoxCalls, kFoxHurt, {.images = {63, 63}, .count_hi = 2}),
+    retaliator(o_horse, {kSkinFox, kSkinFox}, kHorseCalls, {"sfxHorse1", 1, false},
+               {.images = {52, 52}, .count_hi = 4}),
+    // The crab and the mine spider.
+    {.kind = o_spider, .skins = {kSkinCrab, kSkinCrab}, .scale = 1, .hp_lo = 2, .hp_hi = 7, .pow = 2,
+     .step_per_scale = 0, .wander_speed = 1, .chase_speed = 2, .bite_range = 20, .call_after = 100,
+     .call_timer = kCallTimer, .calls = kCrabCalls, .hurt = kCrabHurt, .bite_sound = "sfxCrab1",
+     .drop = {.images = {11, 11}, .wins = 7, .odds = 11}, .behave = crab_behaviour, .setup = crab_setup,
+     .calm_in_creative = false, .grunts = false},
+    {.kind = o_spider_mine, .skins = {kSkinSpider, kSkinSpider}, .scale = 2, .hp_lo = 20, .hp_hi = 30, .pow = 6,
+     .step_per_scale = 0, .wander_speed = 1, .chase_speed = 2, .bite_range = 20, .call_after = 100,
+     .call_timer = kCallTimer, .calls = kCrabCalls, .hurt = kCrabHurt, .bite_sound = "sfxCrab1",
+     .drop = {.when_burnt = true, .object = obj_book}, .behave = mine_spider_behaviour,
+     .calm_in_creative = false, .grunts = false, .stays = true, .post = {1994, 552, 199},
+     .toast = "Mine Big Spider", .story_flag = 6},
 };
 
 }  // namespace
