@@ -11,6 +11,8 @@
 //   clock T H E           the day clock, global.Health and global.Endurance
 //   open W K F=V ...      workMode, the kind of objRotate (-1 none) and the fields of its screen
 //                         that it carries (x, y, r, t, lock, chest cells, price)
+//   health H              global.Health (three decimals)
+//   creature KIND X Y Z HP one line per living instance of each kind of --probe-kinds, in its order
 // The options are registered with the game room's (game_rooms.h); the player calls the hooks below
 // at its room start, step and game end.
 #include <array>
@@ -48,6 +50,7 @@ struct PlayerExitPosition {
   std::vector<std::string> lines;         // the bag, clock and open lines, then a line per piece
 };
 std::vector<std::array<int, 3>>& exit_cell_probes();
+std::vector<int>& exit_kind_probes();  // kind numbers (--probe-kinds)
 std::optional<PlayerExitPosition>& player_exit_position();
 bool& player_exit_report();  // print the report (set from --stats)
 // Prints the report when asked and known.
