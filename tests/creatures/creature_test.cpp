@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "../engine/temp_dir.h"
+#include "../models/model_test_util.h"
 #include "creature_test_util.h"
 #include "engine/collision.h"
 #include "items/fire_water.h"
 #include "items/furniture.h"
 #include "items/world_items.h"
+#include "models/creature_skins.h"
 #include "player/melee_kick.h"
 #include "player/projectiles.h"
 
@@ -279,6 +282,69 @@ TEST_F(CreatureBody, TheEmitterIsFreedAtDestructionAndRoomEnd) {
   EXPECT_EQ(std::count_if(eng::audio().log().begin(), eng::audio().log().end(),
                           [](const std::string& l) { return l.find(" free") != std::string::npos; }),
             2);
+}
+
+TEST_F(CreatureBody, CreationSetsScaleSkinAndHitPointsByKind) {
+  struct Case {
+    int kind;
+    double scale;
+    std::set<int> skins;
+    int hp_lo, hp_hi;
+  };
+  const Case cases[] = {
+      {o_horse, 1, {kSkinFox}, 2, 5},  // the horse's model draws its own skin
+      {o_wolf, 1, {kSkinWolf}, 3, 6}, {o_fox, 1, {kSkinFox}, 2, 5}, {o_deer, 1, {kSkinDeer}, 2, 5},
+      {o_bear, 1.5, {kSkinBear, kSkinBearBrown}, 8, 15}, {o_phantombear, 1.5, {kSkinPhantomBear}, 8, 15},
+      {o_spider_mine, 2, {kSkinSpider}, 20, 30}, {o_spider, 1, {kSkinCrab}, 2, 7},
+      {o_elephant, 1.5, {kSkinElephant, kSkinElephantOld}, 25, 60},
+      {o_tiger, 1, {kSkinTiger, kSkinTigerWhite}, 2, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(kind_name_of(c.kind));
+    std::set<int> seen;
+    for (int n = 0; n < 40; ++n) {
+      Creature* a = creature(c.kind);
+      EXPECT_EQ(a->scale, c.scale);
+      EXPECT_GE(a->hp, c.hp_lo);
+      EXPECT_LE(a->hp, c.hp_hi);
+      EXPECT_EQ(a->hp, std::floor(a->hp));
+      seen.insert(a->texture);
+      eng::destroy(a);
+    }
+    EXPECT_EQ(seen, c.skins);  // both skins of a choice come up
+  }
+  // The kinds table places the mine spider at its fixed height, the crab at 70.
+  EXPECT_EQ(creature(o_spider_mine)->z, kind_entry(o_spider_mine)->height);
+  EXPECT_EQ(creature(o_spider)->z, 70);
+}
+
+TEST_F(CreatureBody, TheModelFacesTheInstancesDirection) {
+  model_test::start_log();
+  Creature* wolf = creature(o_wolf);
+  wolf->vis = 1;
+  wolf->direction = 90;  // toward -y
+  const double z = wolf->z;
+  wolf->user_event(1);
+  const auto faces = model_test::records_with(model::skin(wolf->texture, 0));
+  ASSERT_EQ(faces.size(), 1u);
+  model_test::expect_near(model_test::centre(faces[0]), {500, 500 - 13, float(z) + 1.5f});
+}
+
+TEST_F(CreatureBody, TheMineSpiderNamesItselfNearItsOrigin) {
+  Creature* spider = creature(o_spider_mine);
+  spider->vis = 1;
+  for (auto [dx, named] : {std::pair{40.0, false}, {39.9, true}}) {
+    p->txtT.clear();
+    spider->z = 199, spider->zspeed = 0;
+    p->x = spider->x + dx, p->y = spider->y, p->z = spider->z + 7 - 12;
+    spider->user_event(1);
+    EXPECT_EQ(p->txtT, named ? "Mine Big Spider" : "") << dx;
+  }
+  Creature* crab = creature(o_spider);
+  crab->vis = 1;
+  p->x = crab->x, p->y = crab->y, p->z = crab->z + 4 - 12;
+  crab->user_event(1);
+  EXPECT_EQ(p->txtT, "Sea Crab");
 }
 
 }  // namespace
