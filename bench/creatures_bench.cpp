@@ -7,22 +7,13 @@
 #include "engine/runtime.h"
 #include "global.h"
 #include "player/obj_player.h"
+#include "player/still_player.h"
 #include "world/block_store.h"
 #include "world/chunk_mesh.h"
 
 namespace {
 
-// A player that only stands there.
-struct StandingPlayer : ObjPlayer {
-  void create() override {}
-  void room_start() override {}
-  void step() override {}
-  void alarm(int) override {}
-  void draw() override {}
-  void draw_gui() override {}
-  void room_end() override {}
-  void game_end() override {}
-};
+using StandingPlayer = test_support::StillPlayer;
 
 constexpr int kKindsShown[] = {o_bear,  o_phantombear, o_elephant, o_wolf,   o_fox,
                                o_tiger, o_deer,        o_horse,    o_spider, o_spider_mine};

@@ -92,16 +92,8 @@ TEST_F(Biters, ABiteTakesPowLessArmourSevenTimesIn72Frames) {
     global.Health = 100, global.Armor = c.armor, global.Survival = c.survival;
     Creature* b = resting(c.kind);
     player_at(520);
-    int bites = 0;
-    for (int n = 0; n < 72; ++n) {
-      b->angry = 1;  // kept angry in survival; creative clears it every frame
-      const double before = global.Health;
-      b->user_event(1);
-      if (global.Health < before) {
-        ++bites;
-        EXPECT_NEAR(before - global.Health, c.bite, 1e-9);
-      }
-    }
+    // Kept angry in survival; creative clears it every frame.
+    const int bites = count_bites(*b, 72, c.bite, [b] { b->angry = 1; });
     EXPECT_EQ(bites, c.bite > 0 ? 7 : 0);
     clear({c.kind});
   }

@@ -71,6 +71,22 @@ class CreatureWorld : public eng::test::SaveRootTest {
     p->uSpr[size_t(cell)] = spr, p->uImg[size_t(cell)] = img, p->uCnt[size_t(cell)] = cnt;
     p->uell = std::max(p->uell, cnt > 0 ? cell + 1 : 0);
   }
+  // Runs `frames` frames of user event 1, `each` first on every frame; counts the frames on which
+  // global.Health fell, expecting each fall to be `bite`.
+  template <class Each>
+  static int count_bites(Creature& c, int frames, double bite, Each each) {
+    int bites = 0;
+    for (int n = 0; n < frames; ++n) {
+      each();
+      const double before = global.Health;
+      c.user_event(1);
+      if (global.Health < before) {
+        ++bites;
+        EXPECT_NEAR(before - global.Health, bite, 1e-9);
+      }
+    }
+    return bites;
+  }
   static void clear(std::initializer_list<int> kinds) {
     for (int k : kinds) eng::for_each(k, [](eng::Instance& in) { eng::destroy(&in); });
     eng::end_frame();

@@ -56,17 +56,10 @@ TEST_F(Wild, WhoEngagesAndBites) {
     hold(127, 22, c.meat ? 5 : 0);
     a->user_event(1);
     EXPECT_EQ(a->pathX == p->x, c.chases);
-    int bites = 0;
-    for (int n = 0; n < 71; ++n) {
+    const int bites = count_bites(*a, 71, c.bite, [a, &c] {
       a->angry = c.angry && c.survival;
       a->x = 500, a->y = 500, a->z = 108, a->zspeed = 0, a->jump = 1;  // kept in place, at rest
-      const double before = global.Health;
-      a->user_event(1);
-      if (global.Health < before) {
-        ++bites;
-        EXPECT_NEAR(before - global.Health, c.bite, 1e-9);
-      }
-    }
+    });
     EXPECT_EQ(bites, c.bite > 0 ? 7 : 0);
     const bool hops = c.bite > 0 && (c.kind == o_spider || c.kind == o_spider_mine);
     EXPECT_EQ(a->zspeed, hops ? -5 : 0);  // the crabs bite hopping
