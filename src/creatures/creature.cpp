@@ -109,7 +109,8 @@ void Creature::step() {
 }
 
 void Creature::alarm(int n) {
-  if (n == 0 && (!row || row->grunts)) play_on_emitter(SoundSeries{});
+  // The hurt grunt: one of the three hit grunts.
+  if (n == 0 && (!row || row->grunts)) play_on_emitter(kSndHitFirst + int(eng::irandom(kSndHits - 1)));
 }
 
 void Creature::user_event(int n) {
@@ -204,9 +205,7 @@ void Creature::step_up_probe(double speed) {
   }
 }
 
-void Creature::play_on_emitter(const SoundSeries& s) {
-  // Without a series: one of the three hit grunts, the hurt grunt of timer 0.
-  const int snd = s.stem ? pick_sound(s) : kSndHitFirst + int(eng::irandom(kSndHits - 1));
+void Creature::play_on_emitter(int snd) {
   const int priority = int(eng::irandom_range(kPriorityLo, kPriorityHi));
   em.set_position(float(x), float(y), float(z + kEmitterRise));
   if (snd >= 0) em.play(snd, priority, false);
@@ -216,7 +215,7 @@ void Creature::ambient_call() {
   if (!row || row->call_after <= 0) return;
   zSfx += eng::random(1);
   if (zSfx <= row->call_after) return;
-  if (emEx == 1) play_on_emitter(row->calls);
+  if (emEx == 1) play_on_emitter(pick_sound(row->calls));
   else emEx = 1;
   zSfx = 0;
 }

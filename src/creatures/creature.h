@@ -116,8 +116,9 @@ struct Creature : PlaceholderObject, CreatureFields, ModelFields {
   void tail_swing();
   void draw_model();
   void ambient_call();
-  // Plays one of the series on the emitter at a random priority 3 to 7, the emitter moved to z + 10.
-  void play_on_emitter(const SoundSeries& s);
+  // Plays a sound (nothing for -1) on the emitter at a random priority 3 to 7, the emitter moved to
+  // z + 10.
+  void play_on_emitter(int snd);
   void death_reward();
 };
 

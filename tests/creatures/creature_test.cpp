@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <set>
+#include <string>
 
 #include "../engine/temp_dir.h"
 #include "../models/model_test_util.h"
@@ -345,6 +347,52 @@ TEST_F(CreatureBody, TheMineSpiderNamesItselfNearItsOrigin) {
   p->x = crab->x, p->y = crab->y, p->z = crab->z + 4 - 12;
   crab->user_event(1);
   EXPECT_EQ(p->txtT, "Sea Crab");
+}
+
+TEST_F(CreatureBody, GruntCallAndHurtSound) {
+  const eng::Recipe tone{.layers = {{.duration = 0.1f}}};
+  for (int snd = kSndHitFirst; snd < kSndHitFirst + kSndHits; ++snd) eng::sound_add(snd, "grunt" + std::to_string(snd), tone);
+  for (int n = 1; n <= 5; ++n) eng::sound_add(300 + n, "sfxBear" + std::to_string(n), tone);
+  Creature* b = creature(o_bear);
+  auto last = [] { return eng::audio().log().back(); };
+  struct Case {
+    const char* what;
+    int lo, hi;  // sound numbers
+    bool on_emitter;
+  };
+  for (const Case& c : {Case{"grunt", kSndHitFirst, kSndHitFirst + 2, true}, Case{"call", 301, 305, true},
+                        Case{"hurt", 301, 301, false}}) {
+    SCOPED_TRACE(c.what);
+    eng::audio().clear_log();
+    const std::string what = c.what;
+    if (what == "grunt") b->alarm(0);
+    if (what == "call") b->emEx = 1, b->zSfx = 100.5, b->ambient_call();
+    if (what == "hurt") b->user_event(8);
+    ASSERT_FALSE(eng::audio().log().empty());
+    const std::string line = last();
+    int snd = -1, prio = -1;
+    ASSERT_EQ(std::sscanf(line.c_str(), "play %d voice %*d prio %d", &snd, &prio), 2) << line;
+    EXPECT_GE(snd, c.lo);
+    EXPECT_LE(snd, c.hi);
+    EXPECT_EQ(line.find("emitter") != std::string::npos, c.on_emitter) << line;
+    if (c.on_emitter) {
+      EXPECT_GE(prio, 3);
+      EXPECT_LE(prio, 7);
+      const auto pos = eng::audio().emitter_position(b->em.id());  // moved to the creature first
+      EXPECT_EQ(pos[0], float(b->x));
+      EXPECT_EQ(pos[2], float(b->z + 10));
+    } else {
+      EXPECT_EQ(prio, 6);
+    }
+  }
+  EXPECT_EQ(b->zSfx, 0);
+  // The first timeout is silent and arms the calls.
+  Creature* fresh = creature(o_bear);
+  eng::audio().clear_log();
+  fresh->zSfx = 100.5;
+  fresh->ambient_call();
+  EXPECT_EQ(fresh->emEx, 1);
+  EXPECT_TRUE(eng::audio().log().empty());
 }
 
 }  // namespace
