@@ -1,5 +1,6 @@
 #include "game_rooms.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -181,6 +182,21 @@ void register_level_options(eng::OptionParser& options) {
                       }
                       if (cells.empty()) return false;
                       exit_cell_probes() = cells;
+                      return true;
+                    });
+  parser.add_option("--probe-kinds", "K[,K...]", "kinds (names such as o_bear) whose instances --stats prints",
+                    [](const std::string& a) {
+                      std::vector<int> kinds;
+                      std::stringstream list(a);
+                      std::string name;
+                      while (std::getline(list, name, ',')) {
+                        const auto table = kind_table();
+                        const auto e = std::ranges::find_if(table, [&](const KindEntry& k) { return name == k.name; });
+                        if (e == table.end() || e->family) return false;
+                        kinds.push_back(e->number);
+                      }
+                      if (kinds.empty()) return false;
+                      exit_kind_probes() = kinds;
                       return true;
                     });
   parser.add_option("--sky", "hd|pixel|off", "sky setting",

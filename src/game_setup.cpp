@@ -31,6 +31,7 @@
 #include "story/npc_standins.h"
 #include "creatures/rig_standins.h"
 #include "creatures/animal_standins.h"
+#include "creatures/creature.h"
 #include "creatures/creature_sounds.h"
 #include "items/beds.h"
 #include "items/bed_art.h"
@@ -81,6 +82,7 @@ void register_game(const eng::RunOptions& options) {
   register_melee_kick();
   register_explosions();
   register_npc_standins();
+  register_creatures();  // the built creature kinds before the stand-ins of the rest
   register_rig_standins();
   register_animal_standins();
   register_furniture();

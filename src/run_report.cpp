@@ -15,6 +15,7 @@
 #include "player/obj_player.h"
 #include "player/saves.h"
 #include "kinds.h"
+#include "creatures/creature_fields.h"
 #include "screens/map_overlay.h"
 #include "screens/save_tab.h"
 #include "screens/travel_screen.h"
@@ -38,6 +39,25 @@ std::string clock_line() {
   char buf[96];
   std::snprintf(buf, sizeof buf, "clock %.1f %.1f %.1f", global.Time, global.Health, global.Endurance);
   return buf;
+}
+
+std::string health_line() {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "health %.3f", global.Health);
+  return buf;
+}
+
+// One line per living instance of each probed kind, in the order asked.
+void creature_lines(std::vector<std::string>& out) {
+  for (int kind : exit_kind_probes())
+    eng::for_each(kind, [&out, kind](eng::Instance& in) {
+      const auto* g = dynamic_cast<const GameObject*>(&in);
+      const CreatureFields* c = creature_fields(&in);
+      char buf[160];
+      std::snprintf(buf, sizeof buf, "creature %s %.3f %.3f %.3f %.3f", kind_name_of(kind), in.x, in.y,
+                    g ? g->z : 0.0, c ? c->hp : 0.0);
+      out.emplace_back(buf);
+    });
 }
 
 std::string open_line(const ObjPlayer& p) {
@@ -143,6 +163,11 @@ std::optional<PlayerExitPosition>& player_exit_position() {
   return pos;
 }
 
+std::vector<int>& exit_kind_probes() {
+  static std::vector<int> kinds;
+  return kinds;
+}
+
 std::vector<std::array<int, 3>>& exit_cell_probes() {
   static std::vector<std::array<int, 3>> cells;
   return cells;
@@ -187,7 +212,8 @@ void run_report_game_end(const ObjPlayer& p) {
   }
   for (const auto& cell : exit_cell_probes())
     at.cells.push_back({cell[0], cell[1], cell[2], cell_kind(cell[0], cell[1], cell[2])});
-  at.lines = {bag_line(p), clock_line(), open_line(p)};
+  at.lines = {bag_line(p), clock_line(), open_line(p), health_line()};
+  creature_lines(at.lines);
   for (std::string& line : piece_lines()) at.lines.push_back(std::move(line));
   tally_played_sounds();
   for (std::string& line : sound_lines()) at.lines.push_back(std::move(line));

@@ -14,6 +14,8 @@
 //   piece KIND X Y Z ...  one line per bed and furniture piece
 //   sound NAME N          one line per sound played in the run, by number: how often it started
 //                         (refused plays not counted; the number stands for a sound without a name)
+//   health H              global.Health (three decimals)
+//   creature KIND X Y Z HP one line per living instance of each kind of --probe-kinds, in its order
 // The options are registered with the game room's (game_rooms.h); the player calls the hooks below
 // at its room start, step and game end.
 #include <array>
@@ -58,6 +60,7 @@ std::vector<std::array<int, 3>>& exit_cell_probes();
 // else reads the log then. The player's step and game end call it.
 std::map<int, long>& sounds_played();
 void tally_played_sounds();
+std::vector<int>& exit_kind_probes();  // kind numbers (--probe-kinds)
 std::optional<PlayerExitPosition>& player_exit_position();
 bool& player_exit_report();  // print the report (set from --stats)
 // Prints the report when asked and known.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "creatures/creature.h"
 #include "engine/gfx_renderer.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
@@ -12,8 +13,6 @@ namespace {
 
 constexpr double kTailStep = 8, kTailSwing = 35;
 constexpr double kWoolBack = 3, kWoolGrowth = 0.001;  // shorn from 3 strokes up, back at 0.001 a frame
-constexpr double kSpiderRadius = 40;
-constexpr const char* kSpiderName = "Mine Big Spider";
 
 }  // namespace
 
@@ -44,12 +43,11 @@ void AnimalStandin::user_event(int n) {
     const model::Onlooker viewer = model::onlooker();
     model::Bracket bracket(&red);
     a->draw(*this, *this, texture, viewer);
-    if (kind() == o_spider_mine) model::name_toast(x, y, z, kSpiderRadius, kSpiderName, viewer);
   }
   eng::gfx().set_culling(true);
 }
 
 void register_animal_standins() {
   for (const AnimalMember& a : animal_members())
-    if (!eng::kind_exists(a.kind)) eng::register_kind<AnimalStandin>(a.kind, kind_name_of(a.kind), kind_parents(a.kind));
+    if (!creature_kind(a.kind) && !eng::kind_exists(a.kind)) eng::register_kind<AnimalStandin>(a.kind, kind_name_of(a.kind), kind_parents(a.kind));
 }

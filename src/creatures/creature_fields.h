@@ -21,13 +21,15 @@ struct CreatureFields {
   int pathWait = 0;
   int texture = 0;      // its look; 89 is a woolly sheep, 59 and 60 the guises of the phantom
   double pDistance = 0;
-  int zSfx = 0;
+  double zSfx = 0;      // the ambient-call timer (creatures); an arrow on a boss sets 102
   int arrim = 0;        // kind of the last arrow that struck it (animals)
   int fired = 0;        // 1: burnt below 2 hit points, the death drop is the cooked one
   double shaved = 0;    // shear strokes taken (sheep); the wool grows back by 0.001 a frame
 
-  // A hit's knock-up: the creature's next step turns it into zspeed -5.
-  void knock_up() { jump = 1; }
+  virtual ~CreatureFields() = default;
+  // A hit's knock-up. The stand-in's next step turns it into zspeed -5; a creature with a body
+  // (creature.h) is thrown up only while it rests.
+  virtual void knock_up() { jump = 1; }
 };
 
 // The half-width of a stand-in creature's square shape, in world units.

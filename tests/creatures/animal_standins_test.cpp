@@ -46,11 +46,7 @@ TEST_F(AnimalStandins, CreationSetsScaleAndSkinByKind) {
   };
   const Case cases[] = {
       {o_chicken, 0.4, {kSkinChicken}}, {o_penguin, 0.4, {kSkinPenguin}}, {o_pig, 1, {kSkinPig}},
-      {o_sheep, 1, {kSkinSheepWoolly}}, {o_cow, 1, {kSkinCow}}, {o_horse, 1, {kSkinHorse}},
-      {o_wolf, 1, {kSkinWolf}}, {o_fox, 1, {kSkinFox}}, {o_deer, 1, {kSkinDeer}},
-      {o_bear, 1.5, {kSkinBear, kSkinBearBrown}}, {o_phantombear, 1.5, {kSkinPhantomBear}},
-      {o_spider_mine, 2, {kSkinSpider}}, {o_spider, 1, {kSkinCrab}},
-      {o_elephant, 1.5, {kSkinElephant, kSkinElephantOld}}, {o_tiger, 1, {kSkinTiger, kSkinTigerWhite}},
+      {o_sheep, 1, {kSkinSheepWoolly}}, {o_cow, 1, {kSkinCow}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(kind_name_of(c.kind));
@@ -64,8 +60,8 @@ TEST_F(AnimalStandins, CreationSetsScaleAndSkinByKind) {
     }
     EXPECT_EQ(seen, c.skins);  // both skins of a choice come up
   }
-  // The kinds table still places them: the mine spider at its fixed height.
-  EXPECT_EQ(animal(o_spider_mine)->z, kind_entry(o_spider_mine)->height);
+  // The creature kinds are not stand-ins.
+  EXPECT_FALSE(eng::kind_exists(o_bear));
 }
 
 TEST_F(AnimalStandins, OutOfViewOnlyTheTailPhaseRuns) {
@@ -87,7 +83,7 @@ TEST_F(AnimalStandins, OutOfViewOnlyTheTailPhaseRuns) {
 }
 
 TEST_F(AnimalStandins, AHitShowsRedForFourDrawnFrames) {
-  AnimalStandin* wolf = animal(o_wolf);
+  AnimalStandin* wolf = animal(o_pig);
   wolf->red = 8;
   for (int n = 1; n <= 6; ++n) {
     eng::gfx().clear_log();
@@ -99,15 +95,6 @@ TEST_F(AnimalStandins, AHitShowsRedForFourDrawnFrames) {
     EXPECT_TRUE(eng::gfx().state().cull);
   }
   EXPECT_EQ(wolf->red, 2);
-}
-
-TEST_F(AnimalStandins, TheModelFacesTheInstancesDirection) {
-  AnimalStandin* wolf = animal(o_wolf);
-  wolf->direction = 90;  // toward -y
-  wolf->user_event(1);
-  const auto faces = model_test::records_with(model::skin(wolf->texture, 0));
-  ASSERT_EQ(faces.size(), 1u);
-  model_test::expect_near(model_test::centre(faces[0]), {500, 500 - 13, float(wolf->z) + 1.5f});
 }
 
 TEST_F(AnimalStandins, TheSheepsWoolGrowsBack) {
@@ -124,20 +111,6 @@ TEST_F(AnimalStandins, TheSheepsWoolGrowsBack) {
     EXPECT_EQ(sheep->texture, c.texture) << c.shaved;
     EXPECT_NEAR(sheep->shaved, c.after, 1e-12);
   }
-}
-
-TEST_F(AnimalStandins, TheMineSpiderNamesItselfNearItsOrigin) {
-  AnimalStandin* spider = animal(o_spider_mine);
-  for (auto [dx, named] : {std::pair{40.0, false}, {39.9, true}}) {
-    p->txtT.clear();
-    p->x = spider->x + dx, p->y = spider->y, p->z = spider->z + 7 - 12;
-    spider->user_event(1);
-    EXPECT_EQ(p->txtT, named ? "Mine Big Spider" : "") << dx;
-  }
-  AnimalStandin* crab = animal(o_spider);
-  p->x = crab->x, p->y = crab->y, p->z = crab->z + 4 - 12;
-  crab->user_event(1);
-  EXPECT_EQ(p->txtT, "Sea Crab");
 }
 
 TEST_F(AnimalStandins, OtherEventsStayTheCreatures) {

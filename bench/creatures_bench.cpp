@@ -1,0 +1,75 @@
+#include <benchmark/benchmark.h>
+
+#include "creatures/creature.h"
+#include "engine/collision.h"
+#include "engine/gfx_renderer.h"
+#include "engine/random.h"
+#include "engine/runtime.h"
+#include "global.h"
+#include "player/obj_player.h"
+#include "player/still_player.h"
+#include "world/block_store.h"
+#include "world/chunk_mesh.h"
+
+namespace {
+
+using StandingPlayer = test_support::StillPlayer;
+
+constexpr int kKindsShown[] = {o_bear,  o_phantombear, o_elephant, o_wolf,   o_fox,
+                               o_tiger, o_deer,        o_horse,    o_spider, o_spider_mine};
+
+// One frame of 60 creatures of the ten kinds on flat ground around the player, out of view (no model
+// drawn): the step pass (death and removal), the collision pass (the push-apart) and user event 1 (the
+// body step and the behaviour), with the null renderer.
+void BM_CreatureStep(benchmark::State& state) {
+  eng::gfx_use_null();
+  eng::gfx().set_log_enabled(false);
+  global.reset();
+  eng::reset_runtime();
+  world_init(256, 256, 16, kCellSize, kChunkCells, 0, 512, 32);
+  for (int x = 0; x < 256; ++x)
+    for (int y = 0; y < 256; ++y) global.blocks.set_cell(x, y, 3, 1);  // level 4 stays air, where crabs may be
+  update_sides();
+  init_shadow();
+  global.Survival = 1;
+  register_game_families();
+  eng::register_kind<StandingPlayer>(obj_player, kind_name_of(obj_player), kind_parents(obj_player));
+  register_creatures();
+  register_placeholder_kinds();
+  eng::seed(5);
+  auto* p = eng::create_as<StandingPlayer>(obj_player, 1200, 1200);
+  p->z = 92;
+  // The population starts again every 300 frames: the elephants, turning 1 degree a step, walk off
+  // beyond the removal distance in a few thousand.
+  auto populate = [] {
+    eng::for_each(o_animal, [](eng::Instance& in) { eng::destroy(&in); });
+    eng::end_frame();
+    eng::seed(5);
+    for (int i = 0; i < 60; ++i) {
+      const int kind = kKindsShown[i % 10];
+      const double x = kind == o_spider_mine ? 1200 : 1100 + eng::random(200), y = 1100 + eng::random(200);
+      eng::create(kind, x, y);
+    }
+  };
+  populate();
+  state.counters["made"] = double(eng::count(o_animal));
+  long frame = 0;
+  for (auto _ : state) {
+    if (++frame % 300 == 0) {
+      state.PauseTiming();
+      populate();
+      state.ResumeTiming();
+    }
+    eng::step_pass();
+    eng::collision_pass();
+    for (int kind : kKindsShown) eng::for_each(kind, [](eng::Instance& in) { in.user_event(1); });
+    eng::end_frame();
+  }
+  state.counters["left"] = double(eng::count(o_animal));
+  eng::reset_runtime();
+  destroy_world();
+  global.reset();
+}
+BENCHMARK(BM_CreatureStep);
+
+}  // namespace

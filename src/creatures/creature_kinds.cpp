@@ -1,0 +1,74 @@
+// The table of the built creature kinds: one row of constants per kind.
+#include <algorithm>
+
+#include "creatures/biters.h"
+#include "creatures/crabs.h"
+#include "creatures/creature.h"
+#include "creatures/retaliators.h"
+#include "models/creature_skins.h"
+
+namespace {
+
+constexpr eng::PfSettings kPfElephant{1, 1, 1, false};
+constexpr SoundSeries kBearCalls{"sfxBear", 5};
+constexpr SoundSeries kBearHurt{"sfxBear1", 1, false};
+constexpr SoundSeries kFoxCalls{"sfxFox", 4};
+constexpr SoundSeries kFoxHurt{"sfxFox1", 1, false};
+constexpr SoundSeries kHorseCalls{"sfxHorse", 4};
+constexpr SoundSeries kCrabCalls{"sfxCrab", 2};
+constexpr SoundSeries kCrabHurt{"sfxCrab2", 1, false};
+constexpr CreatureDrop kBearPaw{.images = {51, 51}, .count_lo = 1, .count_hi = 4};
+constexpr double kBearStep = 1 / 1.5;  // step length anSpeed * scale / 1.5
+constexpr double kCallTimer = 80;      // zSfx at creation of the retaliators and the crabs
+
+// The retaliators share everything but skin, calls, hurt sound and drop.
+constexpr CreatureKind retaliator(int kind, std::array<int, 2> skins, SoundSeries calls, SoundSeries hurt,
+                                  CreatureDrop drop) {
+  return {.kind = kind, .skins = skins, .scale = 1, .hp_lo = 2, .hp_hi = 5, .pow = 4, .wander_speed = 1.5,
+          .chase_speed = 3, .bite_range = 20, .call_after = 100, .call_timer = kCallTimer, .calls = calls,
+          .hurt = hurt, .bite_sound = "sfxWolfRoar", .drop = drop, .behave = retaliator_behaviour};
+}
+
+const CreatureKind kKinds[] = {
+    // The meat-lured biters.
+    {.kind = o_bear, .skins = {kSkinBear, kSkinBearBrown}, .scale = 1.5, .hp_lo = 8, .hp_hi = 15, .pow = 6,
+     .step_per_scale = kBearStep, .call_after = 100, .calls = kBearCalls, .hurt = kBearHurt,
+     .bite_sound = "sfxBearKick1", .drop = kBearPaw, .behave = biter_behaviour},
+    {.kind = o_phantombear, .skins = {kSkinPhantomBear, kSkinPhantomBear}, .scale = 1.5, .hp_lo = 8,
+     .hp_hi = 15, .pow = 6, .step_per_scale = kBearStep, .call_after = 100, .calls = kBearCalls,
+     .hurt = kBearHurt, .bite_sound = "sfxBearKick1", .drop = kBearPaw, .behave = biter_behaviour},
+    {.kind = o_elephant, .skins = {kSkinElephant, kSkinElephantOld}, .scale = 1.5, .hp_lo = 25, .hp_hi = 60,
+     .pow = 6, .pf = kPfElephant, .step_per_scale = kBearStep, .wander_speed = 2.5, .chase_speed = 4,
+     .bite_range = 40, .call_after = 30, .calls = kBearCalls, .hurt = kBearHurt, .bite_sound = "sfxBearKick1",
+     .drop = {.images = {60, 61}, .count_lo = 1, .count_hi = 2}, .behave = biter_behaviour, .outline = 2.5},
+    {.kind = o_wolf, .skins = {kSkinWolf, kSkinWolf}, .scale = 1, .hp_lo = 3, .hp_hi = 6, .pow = 4,
+     .hurt = {"sfxWolfScrm", 1, false}, .bite_sound = "sfxBearKick1",
+     .drop = {.images = {28, 28}, .count_lo = 1, .count_hi = 2}, .behave = biter_behaviour},
+    // The retaliators.
+    retaliator(o_fox, {kSkinFox, kSkinFox}, kFoxCalls, kFoxHurt, {.images = {50, 50}}),
+    retaliator(o_tiger, {kSkinTiger, kSkinTigerWhite}, kFoxCalls, kFoxHurt, {.images = {62, 62}}),
+    retaliator(o_deer, {kSkinDeer, kSkinDeer}, kFoxCalls, kFoxHurt, {.images = {63, 63}, .count_hi = 2}),
+    retaliator(o_horse, {kSkinFox, kSkinFox}, kHorseCalls, {"sfxHorse1", 1, false},
+               {.images = {52, 52}, .count_hi = 4}),
+    // The crab and the mine spider.
+    {.kind = o_spider, .skins = {kSkinCrab, kSkinCrab}, .scale = 1, .hp_lo = 2, .hp_hi = 7, .pow = 2,
+     .step_per_scale = 0, .wander_speed = 1, .chase_speed = 2, .bite_range = 20, .call_after = 100,
+     .call_timer = kCallTimer, .calls = kCrabCalls, .hurt = kCrabHurt, .bite_sound = "sfxCrab1",
+     .drop = {.images = {11, 11}, .wins = 7, .odds = 11}, .behave = crab_behaviour, .setup = crab_setup,
+     .calm_in_creative = false, .grunts = false},
+    {.kind = o_spider_mine, .skins = {kSkinSpider, kSkinSpider}, .scale = 2, .hp_lo = 20, .hp_hi = 30, .pow = 6,
+     .step_per_scale = 0, .wander_speed = 1, .chase_speed = 2, .bite_range = 20, .call_after = 100,
+     .call_timer = kCallTimer, .calls = kCrabCalls, .hurt = kCrabHurt, .bite_sound = "sfxCrab1",
+     .drop = {.when_burnt = true, .object = obj_book}, .behave = mine_spider_behaviour,
+     .calm_in_creative = false, .grunts = false, .stays = true, .post = {1994, 552, 199},
+     .toast = "Mine Big Spider", .story_flag = 6},
+};
+
+}  // namespace
+
+std::span<const CreatureKind> creature_kinds() { return kKinds; }
+
+const CreatureKind* creature_kind(int kind) {
+  const auto* it = std::ranges::find(kKinds, kind, &CreatureKind::kind);
+  return it == std::end(kKinds) ? nullptr : it;
+}

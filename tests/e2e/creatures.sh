@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Creatures in a survival Flat world (seed 7; the player stands at (2008, 2024) on the top at z 92,
+# slot 1 saved once so that the journal stays closed; Tapmode 0).
+#  1. "Spawn Bear" in hotbar cell 0 and three Raw Beef behind it: one tap hatches the bear in front,
+#     the beef closes up into the selected cell, the bear comes and eats the three pieces without
+#     hurting, the cell empties and the hotbar closes up.
+#  2. "Spawn Fox": one tap hatches it 16 ahead, bare-hand blows (R held) strike it: it flashes red,
+#     chases and bites, health falling by 4 a bite at Armor 0.
+# With CREATURE_SHOTS set to a directory, pictures of the bear coming for the meat and of the
+# red-flashed fox are written there.
+set -u
+bin="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+shots="${CREATURE_SHOTS:-}"
+base="$work/base"
+save="$work/save"
+mkdir -p "$base"
+printf '[Data]\nTapmode=0\nViewDistance=500\n' > "$base/Appconfig.ini"
+"$bin" --headless --frames 40 --seed 7 --save-dir "$base" --world-type 2 --trees 0 --mode survival \
+  --camera 2008,2024,92,0,30 --save-to-slot 1@30 > /dev/null 2>&1 || fail "the first save exited $?"
+run() {  # run HOTBAR FRAMES ARGS...: slot 1 afresh with that hotbar; the report lines
+  local hotbar=$1 frames=$2
+  shift 2
+  rm -rf "$save"
+  cp -r "$base" "$save"
+  printf '[Data]\nTapmode=0\nViewDistance=500\n[uInv]\n%b' "$hotbar" > "$save/Appconfig.ini"
+  "$bin" --headless --frames "$frames" --seed 7 --stats --save-dir "$save" --slot 1 "$@" 2>/dev/null |
+    grep -E '^(hotbar|health|creature) ' || fail "run of $frames frames gave no report"
+}
+near() {  # near REPORT KIND: the creature lines of KIND within 100 of the player
+  echo "$1" | awk -v k="$2" '$1 == "creature" && $2 == k && ($3 - 2008) ^ 2 + ($4 - 2024) ^ 2 < 10000'
+}
+tap='20 mouse move 640 360
+30 mouse down 640 360
+31 mouse up 640 360'
+echo "$tap" > "$work/hatch.txt"
+printf '%s\n60 key down R\n80 key up R\n' "$tap" > "$work/strike.txt"
+
+# 1.
+bear='uell=2\nuSpr0=127\nuImg0=44\nuCnt0=1\nuSpr1=127\nuImg1=22\nuCnt1=3\n'
+r=$(run "$bear" 40 --camera 2008,2024,92,0,20 --input "$work/hatch.txt" --probe-kinds o_bear)
+[ -n "$(near "$r" o_bear)" ] || fail "no bear hatched: $r"
+echo "$r" | grep -qx 'hotbar 127:22:3 0:0:0 0:0:0 0:0:0 0:0:0 0:0:0' || fail "the beef did not close up: $r"
+extra=()
+[ -n "$shots" ] && extra=(--screenshot "75:$shots/bear_comes.png")
+r=$(run "$bear" 160 --camera 2008,2024,92,0,20 --input "$work/hatch.txt" --probe-kinds o_bear "${extra[@]}")
+echo "$r" | grep -qx 'hotbar 0:0:0 0:0:0 0:0:0 0:0:0 0:0:0 0:0:0' || fail "the beef was not eaten: $r"
+echo "$r" | grep -qx 'health 100.000' || fail "a calm bear hurt: $r"
+[ -n "$(near "$r" o_bear)" ] || fail "the bear left: $r"
+
+# 2.
+fox='uell=1\nuSpr0=127\nuImg0=42\nuCnt0=1\n'
+extra=()
+[ -n "$shots" ] && extra=(--screenshot "70:$shots/fox_red.png")
+r=$(run "$fox" 90 --camera 2008,2024,92,0,40 --input "$work/strike.txt" --probe-kinds o_fox "${extra[@]}")
+near "$r" o_fox | awk '{ exit !($6 < 3 && $6 * 2 == int($6 * 2)) }' || fail "no blow of 0.5 struck: $r"
+r=$(run "$fox" 200 --camera 2008,2024,92,0,40 --input "$work/strike.txt" --probe-kinds o_fox)
+h=$(echo "$r" | sed -n 's/^health //p')
+awk -v h="$h" 'BEGIN { lost = 100 - h; exit !(lost >= 8 && lost % 4 == 0) }' || fail "no bites of 4: $r"
+echo ok
