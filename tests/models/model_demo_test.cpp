@@ -68,4 +68,18 @@ TEST_F(ModelRoom, EveryRowOnTheFloorAndEveryModelNamed) {
   EXPECT_TRUE(eng::gfx().state().cull);
 }
 
+// A row after the animals' (whose brackets end with culling on) still starts with it off, as the
+// walls and floors of the rigs need.
+TEST_F(ModelRoom, EveryRowStartsWithCullingOff) {
+  static std::vector<bool> culled;
+  culled.clear();
+  add_model_demo_row({"culling probe", [](double, double, double, int, const model::Onlooker&) {
+                        culled.push_back(eng::gfx().state().cull);
+                        eng::gfx().set_culling(true);
+                      }});
+  frame();
+  frame();
+  EXPECT_EQ(culled, (std::vector<bool>{false, false}));
+}
+
 }  // namespace
