@@ -8,7 +8,9 @@
 #include "global.h"
 #include "models/animal_models.h"
 #include "models/humanoid.h"
+#include "models/creature_skins.h"
 #include "models/humanoid_art.h"
+#include "models/humanoid_variants.h"
 #include "models/part_models.h"
 #include "models/player_model.h"
 #include "models/rig_models.h"
@@ -42,9 +44,10 @@ static void BM_DrawHumanoids(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawHumanoids)->Unit(benchmark::kMicrosecond);
 
-// A frame of 40 mixed rigs on the null renderer, immediate drawing: five each of the T-rex, raptor,
+// A frame of 40 mixed rigs on the null renderer, immediate drawing: four each of the T-rex, raptor,
 // triceratops, stegosaurus, pterodactyl and dragon (the part meshes loaded from the shipped files),
-// and ten DrawNPC humanoids, each walking, far from the viewer.
+// six DrawNPC humanoids with swords and two each of the yeti, golem, forester, witch and phantom
+// (the yeti and phantom wounded), each walking, far from the viewer.
 static void BM_DrawRigs(benchmark::State& state) {
   eng::gfx_use_null();
   eng::gfx().set_log_enabled(false);
@@ -52,29 +55,55 @@ static void BM_DrawRigs(benchmark::State& state) {
   load_part_models();
   using RigModel = void (*)(const GameObject&, ModelFields&, RigFields&, int, const model::Onlooker&);
   const RigModel kinds[] = {anTRex, anVelociraptor, anTriceratops, anStegosaurus, anPterodactyl, anDragon};
-  constexpr size_t kPerKind = 5, kPeople = 10;
-  std::vector<GameObject> bodies(std::size(kinds) * kPerKind + kPeople);
-  std::vector<ModelFields> fields(bodies.size());
-  std::vector<RigFields> rigs(bodies.size());
-  std::vector<HumanoidFields> people(kPeople);
-  for (size_t k = 0; k < bodies.size(); ++k) {
+  model::Onlooker far;
+  far.z = 1e12;
+  using Variant = void (*)(const GameObject&, const HumanoidFields&, const CreatureFields&, const model::Onlooker&);
+  const Variant variants[] = {
+      [](const GameObject& g, const HumanoidFields& h, const CreatureFields& c, const model::Onlooker&) {
+        DrawYeti(g, h, c, kSkinKing);
+      },
+      [](const GameObject& g, const HumanoidFields& h, const CreatureFields&, const model::Onlooker&) {
+        DrawGolem(g, h, kSkinGolem);
+      },
+      [](const GameObject& g, const HumanoidFields& h, const CreatureFields&, const model::Onlooker&) {
+        DrawForester(g, h, kSkinForester);
+      },
+      [](const GameObject& g, const HumanoidFields& h, const CreatureFields&, const model::Onlooker& v) {
+        DrawWitch(g, h, kSkinWitch, v);
+      },
+      [](const GameObject& g, const HumanoidFields& h, const CreatureFields& c, const model::Onlooker&) {
+        DrawPhantom(g, h, c, kSkinHades);
+      },
+  };
+  constexpr size_t kPerKind = 4, kPeople = 6, kPerVariant = 2;
+  const size_t rigs_n = std::size(kinds) * kPerKind, people_n = kPeople + std::size(variants) * kPerVariant;
+  std::vector<GameObject> bodies(rigs_n + people_n);
+  std::vector<ModelFields> fields(rigs_n);
+  std::vector<RigFields> rigs(rigs_n);
+  std::vector<HumanoidFields> people(people_n);
+  CreatureFields hurt;
+  hurt.hpmax = 120, hurt.hp = 60;
+  for (size_t k = 0; k < bodies.size(); ++k)
     bodies[k].x = double(k % 8) * 120, bodies[k].y = double(k / 8) * 120, bodies[k].z = 80;
+  for (size_t k = 0; k < rigs_n; ++k) {
     fields[k].direction = double(k) * 23, fields[k].scale = 2.5;
     rigs[k].zzz = 550, rigs[k].flight = int(k % 2), rigs[k].name = "Dragon";
   }
-  for (HumanoidFields& h : people) h.war = 1, h.warType = "sword";
-  model::Onlooker far;
-  far.z = 1e12;
+  for (size_t k = 0; k < people_n; ++k)
+    people[k].war = k < kPeople ? 1 : 0, people[k].warType = "sword", people[k].dir = double(k) * 31;
   for (auto _ : state) {
     eng::gfx().frame_begin();
     eng::gfx().begin_3d();
-    for (size_t k = 0; k < std::size(kinds) * kPerKind; ++k) {
+    for (size_t k = 0; k < rigs_n; ++k) {
       fields[k].lrot = 15 * std::cos(rigs[k].bmov * 0.01);
       kinds[k / kPerKind](bodies[k], fields[k], rigs[k], 177, far);
     }
-    for (size_t k = 0; k < kPeople; ++k) {
-      pose_step(people[k], 1);
-      DrawNPC(bodies[bodies.size() - kPeople + k], people[k], kSprSkinFirst);
+    for (size_t k = 0; k < people_n; ++k) {
+      HumanoidFields& h = people[k];
+      const GameObject& g = bodies[rigs_n + k];
+      pose_step(h, 1);
+      if (k < kPeople) DrawNPC(g, h, kSprSkinFirst);
+      else variants[(k - kPeople) / kPerVariant](g, h, hurt, far);
     }
     eng::gfx().frame_end();
   }

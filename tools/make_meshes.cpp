@@ -292,39 +292,61 @@ Mesh pick_hand() {
   return m;
 }
 
+// The bow and crossbow are drawn 5 behind and 7.4 below the eye (in loaded units, twice these), so the
+// stock runs well ahead of the eye and high enough that the whole weapon sits 10 to 32 degrees below
+// the view's centre, inside a field of view of 70: the prod across the front, the drawn string back
+// to the nut where the arrow lies, the grip under the rear of the stock.
+constexpr double kStockBack = 7, kStockFront = 16;
+constexpr double kStockLow = 0.85, kStockTop = 1.45;
+constexpr double kNut = 11.6;            // where the drawn string holds the arrow's end
+constexpr double kProdTip = 4.6;         // the prod's half span
+constexpr double kGripY = 8.1;           // the rear fist, round the grip
+constexpr double kForeGripY = 12.8;      // the front fist, under the stock
+
 Mesh crossbow() {
-  Mesh m;  // the stock ahead along +y, the bow across it at the front
-  m.box({-0.3, 0.5, -0.35}, {0.3, 7.5, 0.3});
-  m.box({-0.45, 0.5, -1.4}, {0.45, 2.0, -0.35});  // the grip below the stock
+  Mesh m;
+  m.box({-0.35, kStockBack, kStockLow}, {0.35, kStockFront, kStockTop});  // the stock
+  m.box({-0.4, kGripY - 0.5, 0.15}, {0.4, kGripY + 0.5, kStockLow});     // the grip below it
+  m.box({-0.25, kNut - 0.35, kStockTop}, {0.25, kNut, kStockTop + 0.2});   // the nut holding the string
   for (int side : {-1, 1}) {
     const double s = side;
-    const std::array<V3, 4> a = {V3{0.3 * s, 6.4, -0.15}, V3{0.3 * s, 7.2, -0.15}, V3{0.3 * s, 7.2, 0.15},
-                           V3{0.3 * s, 6.4, 0.15}};
-    const std::array<V3, 4> b = {V3{5.0 * s, 5.7, -0.08}, V3{5.0 * s, 6.1, -0.08}, V3{5.0 * s, 6.1, 0.08},
-                           V3{5.0 * s, 5.7, 0.08}};
-    m.taper(a, b);
+    // A limb of the prod, from the stock's front out to its tip, swept back a little.
+    m.taper({V3{0.35 * s, 14.8, 1.0}, V3{0.35 * s, 15.6, 1.0}, V3{0.35 * s, 15.6, 1.35}, V3{0.35 * s, 14.8, 1.35}},
+            {V3{kProdTip * s, 14.0, 1.12}, V3{kProdTip * s, 14.35, 1.12}, V3{kProdTip * s, 14.35, 1.24},
+             V3{kProdTip * s, 14.0, 1.24}});
+    // The string from the tip back to the nut.
+    m.taper({V3{(kProdTip - 0.1) * s, 14.12, 1.15}, V3{(kProdTip - 0.1) * s, 14.2, 1.15},
+             V3{(kProdTip - 0.1) * s, 14.2, 1.22}, V3{(kProdTip - 0.1) * s, 14.12, 1.22}},
+            {V3{0.2 * s, kNut - 0.08, 1.5}, V3{0.2 * s, kNut, 1.5}, V3{0.2 * s, kNut, 1.57},
+             V3{0.2 * s, kNut - 0.08, 1.57}});
   }
-  m.box({-5.0, 3.4, -0.03}, {5.0, 3.5, 0.03});  // the drawn string
   return m;
 }
 
 Mesh hands() {
-  Mesh m;  // both fists holding the stock: one at the grip, one under the bow
+  Mesh m;  // the right fist round the grip, the left under the stock, their forearms reaching back
   const V3 shift{2.5, 3.5, 0};  // the hands are drawn 2.5 to the side and 3.5 behind the bow's origin
-  for (V3 c : {V3{0, 1.3, -0.9}, V3{0, 5.5, -0.9}}) {
-    const V3 f = c + shift;
-    m.box({f.x - 0.9, f.y - 0.9, f.z - 0.8}, {f.x + 0.9, f.y + 0.9, f.z + 0.8});
-    m.box({f.x - 0.6, f.y - 6, f.z - 0.7}, {f.x + 0.6, f.y - 0.9, f.z + 0.4});
+  const struct {
+    V3 fist;
+    double half;   // the fist's half size
+    double arm_x;  // the forearm's side of the fist: the right one from the right, the left from the left
+  } kFists[] = {{{0.35, kGripY, 0.35}, 0.6, 1.1}, {{-0.1, kForeGripY, 0.4}, 0.7, -1.3}};
+  for (const auto& h : kFists) {
+    const V3 f = h.fist + shift;
+    m.box({f.x - h.half, f.y - h.half, f.z - h.half}, {f.x + h.half, f.y + h.half, f.z + h.half});
+    m.box({f.x + h.arm_x - 0.5, f.y - 6, f.z - 0.6}, {f.x + h.arm_x + 0.5, f.y - h.half, f.z + 0.3});
   }
   return m;
 }
 
 Mesh arrow() {
-  Mesh m;  // lying on the stock, pointing ahead
-  m.box({-0.07, 0.8, 0.32}, {0.07, 7.6, 0.46});
-  m.pyramid({V3{-0.2, 7.6, 0.25}, V3{0.2, 7.6, 0.25}, V3{0.2, 7.6, 0.53}, V3{-0.2, 7.6, 0.53}},
-            V3{0, 8.5, 0.39});
-  m.slab({{0.8, 0.46}, {2.0, 0.46}, {1.6, 0.8}, {0.8, 0.8}}, 0, 0, 0.04);  // fletching
+  Mesh m;  // lying on the stock from the nut, pointing ahead
+  const double z0 = kStockTop + 0.02, z1 = z0 + 0.14, mid = (z0 + z1) / 2;
+  m.box({-0.07, kNut, z0}, {0.07, kStockFront + 0.4, z1});
+  m.pyramid({V3{-0.2, kStockFront + 0.4, mid - 0.14}, V3{0.2, kStockFront + 0.4, mid - 0.14},
+             V3{0.2, kStockFront + 0.4, mid + 0.14}, V3{-0.2, kStockFront + 0.4, mid + 0.14}},
+            V3{0, kStockFront + 1.3, mid});
+  m.slab({{kNut + 0.1, z1}, {kNut + 1.3, z1}, {kNut + 0.9, z1 + 0.34}, {kNut + 0.1, z1 + 0.34}}, 0, 0, 0.04);  // fletching
   return m;
 }
 

@@ -58,6 +58,7 @@ class ModelDemo : public GameObject {
     double y0 = 0;
     for (const ModelDemoRow& row : model_demo_rows()) {
       g.draw_cuboid(-2 * kCell, y0 - kCell / 2, z0, -kCell, y0 + kCell / 2, z0 + kCell, floor, 0.5, 0.5);
+      g.set_culling(false);  // a row's own bracket turns culling back on as it ends
       if (row.draw) row.draw(0, y0, z0 + kRowLift, frame_, viewer);
       g.transform_identity();
       y0 += row.depth;

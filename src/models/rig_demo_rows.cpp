@@ -2,9 +2,12 @@
 // row, and the dragons flying, folded and chained (the dragon of Hell at its double beat).
 #include <vector>
 
+#include "engine/gfx_renderer.h"
 #include "engine/mathx.h"
+#include "global.h"
 #include "models/creature_skins.h"
 #include "models/model_demo_rows.h"
+#include "models/part_models.h"
 #include "models/rig_models.h"
 
 namespace {
@@ -32,10 +35,16 @@ struct Body {
   RigFields r;
 };
 
+// The room has no player to load the part meshes: the rows load them when first drawn.
+void ensure_part_models() {
+  if (!eng::gfx().model_exists(global.mPteroWing)) load_part_models();
+}
+
 // Draws `shown` along +x from the row's origin (dy further back), each body facing +x and walking
 // with the room's frames; the bodies keep their fields from frame to frame.
 void draw_row(std::vector<Body>& bodies, const std::vector<Shown>& shown, double x0, double y0, double z0, int frame,
               const model::Onlooker& viewer) {
+  ensure_part_models();
   if (bodies.size() != shown.size()) {
     bodies = std::vector<Body>(shown.size());
     for (size_t k = 0; k < shown.size(); ++k) {

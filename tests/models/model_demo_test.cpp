@@ -6,10 +6,12 @@
 
 #include <algorithm>
 
+#include "global.h"
 #include "headless_game.h"
 #include "models/animal_models.h"
 #include "models/creature_skins.h"
 #include "models/model_demo_rows.h"
+#include "models/rig_models.h"
 #include "player/camera_override.h"
 
 namespace {
@@ -66,6 +68,34 @@ TEST_F(ModelRoom, EveryRowOnTheFloorAndEveryModelNamed) {
   EXPECT_EQ(v.toast, nullptr);
   EXPECT_FALSE(eng::gfx().state().alpha_test);
   EXPECT_TRUE(eng::gfx().state().cull);
+}
+
+// A row after the animals' (whose brackets end with culling on) still starts with it off, as the
+// walls and floors of the rigs need.
+TEST_F(ModelRoom, EveryRowStartsWithCullingOff) {
+  static std::vector<bool> culled;
+  culled.clear();
+  add_model_demo_row({"culling probe", [](double, double, double, int, const model::Onlooker&) {
+                        culled.push_back(eng::gfx().state().cull);
+                        eng::gfx().set_culling(true);
+                      }});
+  frame();
+  frame();
+  EXPECT_EQ(culled, (std::vector<bool>{false, false}));
+}
+
+// The room has no player to load the part meshes: the rig rows load them, and the pterodactyl's two
+// wings and the stegosaurus's plates are drawn.
+TEST_F(ModelRoom, RigRowsDrawThePartMeshes) {
+  register_rig_model_rows();
+  if (eng::gfx().model_exists(global.mPteroWing)) eng::gfx().model_destroy(global.mPteroWing);
+  const auto log = frame();
+  const auto drawn = [&](int mesh) {
+    return std::count_if(log.begin(), log.end(),
+                         [&](const eng::DrawRecord& r) { return r.prim == "model" && r.model == mesh; });
+  };
+  EXPECT_EQ(drawn(global.mPteroWing), 2);
+  EXPECT_GT(drawn(global.mStegoHorn), 0);
 }
 
 }  // namespace

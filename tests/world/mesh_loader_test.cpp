@@ -196,6 +196,30 @@ TEST(MeshLoader, ShippedMeshesAreClean) {
   }
 }
 
+// The crossbow and its arrow, held at rest and loaded at scale 2 as the hand loads them, lie ahead of
+// the eye and inside a vertical field of view of 70 (the hand draws both at (0, -5, -7.4), with +y
+// ahead and +z up); most of the crossbow lay below it once.
+TEST(MeshLoader, HeldCrossbowLiesInsideTheView) {
+  const std::filesystem::path dir = BLOCKVALE_SOURCE_DATA_DIR;
+  const struct {
+    const char* file;
+    double dx, dy;
+  } held[] = {{"crossbowN.obj", 0, -5}, {"arrowN.obj", 0, -5}};
+  const double half_fov = std::tan(35 * M_PI / 180);
+  for (const auto& h : held) {
+    const auto text = eng::test::read_text(dir / h.file);
+    ASSERT_TRUE(text) << h.file;
+    MeshReadOptions o;
+    o.scale = 2;
+    for (const MeshVertex& v : read_obj_mesh(*text, o).vertices) {
+      const double ahead = v.y + h.dy, up = v.z - 7.4;
+      ASSERT_GT(ahead, 0) << h.file;
+      EXPECT_LT(-up / ahead, half_fov) << h.file << " at " << v.x << " " << v.y << " " << v.z;
+      EXPECT_LT(std::abs(v.x + h.dx) / ahead, half_fov * 16 / 9) << h.file;
+    }
+  }
+}
+
 // Inputs that once troubled the reader stay harmless.
 TEST(MeshLoader, FuzzRegressionsReplay) {
   const std::filesystem::path dir = std::filesystem::path(BLOCKVALE_SOURCE_DATA_DIR) / ".." / "fuzz" / "regressions" / "mesh_fuzz";
