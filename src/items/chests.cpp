@@ -176,15 +176,20 @@ void BonusChest::draw_gui() {
   if (p && distance_to_player(*this, *p) < kRaisedPrompt.R) toast(*p, "Chest Bonus");
 }
 
-void HighChest::create() {
+void ChestBase::create() {
   GameObject::create();
+  set_box(-kCellSize / 2, -kCellSize / 2, kCellSize / 2, kCellSize / 2);
+}
+
+void HighChest::create() {
+  ChestBase::create();
   z = kHighChestZ;
 }
 
 // ---- storage chests -----------------------------------------------------------------------------
 
 void StorageChest::create() {
-  GameObject::create();
+  ChestBase::create();
   chst = kind() == o_chest_dragon ? 1 : 0;
   if (chst == 1) z = kDragonChestZ;
   slot = global.SaveSlot;

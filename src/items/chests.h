@@ -35,7 +35,9 @@ struct ChestLid {
   double roty = 0;
 };
 
+// Every chest stands in its cell with a cell-sized body, which creatures are pushed away from.
 struct ChestBase : GameObject, ChestLid {
+  void create() override;
   void user_event(int n) override;
   // The lid, the facing and the model; the bonus chest bursts here.
   virtual void draw_model();

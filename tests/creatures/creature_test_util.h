@@ -12,6 +12,7 @@
 #include "items/fire_water.h"
 #include "items/furniture.h"
 #include "items/item_tables.h"
+#include "items/chests.h"
 #include "items/world_items.h"
 #include "player/melee_kick.h"
 #include "player/projectiles.h"
@@ -19,13 +20,6 @@
 #include "world/block_store.h"
 
 namespace creature_test {
-
-struct BoxedChest : PlaceholderObject {
-  void create() override {
-    PlaceholderObject::create();
-    set_box(-8, -8, 8, 8);
-  }
-};
 
 class CreatureWorld : public eng::test::SaveRootTest {
  protected:
@@ -36,7 +30,7 @@ class CreatureWorld : public eng::test::SaveRootTest {
     eng::register_kind<test_support::StillPlayer>(obj_player, "obj_player", kind_parents(obj_player));
     register_creatures();
     eng::register_kind<LooseItem>(o_blockitem, kind_name_of(o_blockitem), kind_parents(o_blockitem));
-    eng::register_kind<BoxedChest>(o_chest, kind_name_of(o_chest), kind_parents(o_chest));
+    register_chests();
     register_fire_water();
     register_projectiles();
     register_melee_kick();
