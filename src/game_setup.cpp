@@ -34,6 +34,7 @@
 #include "items/bed_art.h"
 #include "items/furniture.h"
 #include "story/trader_standins.h"
+#include "story/villagers.h"
 #include "kinds.h"
 #include "player/weapon_art.h"
 #include "world/world_textures.h"
@@ -77,6 +78,7 @@ void register_game(const eng::RunOptions& options) {
   register_projectiles();
   register_melee_kick();
   register_explosions();
+  register_villagers();  // the humanoids on the creature body before their stand-ins
   register_npc_standins();
   register_creatures();  // the built creature kinds before the stand-ins of the rest
   register_animal_standins();
