@@ -175,8 +175,7 @@ void Humanoid::behaviour() {
   const double d = std::sqrt((x - p->x) * (x - p->x) + (y - p->y) * (y - p->y) + (z - p->z) * (z - p->z));
   if (!(d < row->notice_range && (holds_meat(*p) || angry == 1))) return wander_leg(*this);
   if (d > kReach) {
-    rotAct = 0;
-    rotKick -= rotKick / kKickEase;
+    sword_rest(rotAct, rotKick);
     pathX = p->x, pathY = p->y;
     walk_step(*this);
     anSpeed += (row->chase_speed - anSpeed) / kChaseEase;
@@ -187,40 +186,42 @@ void Humanoid::behaviour() {
 }
 
 void Humanoid::strike() {
+  if (!sword_swing(rotAct, rotKick)) return;
+  if (eng::Instance* t = eng::nearest(o_our, x, y)) sword_blow(*t, pow, false);
+}
+
+void sword_rest(int& rotAct, double& rotKick) {
+  rotAct = 0;
+  rotKick -= rotKick / kKickEase;
+}
+
+bool sword_swing(int& rotAct, double& rotKick) {
   switch (rotAct) {
-    case 0: rotAct = 1; break;
+    case 0: rotAct = 1; return false;
     case 1:
       rotKick += (kRaiseTo - rotKick) / kSwingEase;
       if (rotKick > kRaised) rotAct = 2;
-      break;
+      return false;
     default:
       rotKick += (kStrikeTo - rotKick) / kSwingEase;
-      if (rotKick < kStruck) {
-        blow();
-        rotAct = 1;
-      }
-      break;
+      if (rotKick >= kStruck) return false;
+      rotAct = 1;
+      return true;
   }
 }
 
-void Humanoid::blow() {
-  eng::Instance* target = nullptr;
-  double best = 0;
-  eng::for_each(o_our, [&](eng::Instance& in) {
-    const double h = horizontal(*this, in);
-    if (!target || h < best) target = &in, best = h;
-  });
-  if (!target) return;
-  if (auto* p = dynamic_cast<ObjPlayer*>(target)) {
+void sword_blow(eng::Instance& target, double pow, bool wakes) {
+  if (auto* p = dynamic_cast<ObjPlayer*>(&target)) {
     global.Health -= pow * (1 - global.Armor / 100);
     p->bloomA = 1;
     eng::play(kSndSword, kSwordPriority, false);
     eng::play(kSndPainFirst + int(eng::irandom(kSndPains - 1)), kCryPriority, false);
     return;
   }
-  if (CreatureFields* c = creature_fields(target)) {
+  if (CreatureFields* c = creature_fields(&target)) {
     c->hp -= 1;
-    target->alarm_set(0, kGruntTimer);
+    if (wakes) c->pathWait = 0;
+    target.alarm_set(0, kGruntTimer);
   }
 }
 

@@ -50,11 +50,19 @@ struct Humanoid : Creature, HumanoidFields, PromptFields, TraderFields {
   void calm_rule();
   void behaviour();
   void strike();
-  // The blow of the swing on the nearest o_our member.
-  void blow();
   // The talk-range part of the prompt: dist, ix, iy, the projection, _canTalk and the toast.
   void prompt_near();
 };
+
+// The sword swing every humanoid fighter shares. At rest while approaching: rotAct 0, rotKick easing
+// a fifth of the way to 0. Within reach, one frame: 0 -> 1; 1 raises toward 130 by thirds, above 125
+// -> 2; 2 strikes toward 10 by thirds, below 15 the blow lands (true) and back to 1.
+void sword_rest(int& rotAct, double& rotKick);
+bool sword_swing(int& rotAct, double& rotKick);
+// A blow of `pow` on `target`: the player loses pow less the armour percentage, flashes (bloomA 1)
+// and cries, with the sword's sound; another creature loses 1 hit point, its grunt timer is set to 2
+// and, when `wakes`, its wait ends.
+void sword_blow(eng::Instance& target, double pow, bool wakes);
 
 // Makes the eight villager cries and the sword's blow; registers the three kinds (before the
 // creature table's registration, which then leaves them alone).
