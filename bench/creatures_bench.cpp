@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "creatures/biome_enemies.h"
 #include "creatures/creature.h"
 #include "engine/collision.h"
 #include "engine/gfx_renderer.h"
@@ -10,6 +11,7 @@
 #include "player/still_player.h"
 #include "world/block_store.h"
 #include "world/chunk_mesh.h"
+#include "story/villagers.h"
 
 namespace {
 
@@ -17,8 +19,11 @@ using StandingPlayer = test_support::StillPlayer;
 
 constexpr int kKindsShown[] = {o_bear,  o_phantombear, o_elephant, o_wolf,   o_fox,
                                o_tiger, o_deer,        o_horse,    o_spider, o_spider_mine};
+// The humanoids of the mix: people acting in user event 1, enemies in their step.
+constexpr int kHumanoidsShown[] = {o_mob_enemy, o_mob_bandit_winter, o_forester, o_golem};
+constexpr int kHumanoids = 20;
 
-// One frame of 60 creatures of the ten kinds on flat ground around the player, out of view (no model
+// One frame of 60 creatures of the ten kinds and 20 humanoids on flat ground around the player, out of view (no model
 // drawn): the step pass (death and removal), the collision pass (the push-apart) and user event 1 (the
 // body step and the behaviour), with the null renderer.
 void BM_CreatureStep(benchmark::State& state) {
@@ -34,6 +39,8 @@ void BM_CreatureStep(benchmark::State& state) {
   global.Survival = 1;
   register_game_families();
   eng::register_kind<StandingPlayer>(obj_player, kind_name_of(obj_player), kind_parents(obj_player));
+  register_villagers();
+  register_biome_enemies();
   register_creatures();
   register_placeholder_kinds();
   eng::seed(5);
@@ -42,7 +49,7 @@ void BM_CreatureStep(benchmark::State& state) {
   // The population starts again every 300 frames: the elephants, turning 1 degree a step, walk off
   // beyond the removal distance in a few thousand.
   auto populate = [] {
-    eng::for_each(o_animal, [](eng::Instance& in) { eng::destroy(&in); });
+    for (int family : {o_animal, o_other}) eng::for_each(family, [](eng::Instance& in) { eng::destroy(&in); });
     eng::end_frame();
     eng::seed(5);
     for (int i = 0; i < 60; ++i) {
@@ -50,9 +57,11 @@ void BM_CreatureStep(benchmark::State& state) {
       const double x = kind == o_spider_mine ? 1200 : 1100 + eng::random(200), y = 1100 + eng::random(200);
       eng::create(kind, x, y);
     }
+    for (int i = 0; i < kHumanoids; ++i)
+      eng::create(kHumanoidsShown[i % 4], 1100 + eng::random(200), 1100 + eng::random(200));
   };
   populate();
-  state.counters["made"] = double(eng::count(o_animal));
+  state.counters["made"] = double(eng::count(o_animal) + eng::count(o_other));
   long frame = 0;
   for (auto _ : state) {
     if (++frame % 300 == 0) {
@@ -63,9 +72,10 @@ void BM_CreatureStep(benchmark::State& state) {
     eng::step_pass();
     eng::collision_pass();
     for (int kind : kKindsShown) eng::for_each(kind, [](eng::Instance& in) { in.user_event(1); });
+    for (int kind : kHumanoidsShown) eng::for_each(kind, [](eng::Instance& in) { in.user_event(1); });
     eng::end_frame();
   }
-  state.counters["left"] = double(eng::count(o_animal));
+  state.counters["left"] = double(eng::count(o_animal) + eng::count(o_other));
   eng::reset_runtime();
   destroy_world();
   global.reset();

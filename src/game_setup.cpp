@@ -37,6 +37,8 @@
 #include "items/bed_art.h"
 #include "items/furniture.h"
 #include "story/trader_standins.h"
+#include "story/villagers.h"
+#include "creatures/biome_enemies.h"
 #include "kinds.h"
 #include "player/weapon_art.h"
 #include "world/world_textures.h"
@@ -81,6 +83,8 @@ void register_game(const eng::RunOptions& options) {
   register_projectiles();
   register_melee_kick();
   register_explosions();
+  register_villagers();
+  register_biome_enemies();  // the humanoids on the creature body before their stand-ins
   register_npc_standins();
   register_creatures();  // the built creature kinds before the stand-ins of the rest
   register_rig_standins();

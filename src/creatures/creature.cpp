@@ -97,7 +97,7 @@ void Creature::step() {
   zheight = std::fabs(zspeed);
   const ObjPlayer* p = world_player();
   if (row && row->stays) {
-    if (z <= kPostBelow) x = row->post[0], y = row->post[1], z = row->post[2], zspeed = 0;
+    if (row->post[2] > 0 && z <= kPostBelow) x = row->post[0], y = row->post[1], z = row->post[2], zspeed = 0;
   } else if (p && std::hypot(x - p->x, y - p->y) > kRemoveBeyond) {
     eng::destroy(this);
     return;
@@ -228,7 +228,7 @@ void Creature::death_reward() {
     return;
   }
   if (d.images[0] == 0 || eng::irandom(d.odds - 1) >= d.wins) return;
-  const int img = d.images[size_t(eng::irandom(1))];
+  const int img = d.span ? int(eng::irandom_range(d.images[0], d.images[1])) : d.images[size_t(eng::irandom(1))];
   const ItemCount cnt = eng::irandom_range(d.count_lo, d.count_hi);
   if (auto* item = eng::create_as<LooseItem>(o_blockitem, x, y)) {
     item->z = z + d.rise;

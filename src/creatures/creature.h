@@ -37,6 +37,7 @@ using CreatureBehaviour = void (*)(Creature& self);
 // with chance `wins` in `odds`; or, when `object` is not a loose item, one of that object.
 struct CreatureDrop {
   std::array<int, 2> images{};  // sheet-127 images; both equal for one item; 0: no drop
+  bool span = false;            // any image from images[0] to images[1], equally likely
   int count_lo = 1, count_hi = 1;
   bool when_burnt = false;      // dropped burnt or not
   int wins = 1, odds = 1;
@@ -76,7 +77,7 @@ struct CreatureKind {
   bool calm_in_creative = true; // creative mode clears anger in the body step
   bool grunts = true;           // timer 0 plays a hit grunt
   bool stays = false;           // never removed by distance
-  std::array<double, 3> post{}; // with `stays`: put back here once its z is 28 or less
+  std::array<double, 3> post{}; // with `stays` and a post height: put back here once its z is 28 or less
   const char* toast = nullptr;  // shown within 40 of (x, y, z + 7) while drawn, beside the model's own
   int story_flag = -1;          // set to 1 in the slot file when it is destroyed (death)
   bool stepped = false;         // the second event layout

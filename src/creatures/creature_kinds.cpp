@@ -20,6 +20,24 @@ constexpr SoundSeries kCrabHurt{"sfxCrab2", 1, false};
 constexpr CreatureDrop kBearPaw{.images = {51, 51}, .count_lo = 1, .count_hi = 4};
 constexpr double kBearStep = 1 / 1.5;  // step length anSpeed * scale / 1.5
 constexpr double kCallTimer = 80;      // zSfx at creation of the retaliators and the crabs
+constexpr double kHumanoidStep = 1 / 2.5;  // step length anSpeed * scale / 2.5
+constexpr SoundSeries kVillagerCries{"sfxVillager", 8};
+constexpr CreatureDrop kMaterial{.images = {1, 9}, .span = true};
+
+// The biome enemies (biome_enemies.h): stepped, the probe on spd, no anger, an ambient call.
+constexpr CreatureKind enemy(int kind, int hp_lo, int hp_hi, SoundSeries calls) {
+  return {.kind = kind, .scale = 1, .hp_lo = hp_lo, .hp_hi = hp_hi, .pow = 7, .call_after = 100, .calls = calls,
+          .calm_in_creative = false, .stepped = true, .probe_speed = &Creature::spd};
+}
+constexpr SoundSeries kEnemyCalls{"sfxHurt", 6};
+
+// The humanoids on the creature body (villagers.h): their own class adds the look and the swing.
+constexpr CreatureKind humanoid(int kind, int hp_lo, int hp_hi, double chase_range, SoundSeries hurt,
+                                CreatureDrop drop, bool stays, int story_flag) {
+  return {.kind = kind, .scale = 1.5, .hp_lo = hp_lo, .hp_hi = hp_hi, .pow = 6, .step_per_scale = kHumanoidStep,
+          .wander_speed = 1.5, .chase_speed = 2.5, .bite_range = 30, .notice_range = chase_range, .hurt = hurt,
+          .drop = drop, .calm_in_creative = true, .stays = stays, .story_flag = story_flag};
+}
 
 // The retaliators share everything but skin, calls, hurt sound and drop.
 constexpr CreatureKind retaliator(int kind, std::array<int, 2> skins, SoundSeries calls, SoundSeries hurt,
@@ -62,6 +80,15 @@ const CreatureKind kKinds[] = {
      .drop = {.when_burnt = true, .object = obj_book}, .behave = mine_spider_behaviour,
      .calm_in_creative = false, .grunts = false, .stays = true, .post = {1994, 552, 199},
      .toast = "Mine Big Spider", .story_flag = 6},
+    // The biome enemies.
+    enemy(o_forester, 5, 15, kEnemyCalls),
+    enemy(o_test_hell, 10, 25, kEnemyCalls),
+    enemy(o_golem, 5, 15, kEnemyCalls),
+    enemy(o_enemy_archer, 5, 15, {"sfxArcher", 3}),
+    // Villagers, winter bandits and their boss.
+    humanoid(o_mob_enemy, 10, 25, 150, kVillagerCries, kMaterial, false, -1),
+    humanoid(o_mob_bandit_winter, 10, 25, 500, kBearHurt, kMaterial, false, -1),
+    humanoid(o_bandir_winter, 70, 70, 500, kBearHurt, {.when_burnt = true, .object = obj_ring}, true, 0),
 };
 
 }  // namespace

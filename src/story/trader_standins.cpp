@@ -36,5 +36,5 @@ void TraderStandin::create() {
 
 void register_trader_standins() {
   for (const TraderKind& t : kTraders)
-    eng::register_kind<TraderStandin>(t.kind, kind_name_of(t.kind), kind_parents(t.kind));
+    if (!eng::kind_exists(t.kind)) eng::register_kind<TraderStandin>(t.kind, kind_name_of(t.kind), kind_parents(t.kind));
 }

@@ -55,7 +55,11 @@ fox='uell=1\nuSpr0=127\nuImg0=42\nuCnt0=1\n'
 extra=()
 [ -n "$shots" ] && extra=(--screenshot "70:$shots/fox_red.png")
 r=$(run "$fox" 90 --camera 2008,2024,92,0,40 --input "$work/strike.txt" --probe-kinds o_fox "${extra[@]}")
-near "$r" o_fox | awk '{ exit !($6 < 3 && $6 * 2 == int($6 * 2)) }' || fail "no blow of 0.5 struck: $r"
+# Blows of 0.5 from its hit points at hatching (seen before the strike begins at step 60).
+r0=$(run "$fox" 59 --camera 2008,2024,92,0,40 --input "$work/strike.txt" --probe-kinds o_fox)
+hp0=$(near "$r0" o_fox | awk '{ print $6; exit }')
+[ -n "$hp0" ] || fail "no fox hatched: $r0"
+near "$r" o_fox | awk -v hp0="$hp0" '{ exit !($6 < hp0 && $6 * 2 == int($6 * 2)) }' || fail "no blow of 0.5 struck: $r"
 r=$(run "$fox" 200 --camera 2008,2024,92,0,40 --input "$work/strike.txt" --probe-kinds o_fox)
 h=$(echo "$r" | sed -n 's/^health //p')
 awk -v h="$h" 'BEGIN { lost = 100 - h; exit !(lost >= 8 && lost % 4 == 0) }' || fail "no bites of 4: $r"
