@@ -28,7 +28,6 @@
 #include "items/station_art.h"
 #include "items/stations.h"
 #include "story/npc_standins.h"
-#include "creatures/animal_standins.h"
 #include "creatures/creature.h"
 #include "items/beds.h"
 #include "items/bed_art.h"
@@ -79,7 +78,6 @@ void register_game(const eng::RunOptions& options) {
   register_explosions();
   register_npc_standins();
   register_creatures();  // the built creature kinds before the stand-ins of the rest
-  register_animal_standins();
   register_furniture();
   register_beds();
   register_trader_standins();
