@@ -2,6 +2,7 @@
 
 #include "engine/demo_room.h"
 #include "frontend/front_rooms.h"
+#include "creatures/farm_sounds.h"
 #include "frontend/menu_art.h"
 #include "frontend/play_art.h"
 #include "frontend/shop_art.h"
@@ -54,6 +55,7 @@ void register_game_art() {
   register_humanoid_skins_art();
   register_rig_skins_art();
   register_animal_skins_art();
+  register_farm_sounds();
   register_play_art();
   register_shop_art();
   register_station_art();

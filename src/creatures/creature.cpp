@@ -139,6 +139,9 @@ void Creature::user_event(int n) {
     case 2: step_up_probe(anSpeed); break;
     case 3: step_up_probe(row && row->probe_speed ? this->*(row->probe_speed) : anSpeed); break;
     case 4: death_reward(); break;
+    case 5:
+      if (row && row->shorn) row->shorn(*this);
+      break;
     case 8:
       if (row && row->hurt.stem) {
         const int snd = pick_sound(row->hurt);

@@ -86,6 +86,7 @@ struct CreatureKind {
   CreatureBehaviour setup = nullptr;   // at the end of creation (may remove the creature)
   CreatureBehaviour before_draw = nullptr;  // first in every user event 1, drawn or not
   CreatureBehaviour reward = nullptr;  // the death drop in place of `drop`
+  CreatureBehaviour shorn = nullptr;   // user event 5, the shearing drop
   Gait gait{};
   bool walks = true;            // the drawn layout's body step and behaviour run
   bool flashes = true;          // the hit flash shows while drawn

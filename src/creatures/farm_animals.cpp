@@ -40,6 +40,7 @@ constexpr BurntDrop kBurnt[] = {
     {o_pig, {.images = {25, 25}, .count_lo = 2, .count_hi = 3}},
 };
 constexpr CreatureDrop kLeather{.images = {26, 26}};
+constexpr CreatureDrop kShornWool{.images = {27, 27}, .count_lo = 3, .count_hi = 4};
 
 void farm_reward(Creature& c) {
   if (c.fired == 1) {
@@ -50,6 +51,8 @@ void farm_reward(Creature& c) {
   if (c.kind() == o_sheep && c.texture != kSkinSheepWoolly) return;
   if (!c.drop_loot(c.row->drop) && c.kind() == o_cow) c.drop_loot(kLeather);
 }
+
+void shearing_drop(Creature& c) { c.drop_loot(kShornWool); }
 
 void wool_step(Creature& c) {
   if (c.shaved < kWoolBack) {
@@ -92,6 +95,7 @@ constexpr CreatureKind cow_row() {
 constexpr CreatureKind sheep_row() {
   CreatureKind r = farm_row(o_sheep, kSkinSheepWoolly, 1, 2, 3, 1, 1.5, 1, kBleats, "sfxSheep5", {.images = {27, 27}});
   r.before_draw = wool_step;
+  r.shorn = shearing_drop;
   return r;
 }
 
