@@ -13,22 +13,8 @@
 
 namespace {
 
-constexpr int kWalkers[] = {o_trex, o_triceratops, o_stegosaurus, o_velociraptor};
 
-class Dinosaurs : public creature_test::CreatureWorld {
- protected:
-  void SetUp() override {
-    CreatureWorld::SetUp();
-    floor(5);  // a body rests at z 108 on cells 25 to 40
-    global.Survival = 1;
-  }
-  Creature* resting(int kind, double x = 500) {
-    Creature* c = creature(kind, x, 500);
-    c->z = 108, c->jump = 1, c->pathWait = 0, c->vis = 0;
-    return c;
-  }
-  void player_at(double px, double pz = 0) { p->x = px, p->y = 500, p->z = 108 + pz; }
-};
+using Dinosaurs = creature_test::GroundWorld;
 
 TEST_F(Dinosaurs, CreationByKind) {
   struct Case {

@@ -18,29 +18,12 @@ namespace {
 constexpr int kItems = 127, kWheat = 36, kShears = 29, kRawBeef = 22;
 constexpr int kFarm[] = {o_penguin, o_pig, o_chicken, o_sheep, o_cow};  // the world pass's order
 
-class FarmAnimals : public creature_test::CreatureWorld {
+class FarmAnimals : public creature_test::GroundWorld {
  protected:
-  void SetUp() override {
-    CreatureWorld::SetUp();
-    floor(5);  // a body rests at z 108 on cells 25 to 40
-    global.Survival = 1;
-  }
-  // An animal at rest at (x, 500) past its first pause, out of view.
-  Creature* resting(int kind, double x = 500) {
-    Creature* c = creature(kind, x, 500);
-    c->z = 108, c->jump = 1, c->pathWait = 0, c->vis = 0;
-    return c;
-  }
-  void player_at(double px, double pz = 0) { p->x = px, p->y = 500, p->z = 108 + pz; }
   // Frames of user event 1 until the selected cell has lost `pieces` (at most 400 frames).
   void feed(Creature* c, int pieces) {
     const int until = p->uCnt[size_t(p->uCell)] - pieces;
     for (int n = 0; n < 400 && p->uCnt[size_t(p->uCell)] > until; ++n) c->user_event(1);
-  }
-  static int count(int kind) {
-    int n = 0;
-    eng::for_each(kind, [&](eng::Instance&) { ++n; });
-    return n;
   }
 };
 
@@ -82,12 +65,12 @@ TEST_F(FarmAnimals, SixNibblesBreedOneYoungFifteenAbove) {
     hold(kItems, kWheat, 10);
     feed(a, 5);
     EXPECT_EQ(a->love, 5);
-    EXPECT_EQ(count(c.kind), 1);
+    EXPECT_EQ(eng::count(c.kind), 1);
     const double z = a->z;
     feed(a, 1);
     EXPECT_EQ(p->uCnt[0], 4);
     EXPECT_EQ(a->love, 0);
-    ASSERT_EQ(count(c.kind), 2);
+    ASSERT_EQ(eng::count(c.kind), 2);
     Creature* young = nullptr;
     eng::for_each(c.kind, [&](eng::Instance& in) {
       if (&in != a) young = dynamic_cast<Creature*>(&in);
@@ -113,7 +96,7 @@ TEST_F(FarmAnimals, LoveIsKeptBetweenFeedingsAndAYoungGainsNone) {
   cow->x = 500, cow->y = 500, cow->pathWait = 0;
   hold(kItems, kWheat, 3);
   feed(cow, 3);
-  EXPECT_EQ(count(o_cow), 2);
+  EXPECT_EQ(eng::count(o_cow), 2);
   clear({o_cow});
   // A calf below 0.9 eats but gains nothing.
   Creature* calf = resting(o_cow);
@@ -121,7 +104,7 @@ TEST_F(FarmAnimals, LoveIsKeptBetweenFeedingsAndAYoungGainsNone) {
   hold(kItems, kWheat, 10);
   feed(calf, 6);
   EXPECT_EQ(calf->love, 0);
-  EXPECT_EQ(count(o_cow), 1);
+  EXPECT_EQ(eng::count(o_cow), 1);
 }
 
 TEST_F(FarmAnimals, TheYoungGrowToBreedingSizeOnlyWhileDrawn) {
@@ -253,7 +236,7 @@ TEST_F(FarmAnimals, ShearsTakeWoolOnTheSecondStrokeAndItGrowsBack) {
     eng::collision_pass();
     eng::end_frame();
     EXPECT_EQ(sheep->shaved, c.shaved_after);
-    EXPECT_EQ(count(o_blockitem), c.wool);
+    EXPECT_EQ(eng::count(o_blockitem), c.wool);
     EXPECT_EQ(sheep->hp, hp);
     EXPECT_EQ(sheep->red, 0);
   }
