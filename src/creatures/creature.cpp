@@ -109,7 +109,7 @@ void Creature::step() {
   const ObjPlayer* p = world_player();
   if (row && row->stays) {
     if (z <= kPostBelow) x = row->post[0], y = row->post[1], z = row->post[2], zspeed = 0;
-  } else if (p && std::hypot(x - p->x, y - p->y) > (row ? row->remove_beyond : 710)) {
+  } else if (p && std::hypot(x - p->x, y - p->y) > (row ? row->remove_beyond : kRemovedBeyond)) {
     eng::destroy(this);
     return;
   }

@@ -61,6 +61,9 @@ struct Gait {
   int pause_lo = 50, pause_hi = 80;
 };
 
+// A creature's usual removal distance from the player, in the plane.
+inline constexpr double kRemovedBeyond = 710;
+
 // One kind's constants. Lengths are world units, speeds units a frame.
 struct CreatureKind {
   int kind = 0;
@@ -90,7 +93,7 @@ struct CreatureKind {
   Gait gait{};
   bool walks = true;            // the drawn layout's body step and behaviour run
   bool flashes = true;          // the hit flash shows while drawn
-  double remove_beyond = 710;   // removed farther than this from the player in the plane
+  double remove_beyond = kRemovedBeyond;  // removed farther than this from the player in the plane
   double outline = 1;           // the 12 x 12 outline's factor on both horizontal axes
   bool calm_in_creative = true; // creative mode clears anger in the body step
   bool grunts = true;           // timer 0 plays a hit grunt
