@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <iterator>
+
 #include "creatures/biome_enemies.h"
 #include "creatures/creature.h"
 #include "engine/collision.h"
@@ -17,14 +19,23 @@ namespace {
 
 using StandingPlayer = test_support::StillPlayer;
 
-constexpr int kKindsShown[] = {o_bear,  o_phantombear, o_elephant, o_wolf,   o_fox,
-                               o_tiger, o_deer,        o_horse,    o_spider, o_spider_mine};
+constexpr int kKindsShown[] = {o_bear,    o_phantombear, o_elephant,  o_wolf,   o_fox,         o_tiger,
+                               o_deer,    o_horse,       o_spider,    o_spider_mine, o_cow,   o_chicken,
+                               o_penguin, o_pig,         o_sheep,     o_trex,   o_triceratops, o_stegosaurus,
+                               o_velociraptor};
 // The humanoids of the mix: people acting in user event 1, enemies in their step.
 constexpr int kHumanoidsShown[] = {o_mob_enemy, o_mob_bandit_winter, o_forester, o_golem};
 constexpr int kHumanoids = 20;
+constexpr int kFamilies[] = {o_animal, o_dinosaur, o_other};
 
-// One frame of 60 creatures of the ten kinds and 20 humanoids on flat ground around the player, out of view (no model
-// drawn): the step pass (death and removal), the collision pass (the push-apart) and user event 1 (the
+double population() {
+  double n = 0;
+  for (int f : kFamilies) n += double(eng::count(f));
+  return n;
+}
+
+// One frame of 60 creatures of the nineteen walking kinds and 20 humanoids on flat ground around the
+// player, out of view (no model drawn): the step pass (death and removal), the collision pass (the push-apart) and user event 1 (the
 // body step and the behaviour), with the null renderer.
 void BM_CreatureStep(benchmark::State& state) {
   eng::gfx_use_null();
@@ -49,11 +60,11 @@ void BM_CreatureStep(benchmark::State& state) {
   // The population starts again every 300 frames: the elephants, turning 1 degree a step, walk off
   // beyond the removal distance in a few thousand.
   auto populate = [] {
-    for (int family : {o_animal, o_other}) eng::for_each(family, [](eng::Instance& in) { eng::destroy(&in); });
+    for (int f : kFamilies) eng::for_each(f, [](eng::Instance& in) { eng::destroy(&in); });
     eng::end_frame();
     eng::seed(5);
     for (int i = 0; i < 60; ++i) {
-      const int kind = kKindsShown[i % 10];
+      const int kind = kKindsShown[size_t(i) % std::size(kKindsShown)];
       const double x = kind == o_spider_mine ? 1200 : 1100 + eng::random(200), y = 1100 + eng::random(200);
       eng::create(kind, x, y);
     }
@@ -61,7 +72,7 @@ void BM_CreatureStep(benchmark::State& state) {
       eng::create(kHumanoidsShown[i % 4], 1100 + eng::random(200), 1100 + eng::random(200));
   };
   populate();
-  state.counters["made"] = double(eng::count(o_animal) + eng::count(o_other));
+  state.counters["made"] = population();
   long frame = 0;
   for (auto _ : state) {
     if (++frame % 300 == 0) {
@@ -75,7 +86,7 @@ void BM_CreatureStep(benchmark::State& state) {
     for (int kind : kHumanoidsShown) eng::for_each(kind, [](eng::Instance& in) { in.user_event(1); });
     eng::end_frame();
   }
-  state.counters["left"] = double(eng::count(o_animal) + eng::count(o_other));
+  state.counters["left"] = population();
   eng::reset_runtime();
   destroy_world();
   global.reset();

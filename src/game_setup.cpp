@@ -2,6 +2,7 @@
 
 #include "engine/demo_room.h"
 #include "frontend/front_rooms.h"
+#include "creatures/farm_sounds.h"
 #include "frontend/menu_art.h"
 #include "frontend/play_art.h"
 #include "frontend/shop_art.h"
@@ -30,7 +31,6 @@
 #include "items/stations.h"
 #include "story/npc_standins.h"
 #include "creatures/rig_standins.h"
-#include "creatures/animal_standins.h"
 #include "creatures/creature.h"
 #include "creatures/creature_sounds.h"
 #include "items/beds.h"
@@ -60,6 +60,7 @@ void register_game_art() {
   register_humanoid_skins_art();
   register_rig_skins_art();
   register_animal_skins_art();
+  register_farm_sounds();
   register_play_art();
   register_shop_art();
   register_station_art();
@@ -88,7 +89,6 @@ void register_game(const eng::RunOptions& options) {
   register_npc_standins();
   register_creatures();  // the built creature kinds before the stand-ins of the rest
   register_rig_standins();
-  register_animal_standins();
   register_furniture();
   register_beds();
   register_trader_standins();

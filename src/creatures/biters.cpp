@@ -15,9 +15,8 @@ namespace {
 
 constexpr int kMeatFirst = 22, kMeatLast = 25;  // Raw Beef, Fried Beef, Raw Pork, Fried Pork
 constexpr int kLegTimeout = 120;
-constexpr double kLegPhase = 10, kLegSwing = 30, kRestEase = 5;
-constexpr double kLegLength = 40, kLegReached = 5;
-constexpr int kPauseLo = 50, kPauseHi = 80;
+constexpr double kRestEase = 5;
+constexpr double kLegReached = 5;
 constexpr double kWanderEase = 5, kChaseEase = 10, kHeadEase = 5;
 constexpr double kBitePhase = 25, kBiteSwing = 40, kBiteFrame = 38;
 constexpr int kBitePriority = 7, kCryPriority = 8;
@@ -49,8 +48,8 @@ bool idle_pause(Creature& c) {
 }
 
 void leg_phase(Creature& c) {
-  c.spd += c.anSpeed * kLegPhase;
-  c.lrot = kLegSwing * eng::dcos(c.spd);
+  c.spd += c.anSpeed * c.row->gait.phase;
+  c.lrot = c.row->gait.swing * eng::dcos(c.spd);
 }
 
 void walk_step(Creature& c) {
@@ -62,9 +61,10 @@ void wander_leg(Creature& c) {
   walk_step(c);
   if (std::hypot(c.pathX - c.x, c.pathY - c.y) < kLegReached || c.goWait < 1) {
     c.pathDir = double(eng::irandom(360));
-    c.pathX = c.x + eng::lendir_x(kLegLength, c.pathDir);
-    c.pathY = c.y + eng::lendir_y(kLegLength, c.pathDir);
-    c.pathWait = int(eng::irandom_range(kPauseLo, kPauseHi));
+    const Gait& g = c.row->gait;
+    c.pathX = c.x + eng::lendir_x(g.leg, c.pathDir);
+    c.pathY = c.y + eng::lendir_y(g.leg, c.pathDir);
+    c.pathWait = int(eng::irandom_range(g.pause_lo, g.pause_hi));
   }
   c.anSpeed += (c.row->wander_speed - c.anSpeed) / kWanderEase;
   c.goWait -= 1;
@@ -89,17 +89,21 @@ bool bite_cycle(Creature& c, ObjPlayer& p, bool hurts, bool meat, bool hop) {
     eng::play(kSndPainFirst + int(eng::irandom(kSndPains - 1)), kCryPriority, false);
   }
   if (meat) {
-    const std::size_t cell = selected_hotbar_cell(p);
-    p.uCnt[cell] -= 1;
     c.angry = 0;
-    if (p.uCnt[cell] < 1) {
-      c.pathX = c.x, c.pathY = c.y;
-      global._uCell = p.uCell;
-      p.user_event(kEvClearCell);
-    }
-    play_unless_playing(kSndEat, kBitePriority);
+    eat_from_hand(c, p);
   }
   return true;
+}
+
+void eat_from_hand(Creature& c, ObjPlayer& p) {
+  const std::size_t cell = selected_hotbar_cell(p);
+  p.uCnt[cell] -= 1;
+  if (p.uCnt[cell] < 1) {
+    c.pathX = c.x, c.pathY = c.y;
+    global._uCell = p.uCell;
+    p.user_event(kEvClearCell);
+  }
+  play_unless_playing(kSndEat, kBitePriority);
 }
 
 ObjPlayer* behaviour_start(Creature& c, double& d) {
@@ -120,9 +124,13 @@ void chase_leg(Creature& c, const ObjPlayer& p) {
   walk_step(c);
 }
 
-void engage_step(Creature& c, ObjPlayer& p, double d, bool attacks, bool hop) {
+void engage_ease(Creature& c) {
   c.headX -= c.headX / kHeadEase;
   c.anSpeed += (c.row->chase_speed - c.anSpeed) / kChaseEase;
+}
+
+void engage_step(Creature& c, ObjPlayer& p, double d, bool attacks, bool hop) {
+  engage_ease(c);
   if (d > c.row->bite_range) {
     if (attacks) chase_leg(c, p);
     else wander_leg(c);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "creatures/dinosaurs.h"
 #include "engine/collision.h"
 #include "engine/gfx_renderer.h"
 #include "engine/random.h"
@@ -25,7 +26,6 @@ constexpr double kHead = 6;              // the ceiling gap and the side-wall ga
 constexpr double kTunnel = 10;           // z above the level floor under a ceiling
 constexpr double kBoxW = 12, kBoxH = 28; // the world box
 constexpr double kTailStep = 8, kTailSwing = 35;
-constexpr double kRemoveBeyond = 710;
 constexpr double kProbeReach = 17, kProbeBehind = 15, kProbeMoving = 0.01;
 constexpr double kEmitterRise = 10;
 constexpr int kPriorityLo = 3, kPriorityHi = 7;
@@ -41,7 +41,18 @@ bool solid(int x, int y, int l) { return global.blocks.kind(x, y, l) > 0; }
 int pick_sound(const SoundSeries& s) {
   if (!s.stem) return -1;
   std::string name = s.stem;
-  if (s.numbered) name += std::to_string(eng::irandom_range(1, s.count));
+  if (s.numbered) {
+    int n = 1;
+    if (s.weights) {
+      int total = 0;
+      for (int i = 0; i < s.count; ++i) total += s.weights[i];
+      int roll = int(eng::irandom(total - 1));
+      for (; n < s.count && roll >= s.weights[n - 1]; ++n) roll -= s.weights[n - 1];
+    } else {
+      n = int(eng::irandom_range(1, s.count));
+    }
+    name += std::to_string(n);
+  }
   return eng::sound_index(name);
 }
 
@@ -64,7 +75,7 @@ void Creature::create() {
   em = eng::emitter_create();
   if (!row) return;
   zSfx = row->call_timer;
-  texture = row->skins[size_t(eng::irandom(1))];
+  texture = row->skins[size_t(eng::irandom(row->skins[2] ? 2 : 1))];
   scale = row->scale;
   hp = hpmax = double(eng::irandom_range(row->hp_lo, row->hp_hi));
   pow = row->pow;
@@ -98,7 +109,7 @@ void Creature::step() {
   const ObjPlayer* p = world_player();
   if (row && row->stays) {
     if (row->post[2] > 0 && z <= kPostBelow) x = row->post[0], y = row->post[1], z = row->post[2], zspeed = 0;
-  } else if (p && std::hypot(x - p->x, y - p->y) > kRemoveBeyond) {
+  } else if (p && std::hypot(x - p->x, y - p->y) > (row ? row->remove_beyond : kRemovedBeyond)) {
     eng::destroy(this);
     return;
   }
@@ -116,11 +127,12 @@ void Creature::alarm(int n) {
 void Creature::user_event(int n) {
   switch (n) {
     case 1:
+      if (row && row->before_draw) row->before_draw(*this);
       eng::gfx().set_culling(false);
       tail_swing();
       if (vis == 1) draw_model();
       eng::gfx().set_culling(true);
-      if (row && !row->stepped) {
+      if (row && !row->stepped && row->walks) {
         body_step();
         if (row->behave) row->behave(*this);
       }
@@ -128,6 +140,9 @@ void Creature::user_event(int n) {
     case 2: step_up_probe(anSpeed); break;
     case 3: step_up_probe(row && row->probe_speed ? this->*(row->probe_speed) : anSpeed); break;
     case 4: death_reward(); break;
+    case 5:
+      if (row && row->shorn) row->shorn(*this);
+      break;
     case 8:
       if (row && row->hurt.stem) {
         const int snd = pick_sound(row->hurt);
@@ -149,7 +164,7 @@ void Creature::draw_model() {
   const AnimalMember* a = animal_member(kind());
   if (!a) return;
   ModelFields::direction = double(eng::Instance::direction);
-  model::Bracket bracket(&red);
+  model::Bracket bracket(!row || row->flashes ? &red : nullptr);
   const model::Onlooker viewer = model::onlooker();
   a->draw(*this, *this, texture, viewer);
   if (row && row->toast) model::name_toast(x, y, z, kToastRadius, row->toast, viewer);
@@ -205,29 +220,33 @@ void Creature::step_up_probe(double speed) {
   }
 }
 
-void Creature::play_on_emitter(int snd) {
+void Creature::play_on_emitter(int snd, bool call) {
   const int priority = int(eng::irandom_range(kPriorityLo, kPriorityHi));
   em.set_position(float(x), float(y), float(z + kEmitterRise));
-  if (snd >= 0) em.play(snd, priority, false);
+  if (snd >= 0 && !(call && row && row->call_alone && eng::is_playing(snd))) em.play(snd, priority, false);
 }
 
 void Creature::ambient_call() {
   if (!row || row->call_after <= 0) return;
   zSfx += eng::random(1);
   if (zSfx <= row->call_after) return;
-  if (emEx == 1) play_on_emitter(pick_sound(row->calls));
+  if (emEx == 1) play_on_emitter(pick_sound(row->calls), true);
   else emEx = 1;
-  zSfx = 0;
+  zSfx = row->call_reset > 0 ? double(eng::irandom(row->call_reset)) : 0;
 }
 
 void Creature::death_reward() {
+  if (row && row->reward) return row->reward(*this);
   if (!row || (fired == 1 && !row->drop.when_burnt)) return;
-  const CreatureDrop& d = row->drop;
+  drop_loot(row->drop);
+}
+
+bool Creature::drop_loot(const CreatureDrop& d) {
   if (d.object != o_blockitem) {
     if (auto* thing = eng::create_as<GameObject>(d.object, x, y)) thing->z = z + d.rise;
-    return;
+    return true;
   }
-  if (d.images[0] == 0 || eng::irandom(d.odds - 1) >= d.wins) return;
+  if (d.images[0] == 0 || eng::irandom(d.odds - 1) >= d.wins) return false;
   const int img = d.span ? int(eng::irandom_range(d.images[0], d.images[1])) : d.images[size_t(eng::irandom(1))];
   const ItemCount cnt = eng::irandom_range(d.count_lo, d.count_hi);
   if (auto* item = eng::create_as<LooseItem>(o_blockitem, x, y)) {
@@ -236,6 +255,7 @@ void Creature::death_reward() {
     item->img = img;
     item->cnt = cnt;
   }
+  return true;
 }
 
 // ---- push-apart -------------------------------------------------------------------------------------
@@ -284,4 +304,5 @@ void register_creatures() {
   for (const CreatureKind& k : creature_kinds())
     if (!eng::kind_exists(k.kind)) eng::register_kind<Creature>(k.kind, kind_name_of(k.kind), kind_parents(k.kind));
   register_creature_pushes();
+  register_dinosaur_path();
 }

@@ -10,8 +10,8 @@
 // and reads anSpeed. Stepped (biome enemies and bosses): the step runs the body and the behaviour
 // while unpaused, user event 1 only draws, and the probe is user event 3 on the speed field the row
 // names. In both the step first runs the death-and-removal check, also while paused: below 1 hit
-// point user event 4 (the drop, nothing when burnt) and destruction; farther than 710 from the player
-// in the plane destruction alone.
+// point user event 4 (the drop, nothing when burnt) and destruction; farther than the row's removal
+// distance from the player in the plane destruction alone.
 //
 // The heading is the instance's own `direction` (the potential-field step turns it); the model's
 // copy in ModelFields is refreshed from it just before each draw, so nothing else writes that copy.
@@ -51,12 +51,25 @@ struct SoundSeries {
   const char* stem = nullptr;  // null: silent
   int count = 1;
   bool numbered = true;
+  const int* weights = nullptr;  // `count` relative chances of the numbered sounds; null: equal
 };
+
+// The walk of the named steps: the leg phase (spd += anSpeed * phase, lrot = swing cos spd) and
+// the wander leg's length and the idle pause at its end.
+struct Gait {
+  double phase = 10, swing = 30;
+  double leg = 40;
+  int pause_lo = 50, pause_hi = 80;
+};
+
+// A creature's usual removal distance from the player, in the plane.
+inline constexpr double kRemovedBeyond = 710;
 
 // One kind's constants. Lengths are world units, speeds units a frame.
 struct CreatureKind {
   int kind = 0;
-  std::array<int, 2> skins{};   // texture at creation, one of the two (equal: fixed)
+  std::array<int, 3> skins{};   // texture at creation, one of the first two, or of three when the
+                                // third is set (all equal: fixed)
   double scale = 1;
   int hp_lo = 1, hp_hi = 1;     // whole hit points at creation
   double pow = 0;               // bite strength
@@ -67,12 +80,21 @@ struct CreatureKind {
   double notice_range = 150;    // engaged within this 3D distance
   double call_after = 0;        // the ambient timer's timeout; 0: no ambient calls
   double call_timer = 0;        // zSfx at creation
-  SoundSeries calls;            // ambient calls
+  SoundSeries calls{};          // ambient calls
+  int call_reset = 0;           // zSfx after a call: a whole number 0 to this
+  bool call_alone = false;      // a call already playing anywhere is not started again
   SoundSeries hurt;             // user event 8
   const char* bite_sound = nullptr;  // at each hurting bite, unless already playing
   CreatureDrop drop;
   CreatureBehaviour behave = nullptr;  // after the body step; null: none
   CreatureBehaviour setup = nullptr;   // at the end of creation (may remove the creature)
+  CreatureBehaviour before_draw = nullptr;  // first in every user event 1, drawn or not
+  CreatureBehaviour reward = nullptr;  // the death drop in place of `drop`
+  CreatureBehaviour shorn = nullptr;   // user event 5, the shearing drop
+  Gait gait{};
+  bool walks = true;            // the drawn layout's body step and behaviour run
+  bool flashes = true;          // the hit flash shows while drawn
+  double remove_beyond = kRemovedBeyond;  // removed farther than this from the player in the plane
   double outline = 1;           // the 12 x 12 outline's factor on both horizontal axes
   bool calm_in_creative = true; // creative mode clears anger in the body step
   bool grunts = true;           // timer 0 plays a hit grunt
@@ -101,6 +123,7 @@ struct Creature : PlaceholderObject, CreatureFields, ModelFields {
   double pathDir = 0;
   double spd = 0, headXX = 0;
   int emEx = 0;
+  double zzz = 0;  // the flight height a flyer is drawn at
   eng::Emitter em;
 
   void create() override;
@@ -119,8 +142,10 @@ struct Creature : PlaceholderObject, CreatureFields, ModelFields {
   void ambient_call();
   // Plays a sound (nothing for -1) on the emitter at a random priority 3 to 7, the emitter moved to
   // z + 10.
-  void play_on_emitter(int snd);
+  void play_on_emitter(int snd, bool call = false);  // an ambient call keeps to call_alone
   void death_reward();
+  // Leaves one drop whatever the burnt flag; false when it is empty or its chance failed.
+  bool drop_loot(const CreatureDrop& d);
 };
 
 // Plays a named sound unless the game has not made it; not positional.
@@ -128,6 +153,7 @@ void play_named(const char* name, int priority);
 // The sound of a series chosen by the engine's generator, -1 when it is not made.
 int pick_sound(const SoundSeries& s);
 
-// Registers every kind of the table (a number already registered is left alone) and the push-apart.
+// Registers every kind of the table (a number already registered is left alone), the push-apart and
+// the flyers' path.
 void register_creatures();
 void register_creature_pushes();

@@ -1,8 +1,11 @@
 // The table of the built creature kinds: one row of constants per kind.
 #include <algorithm>
+#include <vector>
 
 #include "creatures/biters.h"
 #include "creatures/crabs.h"
+#include "creatures/dinosaurs.h"
+#include "creatures/farm_animals.h"
 #include "creatures/creature.h"
 #include "creatures/retaliators.h"
 #include "models/creature_skins.h"
@@ -10,15 +13,12 @@
 namespace {
 
 constexpr eng::PfSettings kPfElephant{1, 1, 1, false};
-constexpr SoundSeries kBearCalls{"sfxBear", 5};
-constexpr SoundSeries kBearHurt{"sfxBear1", 1, false};
 constexpr SoundSeries kFoxCalls{"sfxFox", 4};
 constexpr SoundSeries kFoxHurt{"sfxFox1", 1, false};
 constexpr SoundSeries kHorseCalls{"sfxHorse", 4};
 constexpr SoundSeries kCrabCalls{"sfxCrab", 2};
 constexpr SoundSeries kCrabHurt{"sfxCrab2", 1, false};
 constexpr CreatureDrop kBearPaw{.images = {51, 51}, .count_lo = 1, .count_hi = 4};
-constexpr double kBearStep = 1 / 1.5;  // step length anSpeed * scale / 1.5
 constexpr double kCallTimer = 80;      // zSfx at creation of the retaliators and the crabs
 constexpr double kHumanoidStep = 1 / 2.5;  // step length anSpeed * scale / 2.5
 constexpr SoundSeries kVillagerCries{"sfxVillager", 8};
@@ -40,7 +40,7 @@ constexpr CreatureKind humanoid(int kind, int hp_lo, int hp_hi, double chase_ran
 }
 
 // The retaliators share everything but skin, calls, hurt sound and drop.
-constexpr CreatureKind retaliator(int kind, std::array<int, 2> skins, SoundSeries calls, SoundSeries hurt,
+constexpr CreatureKind retaliator(int kind, std::array<int, 3> skins, SoundSeries calls, SoundSeries hurt,
                                   CreatureDrop drop) {
   return {.kind = kind, .skins = skins, .scale = 1, .hp_lo = 2, .hp_hi = 5, .pow = 4, .wander_speed = 1.5,
           .chase_speed = 3, .bite_range = 20, .call_after = 100, .call_timer = kCallTimer, .calls = calls,
@@ -91,11 +91,21 @@ const CreatureKind kKinds[] = {
     humanoid(o_bandir_winter, 70, 70, 500, kBearHurt, {.when_burnt = true, .object = obj_ring}, true, 0),
 };
 
+const std::vector<CreatureKind>& all_kinds() {
+  static const std::vector<CreatureKind> all = [] {
+    std::vector<CreatureKind> v(std::begin(kKinds), std::end(kKinds));
+    for (std::span<const CreatureKind> more : {farm_kinds(), dinosaur_kinds()}) v.insert(v.end(), more.begin(), more.end());
+    return v;
+  }();
+  return all;
+}
+
 }  // namespace
 
-std::span<const CreatureKind> creature_kinds() { return kKinds; }
+std::span<const CreatureKind> creature_kinds() { return all_kinds(); }
 
 const CreatureKind* creature_kind(int kind) {
-  const auto* it = std::ranges::find(kKinds, kind, &CreatureKind::kind);
-  return it == std::end(kKinds) ? nullptr : it;
+  const std::vector<CreatureKind>& all = all_kinds();
+  const auto it = std::ranges::find(all, kind, &CreatureKind::kind);
+  return it == all.end() ? nullptr : &*it;
 }

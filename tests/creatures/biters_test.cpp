@@ -15,21 +15,7 @@ namespace {
 
 constexpr int kMeat = 127, kRawBeef = 22, kRawPork = 24;
 
-class Biters : public creature_test::CreatureWorld {
- protected:
-  void SetUp() override {
-    CreatureWorld::SetUp();
-    floor(5);  // a body rests at z 108 on cells 25 to 40
-    global.Survival = 1;
-  }
-  // A biter at rest at (x, 500) past its first pause, the player at (px, 500, 108 + pz).
-  Creature* resting(int kind, double x = 500) {
-    Creature* c = creature(kind, x, 500);
-    c->z = 108, c->jump = 1, c->pathWait = 0, c->vis = 0;
-    return c;
-  }
-  void player_at(double px, double pz = 0) { p->x = px, p->y = 500, p->z = 108 + pz; }
-};
+using Biters = creature_test::GroundWorld;
 
 TEST_F(Biters, TheLureReachesBelow150In3D) {
   struct Case {

@@ -93,4 +93,23 @@ class CreatureWorld : public eng::test::SaveRootTest {
   test_support::StillPlayer* p = nullptr;
 };
 
+// CreatureWorld in survival with a floor whose bodies rest at z 108 on cells 25 to 40.
+class GroundWorld : public CreatureWorld {
+ protected:
+  void SetUp() override {
+    CreatureWorld::SetUp();
+    floor(5);
+    global.Survival = 1;
+  }
+  // A creature at rest at (x, 500) past its first pause, out of view (unless its set-up removed it).
+  Creature* resting(int kind, double x = 500) {
+    Creature* c = creature(kind, x, 500);
+    if (!c->alive()) return c;
+    c->z = 108, c->jump = 1, c->pathWait = 0, c->vis = 0;
+    return c;
+  }
+  // The player at (px, 500, 108 + pz).
+  void player_at(double px, double pz = 0) { p->x = px, p->y = 500, p->z = 108 + pz; }
+};
+
 }  // namespace creature_test

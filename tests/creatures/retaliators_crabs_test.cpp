@@ -11,21 +11,7 @@
 
 namespace {
 
-class Wild : public creature_test::CreatureWorld {
- protected:
-  void SetUp() override {
-    CreatureWorld::SetUp();
-    floor(5);
-    global.Survival = 1;
-  }
-  Creature* resting(int kind, double x = 500) {
-    Creature* c = creature(kind, x, 500);
-    if (!c->alive()) return c;
-    c->z = 108, c->jump = 1, c->pathWait = 0, c->vis = 0;
-    return c;
-  }
-  void player_at(double px, double pz = 0) { p->x = px, p->y = 500, p->z = 108 + pz; }
-};
+using Wild = creature_test::GroundWorld;
 
 TEST_F(Wild, WhoEngagesAndBites) {
   struct Case {
