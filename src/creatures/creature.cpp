@@ -4,6 +4,7 @@
 #include <string>
 
 #include "creatures/dinosaurs.h"
+#include "creatures/rig_standins.h"
 #include "engine/collision.h"
 #include "engine/gfx_renderer.h"
 #include "engine/random.h"
@@ -162,11 +163,17 @@ void Creature::tail_swing() {
 
 void Creature::draw_model() {
   const AnimalMember* a = animal_member(kind());
-  if (!a) return;
+  const RigModel rig_model = a ? nullptr : rig_model_of(kind());
+  if (!a && !rig_model) return;
   ModelFields::direction = double(eng::Instance::direction);
   model::Bracket bracket(!row || row->flashes ? &red : nullptr);
   const model::Onlooker viewer = model::onlooker();
-  a->draw(*this, *this, texture, viewer);
+  if (a) {
+    a->draw(*this, *this, texture, viewer);
+  } else {
+    rig.zzz = zzz;
+    rig_model(*this, *this, rig, texture, viewer);
+  }
   if (row && row->toast) model::name_toast(x, y, z, kToastRadius, row->toast, viewer);
 }
 

@@ -29,6 +29,7 @@
 #include "engine/runtime.h"
 #include "models/animal_models.h"
 #include "models/model_fields.h"
+#include "models/rig_models.h"
 
 struct Creature;
 using CreatureBehaviour = void (*)(Creature& self);
@@ -124,6 +125,7 @@ struct Creature : PlaceholderObject, CreatureFields, ModelFields {
   double spd = 0, headXX = 0;
   int emEx = 0;
   double zzz = 0;  // the flight height a flyer is drawn at
+  RigFields rig;   // what a dinosaur's rig reads and writes beside the model fields (its zzz is zzz)
   eng::Emitter em;
 
   void create() override;

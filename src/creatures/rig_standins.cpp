@@ -10,8 +10,6 @@
 
 namespace {
 
-using RigModel = void (*)(const GameObject&, ModelFields&, RigFields&, int, const model::Onlooker&);
-
 // Values given for the lands and for the Hell arena.
 struct ByPlace {
   double lands, arena;
@@ -103,6 +101,11 @@ void RigStandin::user_event(int n) {
   ModelFields::direction = double(eng::Instance::direction);  // the heading its movement keeps
   k->model(*this, *this, *this, texture, viewer);
   if (k->fly_within > 0) flight = far < k->fly_within ? 1 : 0;
+}
+
+RigModel rig_model_of(int kind) {
+  const RigKind* k = rig_kind(kind);
+  return k ? k->model : nullptr;
 }
 
 void register_rig_standins() {

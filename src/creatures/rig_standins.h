@@ -16,5 +16,9 @@ struct RigStandin : CreatureStandin, ModelFields, RigFields {
   void user_event(int n) override;
 };
 
+// The rig that draws a kind of the nine, null for any other kind.
+using RigModel = void (*)(const GameObject&, ModelFields&, RigFields&, int, const model::Onlooker&);
+RigModel rig_model_of(int kind);
+
 // Registers the nine kinds (a kind already registered is left alone).
 void register_rig_standins();

@@ -87,6 +87,25 @@ TEST_F(Dinosaurs, ALegLasts61FramesThenAPauseOf150To180) {
   EXPECT_NEAR(t->lrot, 15 * std::cos(t->spd * M_PI / 180), 1e-9);
 }
 
+// Each dinosaur in view is drawn by its rig; out of view nothing is drawn.
+TEST_F(Dinosaurs, EachInViewIsDrawnByItsRig) {
+  for (int kind : {o_trex, o_triceratops, o_stegosaurus, o_velociraptor, o_pterodactyl}) {
+    SCOPED_TRACE(kind_name_of(kind));
+    Creature* d = resting(kind);
+    for (int vis : {0, 1}) {
+      d->vis = vis;
+      eng::gfx().clear_log();
+      d->user_event(1);
+      size_t parts = 0;
+      for (const eng::DrawRecord& r : eng::gfx().draw_log())
+        if (r.prim != "text") ++parts;
+      if (vis == 1) EXPECT_GT(parts, 10u);
+      else EXPECT_EQ(parts, 0u);
+    }
+    clear({kind});
+  }
+}
+
 TEST_F(Dinosaurs, TheFlashIsNeverReadAndEveryDeathLeavesOneItem) {
   struct Case {
     int kind, img;
