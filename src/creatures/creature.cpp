@@ -171,7 +171,6 @@ void Creature::draw_model() {
   if (a) {
     a->draw(*this, *this, texture, viewer);
   } else {
-    rig.zzz = zzz;
     rig_model(*this, *this, rig, texture, viewer);
   }
   if (row && row->toast) model::name_toast(x, y, z, kToastRadius, row->toast, viewer);

@@ -124,8 +124,7 @@ struct Creature : PlaceholderObject, CreatureFields, ModelFields {
   double pathDir = 0;
   double spd = 0, headXX = 0;
   int emEx = 0;
-  double zzz = 0;  // the flight height a flyer is drawn at
-  RigFields rig;   // what a dinosaur's rig reads and writes beside the model fields (its zzz is zzz)
+  RigFields rig;   // what a dinosaur's rig reads and writes beside the model fields (zzz: a flyer's height)
   eng::Emitter em;
 
   void create() override;

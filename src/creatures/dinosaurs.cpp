@@ -33,7 +33,7 @@ constexpr CreatureKind walker(int kind, std::array<int, 3> skins, double scale, 
 
 void pterodactyl_setup(Creature& c) {
   c.z = kCell * get_max_z(cell_of(c.x), cell_of(c.y)) + kAboveColumn;
-  c.zzz = eng::random_range(kFlightLo, kFlightHi);
+  c.rig.zzz = eng::random_range(kFlightLo, kFlightHi);
   eng::path_start(c, kPathPterodactyl, kFlightSpeed, eng::PathMode::Relative, eng::PathEnd::Restart);
 }
 

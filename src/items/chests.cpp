@@ -35,7 +35,6 @@ using eng::Root;
 constexpr const char* kSections[] = {"cInv", "cInv1", "cInv2", "cInv3"};  // by location
 constexpr const char* kStorePrefix = "store";
 constexpr int kChestItem = 41;      // 126/41, the Chest
-constexpr int kFrosterRing = 66;    // 127/66
 constexpr int kRingFlag = 1;        // story flag "anim1"
 constexpr int kBonusItems = 9;      // 127/0 to 127/9
 constexpr int kBonusMin = 1, kBonusMax = 3;
@@ -260,7 +259,7 @@ void dragon_ring_rule(const BagCells& chest) {
   bool found = false;
   for (int i = 0; i <= std::min(chest.cell, kBagStored - 1); ++i) {
     const size_t c = static_cast<size_t>(i);
-    if (chest.cSpr[c] == kSheetItems && chest.cImg[c] == kFrosterRing && chest.cCnt[c] > 0) found = true;
+    if (chest.cSpr[c] == kSheetItems && chest.cImg[c] == kImgFrosterRing && chest.cCnt[c] > 0) found = true;
   }
   const ObjPlayer* p = world_player();
   const int save_slot = p ? p->saveSlot : 0;

@@ -4,6 +4,7 @@
 #include "engine/random.h"
 #include "items/fire_water.h"
 #include "items/item_ref.h"
+#include "models/creature_skins.h"
 #include "player/combat_hits.h"
 
 namespace {
@@ -15,7 +16,6 @@ constexpr double kBox[4] = {0, -2, 10, 2};  // x ahead along the yaw
 constexpr HeightWindow kWindow{-25, 30};
 
 // Images of the item sheet the family rule looks for.
-constexpr int kWoollySheep = 89;
 constexpr int kShearStrokes = 3;  // shaved above it gives the shearing drop
 
 double blow_damage(const ObjPlayer& p) {
@@ -58,7 +58,7 @@ void strike_family(GameObject& target, CreatureFields& c, ObjPlayer& p) {
     if (p.uCnt[cell] < 1) close_hotbar_gap(p);
   } else if (holds(p, kImgDragonFire)) {
     set_on_fire(target);
-  } else if (c.texture == kWoollySheep && holds(p, kImgShears)) {
+  } else if (c.texture == kSkinSheepWoolly && holds(p, kImgShears)) {
     c.shaved += 2;
     if (c.shaved > kShearStrokes) target.user_event(5);
   } else {

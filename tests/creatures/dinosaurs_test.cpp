@@ -156,8 +156,8 @@ TEST_F(Dinosaurs, ThePterodactylFliesWhilePausedKeepsItsZAndGoesOnlyBeyond2000) 
     for (int j = 20; j <= 22; ++j) global.blocks.add_block(i, j, 9, 1);  // its column's top: level 9
   Creature* ptero = creature(o_pterodactyl, 340, 340);
   EXPECT_EQ(ptero->z, 16 * 9 + 30);
-  EXPECT_GE(ptero->zzz, 500);
-  EXPECT_LT(ptero->zzz, 600);
+  EXPECT_GE(ptero->rig.zzz, 500);
+  EXPECT_LT(ptero->rig.zzz, 600);
   p->pause = 1;
   const double x0 = ptero->x, y0 = ptero->y;
   for (int n = 0; n < 20; ++n) {
