@@ -344,13 +344,17 @@ void LoadStat() {
 
 // ---- Slot file ---------------------------------------------------------------------------------------
 
+SlotPosition forest_start(int world_type) {
+  const ForestStart& f = kForestStarts[std::clamp(world_type, 0, 3)];
+  double z = f.z;
+  if (f.on_ground) z += 16.0 * get_max_z(int(f.x) / 16, int(f.y) / 16);
+  return {f.x, f.y, z};
+}
+
 void InitSett(SaveView p) {
   std::array<SlotPosition, 3> defaults{kPositions[0].saved_default, kPositions[1].saved_default,
                                        kPositions[2].saved_default};
-  const ForestStart& f = kForestStarts[std::clamp(global.winiWorld[global.slot()], 0, 3)];
-  double z = f.z;
-  if (f.on_ground) z += 16.0 * get_max_z(int(f.x) / 16, int(f.y) / 16);
-  defaults[0] = {f.x, f.y, z};
+  defaults[0] = forest_start(global.winiWorld[global.slot()]);
   const eng::Ini ini(Root::Save, "Sett0.ini");
   read_slot_keys(ini, p.save, defaults);
   place_player(p);

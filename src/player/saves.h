@@ -81,6 +81,9 @@ void LoadStat();
 
 // ---- Slot file ---------------------------------------------------------------------------------------
 
+// Where a new Forest world of world type t (0 to 3; others count as the nearest) starts the player;
+// the generated worlds' start stands 30 above its column top, so the ground must be built.
+SlotPosition forest_start(int world_type);
 // The slot keys of Sett0.ini (which nothing writes) with the new-world defaults, then the player is
 // placed. Run after the location's terrain is generated (the default heights stand on it).
 void InitSett(SaveView p);

@@ -29,9 +29,13 @@ constexpr ChestPlace kRows[] = {
 
 std::span<const ChestPlace> chest_places() { return kRows; }
 
-bool chest_place_holds(const ChestPlace& row, WorldLocation where, int world_type) {
-  if (row.where != where) return false;
+bool place_holds(WorldLocation row_where, unsigned forest_types, WorldLocation where, int world_type) {
+  if (row_where != where) return false;
   if (where != WorldLocation::Forest) return true;
-  return world_type >= 0 && world_type < 32 && (row.forest_types >> world_type & 1u) != 0;
+  return world_type >= 0 && world_type < 32 && (forest_types >> world_type & 1u) != 0;
+}
+
+bool chest_place_holds(const ChestPlace& row, WorldLocation where, int world_type) {
+  return place_holds(row.where, row.forest_types, where, world_type);
 }
 

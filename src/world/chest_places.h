@@ -19,6 +19,10 @@ struct ChestPlace {
 inline constexpr unsigned kForestOriginal = 1u << 0;
 inline constexpr unsigned kEveryWorldType = ~0u;
 
+// Whether a row of location `row_where` with Forest world-type mask `forest_types` holds in location
+// `where` of world type `world_type` (the placed-character rows share the rule).
+bool place_holds(WorldLocation row_where, unsigned forest_types, WorldLocation where, int world_type);
+
 std::span<const ChestPlace> chest_places();
 // Whether the row holds for the location's world type.
 bool chest_place_holds(const ChestPlace& row, WorldLocation where, int world_type);

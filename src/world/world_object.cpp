@@ -15,6 +15,7 @@
 #include "world/block_atlas.h"
 #include "world/world_textures.h"
 #include "world/block_store.h"
+#include "world/character_places.h"
 #include "world/chest_places.h"
 #include "world/edit_journal.h"
 #include "world/houses.h"
@@ -144,12 +145,24 @@ void place(std::span<const Character> list) {
   }
 }
 
-// The chests no game flow creates, at their cells (the rows of world/chest_places.h).
-void place_chests(WorldLocation where) {
+// The chests and characters no game flow creates (the rows of world/chest_places.h and
+// world/character_places.h), after LoadObjects.
+void place_rows(WorldLocation where) {
   const int type = global.winiWorld[global.slot()];
   for (const ChestPlace& row : chest_places()) {
     if (!chest_place_holds(row, where, type)) continue;
     const Character c = in_cell(row.kind, row.X, row.Y, row.Z);
+    place({&c, 1});
+  }
+  for (const CharacterPlace& row : character_places()) {
+    if (!character_place_holds(row, where, type)) continue;
+    const CharacterSpot at = character_spot(row, type, {0, 0});
+    Character c{row.kind, at.x, at.y, nullptr, row.anchor == PlaceAnchor::Player, -1};
+    if (row.height == PlaceHeight::Fixed) c.height = row.z;
+    if (row.height == PlaceHeight::OnTop)
+      c.height = kCellSize * get_max_z(static_cast<int>(std::floor(at.x / kCellSize)),
+                                       static_cast<int>(std::floor(at.y / kCellSize))) +
+                 kStandAbove;
     place({&c, 1});
   }
 }
@@ -166,7 +179,7 @@ void load_forest() {
   plant_trees(WorldLocation::Forest);
   replay_slot_journal(0);
   LoadObjects();
-  place_chests(WorldLocation::Forest);
+  place_rows(WorldLocation::Forest);
 }
 
 constexpr const char* kWinterDragon[] = {"winterDragonPlace.txt"};
@@ -180,7 +193,7 @@ void load_frozenland() {
   plant_trees(WorldLocation::Frozenland);
   replay_slot_journal(1);
   LoadObjects();
-  place_chests(WorldLocation::Frozenland);
+  place_rows(WorldLocation::Frozenland);
 }
 
 struct House {
@@ -212,7 +225,7 @@ void load_heaven() {
   plant_trees(WorldLocation::Heaven);
   replay_slot_journal(2);
   LoadObjects();
-  place_chests(WorldLocation::Heaven);
+  place_rows(WorldLocation::Heaven);
 }
 
 constexpr Character kArenaPeople[] = {
@@ -228,6 +241,7 @@ void load_hell_arena() {
   SwampCaves();
   place(kArenaPeople);
   LoadObjects();
+  place_rows(WorldLocation::HellArena);  // before the trees, which could fill an undead warrior's level 6
   // Not logged: the arena's trees differ on every entry.
   for (int i = 0; i < kSwampTrees; ++i) {
     const int x = static_cast<int>(eng::irandom(254));
