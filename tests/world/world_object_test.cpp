@@ -28,6 +28,7 @@
 #include "items/chests.h"
 #include "player/saves.h"
 #include "world/block_store.h"
+#include "world/character_places.h"
 #include "world/chest_places.h"
 #include "world/sculpt.h"
 #include "world/world_load.h"
@@ -355,27 +356,35 @@ TEST_F(WorldObject, TheBonusAndHighChestsComeWithTheirLocationAndWorldType) {
   }
 }
 
-// Whether a player standing on level s of column (x, y) could walk out of the chest's place: from
-// any standing place, a step to a neighbour column climbs at most one level or drops; walking out is
-// reaching a column 16 away. An enclosed shaft or a pillar fails.
-bool WalksOut(int X, int Y, int s0) {
+// Whether a player on a solid cell with two air cells above it at level s of column (X, Y) is joined
+// to a column where `goal` holds by one-cell steps: a step to a neighbour column climbs at most one
+// level or drops up to eight. `outward`: walking from (X, Y) to the goal; else from the goal to
+// (X, Y), so the search runs the steps backwards. An enclosed shaft or a pillar fails.
+template <class Goal>
+bool WalkJoins(int X, int Y, int s0, bool outward, Goal goal) {
   const auto stands = [](int x, int y, int s) {
     return s >= 0 && cell_kind(x, y, s) != 0 && cell_kind(x, y, s + 1) == 0 && cell_kind(x, y, s + 2) == 0;
   };
+  const int lo = outward ? -8 : -1, hi = outward ? 1 : 8;
   std::vector<std::array<int, 3>> open = {{X, Y, s0}};
   std::set<std::array<int, 3>> seen(open.begin(), open.end());
   while (!open.empty()) {
     const auto [x, y, s] = open.back();
     open.pop_back();
-    if (std::max(std::abs(x - X), std::abs(y - Y)) >= 16) return true;
+    if (goal(x, y)) return true;
     for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-      for (int n = s + 1; n >= s - 8; --n) {  // a climb of one, or a drop
+      for (int n = s + hi; n >= s + lo; --n) {
         const std::array<int, 3> next = {x + dx, y + dy, n};
         if (!stands(next[0], next[1], n) || !seen.insert(next).second) continue;
         open.push_back(next);
       }
   }
   return false;
+}
+
+// Walking out of a place: reaching a column 16 away.
+bool WalksOut(int X, int Y, int s0) {
+  return WalkJoins(X, Y, s0, true, [&](int x, int y) { return std::max(std::abs(x - X), std::abs(y - Y)) >= 16; });
 }
 
 // Every placed chest of every location and world type stands on a solid cell with air above it,
@@ -407,6 +416,139 @@ TEST_F(WorldObject, EveryPlacedChestStandsOnGroundThatCanBeWalkedTo) {
       });
       EXPECT_EQ(here, 1);
     }
+    ASSERT_TRUE(eng::room_goto("elsewhere"));
+    eng::end_frame();
+  }
+}
+
+// Every character row of every location, Forest world type and size, built from the shipped data
+// without trees: on ground above the sea with room to stand, and nothing the load order builds
+// (villages, portals, houses, the pad, chest mounds) in its column or beside it, but for the
+// Original Forest's Dragontamer and Voyager, who stand on the landing pad. The undead warriors keep
+// to low ground whose level 6 is air (a solid one removes them at their creation); the sailors stand
+// high enough that their return to the ship never fires; the Froster stands far enough outside his
+// shield that his throw-back lands outside it; the amulet lies inside the shield, walkable from its
+// edge; Hades floats in open air.
+TEST_F(WorldObject, EveryCharacterRowStandsWhereItsRulesHold) {
+  roots.use_data_dir(BLOCKVALE_SOURCE_DATA_DIR);
+  struct World {
+    WorldLocation where;
+    int type, size;
+  };
+  std::vector<World> worlds;
+  for (int type = 0; type < 4; ++type)
+    for (int size = 0; size < 3; ++size) worlds.push_back({WorldLocation::Forest, type, size});
+  for (WorldLocation where : {WorldLocation::Frozenland, WorldLocation::Heaven, WorldLocation::HellArena})
+    worlds.push_back({where, 0, 2});
+  constexpr double kShield = 500;
+  // A new Terrain world carves random craters: the rows are checked on its hills, as a saved slot
+  // with an empty cave log has them.
+  roots.put_save("NoiseMap1.txt", "");
+  for (const World& w : worlds) {
+    LevelOptions o;
+    if (w.where == WorldLocation::Forest && w.type == 1) o.slot = 1;
+    o.location = static_cast<int>(w.where);
+    o.world_type = w.type;
+    o.size = w.size;
+    o.trees = 0;
+    apply_level_options(o);
+    enter();
+    struct Stand {
+      const CharacterPlace* row;
+      int X, Y;
+      std::vector<int> before;  // the 3 by 3 columns round the cell, every level, before the load order
+    };
+    const auto column_cells = [](int X, int Y) {
+      std::vector<int> cells;
+      for (int x = X - 1; x <= X + 1; ++x)
+        for (int y = Y - 1; y <= Y + 1; ++y)
+          for (int z = 0; z < global.cz; ++z) cells.push_back(cell_kind(x, y, z));
+      return cells;
+    };
+    std::vector<Stand> stands;
+    for (const CharacterPlace& row : character_places()) {
+      if (row.anchor == PlaceAnchor::Player || !place_holds(row.where, row.forest_types, w.where, w.type)) continue;
+      const CharacterSpot at = character_spot(row, w.type, {0, 0});
+      const int X = static_cast<int>(std::floor(at.x / 16)), Y = static_cast<int>(std::floor(at.y / 16));
+      stands.push_back({&row, X, Y, column_cells(X, Y)});
+    }
+    ASSERT_FALSE(stands.empty());
+    steps(2);
+    for (const Stand& st : stands) {
+      const int kind = st.row->kind, X = st.X, Y = st.Y;
+      SCOPED_TRACE(std::to_string(static_cast<int>(w.where)) + " type " + std::to_string(w.type) + " size " +
+                   std::to_string(w.size) + ": " + kind_name_of(kind) + " at " + std::to_string(X) + " " +
+                   std::to_string(Y));
+      const int top = get_max_z(X, Y);
+      if (kind == o_test_hell) {
+        EXPECT_TRUE(top >= 2 && top <= 5) << top;
+        EXPECT_EQ(cell_kind(X, Y, 6), 0);
+      } else {
+        EXPECT_GE(top, 3);
+      }
+      if (kind == o_pirate_command_1 || kind == o_pirate_command_2) { EXPECT_GE(top, 5); }
+      EXPECT_NE(cell_kind(X, Y, top), 0);
+      EXPECT_EQ(cell_kind(X, Y, top + 1), 0);
+      EXPECT_EQ(cell_kind(X, Y, top + 2), 0);
+      const std::vector<int> after = column_cells(X, Y);
+      int built = 0;
+      for (size_t i = 0; i < after.size(); ++i) built += st.before[i] == 0 && after[i] != 0;
+      const bool on_pad = w.where == WorldLocation::Forest && w.type == 0 && (kind == o_jacky || kind == o_dragon_travel);
+      if (on_pad) {
+        EXPECT_EQ(top, 6);
+        EXPECT_NE(after, st.before);  // the pad's floor
+      } else if (w.where != WorldLocation::HellArena) {  // the arena builds nothing but its swamp trees
+        EXPECT_EQ(built, 0);
+      }
+      const CharacterSpot at = character_spot(*st.row, w.type, {0, 0});
+      const double from_origin = std::hypot(at.x, at.y);
+      if (kind == o_dragon_froster) { EXPECT_GE(from_origin, 600); }
+      if (kind == obj_amulet) {
+        EXPECT_LE(from_origin, kShield);
+        EXPECT_TRUE(WalkJoins(X, Y, top, false, [](int x, int y) { return std::hypot(x * 16 + 8, y * 16 + 8) > kShield; }));
+      }
+      if (st.row->height == PlaceHeight::Fixed) {
+        const int level = static_cast<int>(std::floor(st.row->z / 16));
+        for (int x = X - 1; x <= X + 1; ++x)
+          for (int y = Y - 1; y <= Y + 1; ++y)
+            for (int z = level - 1; z <= level + 2; ++z) EXPECT_EQ(cell_kind(x, y, z), 0) << x << " " << y << " " << z;
+      }
+    }
+    ASSERT_TRUE(eng::room_goto("elsewhere"));
+    eng::end_frame();
+  }
+}
+
+// The rows come with their location and flags; the King stands 30 above his column top, the Forest
+// Princess at the player while she follows, Hades at his fixed height.
+TEST_F(WorldObject, PlacedRowsTakeTheirFlagsAndHeights) {
+  new_world(0, 2);
+  camera_override() = CameraPose{1500, 1700, 200, 0, 0};
+  enter();
+  global.Princess = 1;
+  steps(2);
+  auto* king = dynamic_cast<GameObject*>(eng::first(o_king));
+  ASSERT_NE(king, nullptr);
+  EXPECT_EQ(king->z, 16.0 * get_max_z(static_cast<int>(king->x) / 16, static_cast<int>(king->y) / 16) + 30);
+  const eng::Instance* princess = eng::first(o_princess);
+  ASSERT_NE(princess, nullptr);
+  EXPECT_EQ(princess->x, 1500);
+  EXPECT_EQ(princess->y, 1700);
+  EXPECT_EQ(eng::count(o_jacky), 1);
+  EXPECT_EQ(eng::count(o_forester_boss), 1);
+  EXPECT_EQ(eng::count(o_pirate_command_1), 0);  // sailors only in the Original Forest
+  ASSERT_TRUE(eng::room_goto("elsewhere"));
+  eng::end_frame();
+
+  for (int beaten : {0, 1}) {
+    new_world(3, 0);
+    enter();
+    global.levCont9 = global.levCont3 = global.Princess = 1;
+    global.BossWorld = 1 - beaten;
+    steps(2);
+    EXPECT_EQ(eng::count(o_witch), 0);
+    EXPECT_EQ(eng::count(obj_phantom), 1 - beaten);
+    if (auto* hades = dynamic_cast<GameObject*>(eng::first(obj_phantom))) { EXPECT_EQ(hades->z, 300); }
     ASSERT_TRUE(eng::room_goto("elsewhere"));
     eng::end_frame();
   }
