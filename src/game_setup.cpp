@@ -30,6 +30,7 @@
 #include "items/station_art.h"
 #include "items/stations.h"
 #include "story/npc_standins.h"
+#include "story/phantom.h"
 #include "creatures/rig_standins.h"
 #include "creatures/creature.h"
 #include "creatures/creature_sounds.h"
@@ -86,6 +87,7 @@ void register_game(const eng::RunOptions& options) {
   register_explosions();
   register_villagers();
   register_biome_enemies();  // the humanoids on the creature body before their stand-ins
+  register_phantom();
   register_npc_standins();
   register_creatures();  // the built creature kinds before the stand-ins of the rest
   register_rig_standins();

@@ -18,7 +18,6 @@ void yeti(const HumanoidStandin& p) { DrawYeti(p, p, p, p.texture); }
 void golem(const HumanoidStandin& p) { DrawGolem(p, p, p.texture); }
 void forester(const HumanoidStandin& p) { DrawForester(p, p, p.texture); }
 void witch(const HumanoidStandin& p) { DrawWitch(p, p, p.texture); }
-void phantom(const HumanoidStandin& p) { DrawPhantom(p, p, p, p.texture); }
 
 }  // namespace
 
@@ -56,32 +55,12 @@ constexpr HumanoidKind kHumanoids[] = {
     {o_golem, kSkinGolem, 1, 0.35, 3, 1, "sword", 0, 0, golem, false, false, true},
     {o_golem_boss, kSkinGolemBoss, 1, 0.6, 10, 1, "sword", 0, 0, golem, false, false, true},
     {o_witch, kSkinWitch, 1, 0.35, 3, 1, "sword", 0, 0, witch, false, false, true},
-    {obj_phantom, kSkinHades, 1, 2, 0, 0, "sword", 0, 0, phantom, false, false, true},
 };
 
 const HumanoidKind* humanoid_kind(int kind) {
   for (const HumanoidKind& k : kHumanoids)
     if (k.kind == kind) return &k;
   return nullptr;
-}
-
-// The phantom's guise and hit points by place.
-struct Guise {
-  WorldLocation at;
-  int skin;
-  double hp;
-};
-constexpr Guise kGuises[] = {{WorldLocation::Forest, kSkinHades, 50},
-                             {WorldLocation::Frozenland, kSkinBanditBoss, 50},
-                             {WorldLocation::Heaven, kSkinZeus, 50},
-                             {WorldLocation::HellArena, kSkinHades, 100}};
-
-constexpr double kBobStep = 5, kBob = 12;
-
-const ObjPlayer* player() { return dynamic_cast<const ObjPlayer*>(eng::first(obj_player)); }
-bool game_paused() {
-  const ObjPlayer* p = player();
-  return p && p->pause != 0;
 }
 
 }  // namespace
@@ -115,27 +94,6 @@ void HumanoidStandin::user_event(int n) {
   draw_model();
 }
 
-void PhantomStandin::create() {
-  HumanoidStandin::create();
-  const WorldLocation at = current_location();
-  for (const Guise& g : kGuises)
-    if (g.at == at) texture = g.skin, hp = hpmax = g.hp;
-}
-
-void PhantomStandin::step() {
-  if (!game_paused()) HumanoidStandin::step();
-}
-
-void PhantomStandin::user_event(int n) {
-  if (n != 1) return HumanoidStandin::user_event(n);
-  if (game_paused()) return;
-  hh2 += kBobStep;
-  hhh = kBob * eng::dcos(hh2);
-  if (const ObjPlayer* p = player()) dir = eng::bearing(x, y, p->x, p->y);
-  model::Bracket bracket;
-  draw_model();
-}
-
 int npc_skin(const eng::Instance& in) {
   if (const auto* c = dynamic_cast<const CreatureFields*>(&in); c && c->texture > 0) return c->texture;
   const HumanoidKind* k = humanoid_kind(in.kind());
@@ -145,9 +103,6 @@ int npc_skin(const eng::Instance& in) {
 void register_npc_standins() {
   for (const HumanoidKind& k : kHumanoids) {
     if (!k.own || eng::kind_exists(k.kind)) continue;
-    if (k.kind == obj_phantom)
-      eng::register_kind<PhantomStandin>(k.kind, kind_name_of(k.kind), kind_parents(k.kind));
-    else
-      eng::register_kind<HumanoidStandin>(k.kind, kind_name_of(k.kind), kind_parents(k.kind));
+    eng::register_kind<HumanoidStandin>(k.kind, kind_name_of(k.kind), kind_parents(k.kind));
   }
 }

@@ -1,13 +1,10 @@
 // The humanoid stand-ins: every humanoid kind is a creature drawn in its skin while in view, the
-// phantom's guise, bob and pause, the hit flash by kind, the pose step, and npc_skin's fallbacks.
+// hit flash by kind, the pose step, and npc_skin's fallbacks.
 #include "story/npc_standins.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "engine/gfx_renderer.h"
-#include "engine/mathx.h"
 #include "global.h"
 #include "headless_game.h"
 #include "player/still_player.h"
@@ -75,43 +72,6 @@ TEST_F(NpcStandins, EveryHumanoidIsACreatureDrawnInItsSkinOnlyWhileInView) {
     h->vis = 1;
     EXPECT_GT(with_sprite(draw(*h), h->texture), 4);
   }
-}
-
-TEST_F(NpcStandins, ThePhantomTakesItsGuiseFromThePlace) {
-  struct Case {
-    int boss_loc, loc, skin;
-    double hp;
-  };
-  for (const Case& c : {Case{0, 1, 59, 50}, Case{0, 2, 60, 50}, Case{1, 0, 61, 100}, Case{0, 0, 61, 50}}) {
-    global.bossLoc = c.boss_loc;
-    global.winiLoc[global.slot()] = c.loc;
-    const auto* ph = make<PhantomStandin>(obj_phantom);
-    EXPECT_EQ(ph->texture, c.skin) << c.boss_loc << " " << c.loc;
-    EXPECT_EQ(ph->hp, c.hp);
-    EXPECT_EQ(ph->hpmax, c.hp);
-    EXPECT_EQ(ph->_scale, 2);
-    EXPECT_EQ(ph->war, 0);
-  }
-}
-
-TEST_F(NpcStandins, ThePhantomBobsFacesThePlayerAndNeitherMovesNorShowsWhilePaused) {
-  auto* ph = make<PhantomStandin>(obj_phantom);
-  p->x = 500, p->y = 400;  // due -y: bearing 90
-  ph->vis = 0;              // it has no view flag
-  EXPECT_GT(with_sprite(draw(*ph), ph->texture), 4);
-  EXPECT_EQ(ph->hh2, 5);
-  EXPECT_NEAR(ph->hhh, 12 * std::cos(5 * M_PI / 180), 1e-12);
-  EXPECT_NEAR(ph->dir, 90, 1e-9);
-
-  p->pause = 1;
-  ph->rot[0] = 25;
-  ph->step();
-  EXPECT_TRUE(draw(*ph).empty());
-  EXPECT_EQ(ph->hh2, 5);
-  EXPECT_EQ(ph->rot[0], 25);
-  p->pause = 0;
-  ph->step();
-  EXPECT_EQ(ph->rot[0], 20);
 }
 
 TEST_F(NpcStandins, NpcsMobsTheCrossbowmanAndTheForesterFlashWhenHit) {
