@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -13,6 +14,7 @@
 
 namespace {
 
+constexpr int kMeatSheet = 127, kRawBeef = 22, kCowLeather = 26;
 
 using Dinosaurs = creature_test::GroundWorld;
 
@@ -64,6 +66,51 @@ TEST_F(Dinosaurs, AnAngryWalkerBitesInCreativeWhereTheBearCalmsDown) {
     d->user_event(1);
     EXPECT_NEAR(20 - global.Health, c.health_lost, 1e-9);
     EXPECT_EQ(d->angry, c.health_lost > 0 ? 1 : 0);
+    clear({c.kind});
+  }
+}
+
+// Out of its pause, a walker comes to meat held 100 away at no more than 2.5 x scale / 1.5 a frame,
+// stops within 30, takes one piece on each bite frame and, with the last, clears the cell.
+TEST_F(Dinosaurs, AWalkerComesToMeatAtItsChaseSpeedAndEatsItAll) {
+  struct Case {
+    int kind;
+    double top;  // the chase speed, in units a frame
+  };
+  for (const Case& c : {Case{o_trex, 4.67}, Case{o_triceratops, 3.33}, Case{o_stegosaurus, 3.33},
+                        Case{o_velociraptor, 5}}) {
+    SCOPED_TRACE(kind_name_of(c.kind));
+    Creature* d = resting(c.kind);
+    d->pathWait = 180;  // the longest idle pause: the meat waits
+    player_at(600);
+    hold(kMeatSheet, kRawBeef, 3, 0);
+    hold(kMeatSheet, kCowLeather, 5, 1);
+    p->uCell = 0;
+    const double x0 = d->x;
+    for (int n = 0; n < 180; ++n) d->user_event(1);
+    EXPECT_EQ(d->x, x0);
+    double fastest = 0, stopped_at = 0;
+    int frames = 0;
+    while (p->uImg[0] == kRawBeef && frames++ < 400) {
+      const double x = d->x, y = d->y;
+      const int before = p->uCnt[0];
+      const bool in_reach = std::hypot(p->x - x, p->y - y) <= 30;
+      d->user_event(1);
+      const double step = std::hypot(d->x - x, d->y - y);
+      fastest = std::max(fastest, step);
+      if (in_reach) {
+        EXPECT_EQ(step, 0);
+        if (stopped_at == 0) stopped_at = std::hypot(p->x - x, p->y - y);
+      }
+      const bool bite_frame = d->headX > 38;
+      EXPECT_EQ(before - (p->uImg[0] == kRawBeef ? p->uCnt[0] : 0), bite_frame ? 1 : 0) << frames;
+    }
+    EXPECT_LE(fastest, c.top + 0.005);
+    EXPECT_GT(fastest, 0.85 * c.top);
+    EXPECT_GT(stopped_at, 30 - c.top - 0.005);
+    EXPECT_EQ(p->uImg[0], kCowLeather);  // the cell closed up through the player's user event 10
+    EXPECT_EQ(p->uCnt[0], 5);
+    EXPECT_EQ(p->uell, 1);
     clear({c.kind});
   }
 }
