@@ -1,5 +1,6 @@
-// The dinosaurs: the walkers' kept anger and bite, their long legs and pauses, the unread flash, the
-// fixed drops; the pterodactyl's flight on path 3 (paused or not), its height and its reach.
+// The dinosaurs: the walkers' chase to meat and eating from the hand, their kept anger and bite,
+// their long legs and pauses, the unread flash, the fixed drops; the pterodactyl's flight on path 3
+// (paused or not), its height and its reach.
 #include "creatures/dinosaurs.h"
 
 #include <gtest/gtest.h>
@@ -162,9 +163,11 @@ TEST_F(Dinosaurs, TheFlashIsNeverReadAndEveryDeathLeavesOneItem) {
     SCOPED_TRACE(kind_name_of(c.kind));
     Creature* d = resting(c.kind);
     d->vis = 1, d->red = 8;
+    eng::gfx().clear_log();
     d->user_event(1);
     EXPECT_EQ(d->red, 8);
     EXPECT_EQ(eng::gfx().state().colour, eng::kWhite);
+    for (const eng::DrawRecord& r : eng::gfx().draw_log()) EXPECT_EQ(r.colour, eng::kWhite) << r.prim;  // no tint
     d->fired = 1;
     d->hp = 0;
     const double z = d->z;
