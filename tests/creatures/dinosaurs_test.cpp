@@ -1,9 +1,11 @@
-// The dinosaurs: the walkers' kept anger and bite, their long legs and pauses, the unread flash, the
-// fixed drops; the pterodactyl's flight on path 3 (paused or not), its height and its reach.
+// The dinosaurs: the walkers' chase to meat and eating from the hand, their kept anger and bite,
+// their long legs and pauses, the unread flash, the fixed drops; the pterodactyl's flight on path 3
+// (paused or not), its height and its reach.
 #include "creatures/dinosaurs.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -13,6 +15,7 @@
 
 namespace {
 
+constexpr int kMeatSheet = 127, kRawBeef = 22, kCowLeather = 26;
 
 using Dinosaurs = creature_test::GroundWorld;
 
@@ -68,6 +71,51 @@ TEST_F(Dinosaurs, AnAngryWalkerBitesInCreativeWhereTheBearCalmsDown) {
   }
 }
 
+// Out of its pause, a walker comes to meat held 100 away at no more than 2.5 x scale / 1.5 a frame,
+// stops within 30, takes one piece on each bite frame and, with the last, clears the cell.
+TEST_F(Dinosaurs, AWalkerComesToMeatAtItsChaseSpeedAndEatsItAll) {
+  struct Case {
+    int kind;
+    double top;  // the chase speed, in units a frame
+  };
+  for (const Case& c : {Case{o_trex, 4.67}, Case{o_triceratops, 3.33}, Case{o_stegosaurus, 3.33},
+                        Case{o_velociraptor, 5}}) {
+    SCOPED_TRACE(kind_name_of(c.kind));
+    Creature* d = resting(c.kind);
+    d->pathWait = 180;  // the longest idle pause: the meat waits
+    player_at(600);
+    hold(kMeatSheet, kRawBeef, 3, 0);
+    hold(kMeatSheet, kCowLeather, 5, 1);
+    p->uCell = 0;
+    const double x0 = d->x;
+    for (int n = 0; n < 180; ++n) d->user_event(1);
+    EXPECT_EQ(d->x, x0);
+    double fastest = 0, stopped_at = 0;
+    int frames = 0;
+    while (p->uImg[0] == kRawBeef && frames++ < 400) {
+      const double x = d->x, y = d->y;
+      const int before = p->uCnt[0];
+      const bool in_reach = std::hypot(p->x - x, p->y - y) <= 30;
+      d->user_event(1);
+      const double step = std::hypot(d->x - x, d->y - y);
+      fastest = std::max(fastest, step);
+      if (in_reach) {
+        EXPECT_EQ(step, 0);
+        if (stopped_at == 0) stopped_at = std::hypot(p->x - x, p->y - y);
+      }
+      const bool bite_frame = d->headX > 38;
+      EXPECT_EQ(before - (p->uImg[0] == kRawBeef ? p->uCnt[0] : 0), bite_frame ? 1 : 0) << frames;
+    }
+    EXPECT_LE(fastest, c.top + 0.005);
+    EXPECT_GT(fastest, 0.85 * c.top);
+    EXPECT_GT(stopped_at, 30 - c.top - 0.005);
+    EXPECT_EQ(p->uImg[0], kCowLeather);  // the cell closed up through the player's user event 10
+    EXPECT_EQ(p->uCnt[0], 5);
+    EXPECT_EQ(p->uell, 1);
+    clear({c.kind});
+  }
+}
+
 TEST_F(Dinosaurs, ALegLasts61FramesThenAPauseOf150To180) {
   Creature* t = resting(o_trex);
   player_at(1000);  // far: no lure
@@ -115,9 +163,11 @@ TEST_F(Dinosaurs, TheFlashIsNeverReadAndEveryDeathLeavesOneItem) {
     SCOPED_TRACE(kind_name_of(c.kind));
     Creature* d = resting(c.kind);
     d->vis = 1, d->red = 8;
+    eng::gfx().clear_log();
     d->user_event(1);
     EXPECT_EQ(d->red, 8);
     EXPECT_EQ(eng::gfx().state().colour, eng::kWhite);
+    for (const eng::DrawRecord& r : eng::gfx().draw_log()) EXPECT_EQ(r.colour, eng::kWhite) << r.prim;  // no tint
     d->fired = 1;
     d->hp = 0;
     const double z = d->z;
