@@ -37,8 +37,8 @@ constexpr CreatureKind enemy_kind(int kind, int hp_lo, int hp_hi, SoundSeries ca
 }
 inline constexpr SoundSeries kEnemyCalls{"sfxHurt", 6};
 
-enum class Aim { Prey, Our };
-enum class Fights { Always, SurvivalVisible, Shoots };
+enum class Aim { Prey, Our };                            // the forester's prey rule, or the nearest o_our
+enum class Fights { Always, SurvivalVisible, Shoots };  // the sword, the golem's truce, the crossbow
 
 struct EnemyDrop {
   int sheet = 0;               // 0: nothing
@@ -50,6 +50,8 @@ struct EnemyDrop {
 
 using EnemyModel = void (*)(const Enemy& e);
 
+// One kind beyond its creature row: skins (one of `skins` from `skin`), hip lift, notice range,
+// weapon, target and fighting rules, the drop unburnt and burnt.
 struct EnemyLook {
   int kind;
   int skin, skins;
