@@ -39,6 +39,7 @@
 #include "items/furniture.h"
 #include "story/trader_standins.h"
 #include "story/villagers.h"
+#include "creatures/biome_bosses.h"
 #include "creatures/biome_enemies.h"
 #include "kinds.h"
 #include "player/weapon_art.h"
@@ -88,6 +89,7 @@ void register_game(const eng::RunOptions& options) {
   register_villagers();
   register_biome_enemies();  // the humanoids on the creature body before their stand-ins
   register_phantom();
+  register_biome_bosses();
   register_npc_standins();
   register_creatures();  // the built creature kinds before the stand-ins of the rest
   register_rig_standins();

@@ -32,40 +32,9 @@ constexpr double kShotRise = 8;
 constexpr double kUndeadHeight = 100;
 constexpr int kBearPaw = 51;
 
-enum class Aim { Prey, Our };
-enum class Fights { Always, SurvivalVisible, Shoots };
-
-struct EnemyDrop {
-  int sheet = 0;               // 0: nothing
-  std::array<int, 2> images{}; // one of the two
-  std::array<int, 2> counts{}; // one of the two, or any between when `range`
-  bool range = false;
-  int wins = 1, odds = 1;
-};
-
-using EnemyModel = void (*)(const Enemy& e);
 void npc(const Enemy& e) { DrawNPC(e, e, e.texture); }
 void forester(const Enemy& e) { DrawForester(e, e, e.texture); }
 void golem(const Enemy& e) { DrawGolem(e, e, e.texture); }
-
-}  // namespace
-
-struct EnemyLook {
-  int kind;
-  int skin, skins;
-  double hhh, notice;
-  const char* weapon;
-  Aim aim;
-  Fights fights;
-  bool wakes;       // a blow on a creature ends its wait
-  bool faces_front; // dir 90 each step (the sinking body faces 102)
-  int achieve;      // -1: none
-  EnemyModel draw;
-  bool flash;
-  EnemyDrop drop, burnt;
-};
-
-namespace {
 
 constexpr EnemyLook kLooks[] = {
     {o_forester, kSkinForester, 1, 0, kNotice, "sword", Aim::Prey, Fights::Always, true, true, 6, forester, true,
@@ -84,6 +53,8 @@ const EnemyLook* look_of(int kind) {
   return nullptr;
 }
 
+}  // namespace
+
 double distance3(const eng::Instance& a, const eng::Instance& b) {
   const auto* g = dynamic_cast<const GameObject*>(&a);
   const auto* h = dynamic_cast<const GameObject*>(&b);
@@ -91,11 +62,11 @@ double distance3(const eng::Instance& a, const eng::Instance& b) {
   return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + dz * dz);
 }
 
-}  // namespace
+const EnemyLook* Enemy::find_look() const { return look_of(kind()); }
 
 void Enemy::create() {
   Creature::create();
-  look_ = look_of(kind());
+  look_ = find_look();
   if (!alive() || !look_) return;
   texture = look_->skin + int(eng::irandom(look_->skins - 1));
   hhh = look_->hhh;
@@ -186,7 +157,7 @@ void Enemy::step() {
     ambient_call();
     zheight = std::fabs(zspeed);
     eng::Instance* t = target();
-    if (p && std::hypot(x - p->x, y - p->y) > kLeave) {
+    if (p && !(row && row->stays) && std::hypot(x - p->x, y - p->y) > kLeave) {
       eng::destroy(this);
       return;
     }
@@ -194,17 +165,18 @@ void Enemy::step() {
     if (hp <= 0) {
       hhh -= 1;
       dir += kSinkTurn;
-      if (hhh < kSunk) {
-        user_event(4);
-        if (look_->achieve >= 0) SetAchieve(look_->achieve, 1);
-        eng::destroy(this);
-        return;
-      }
+      if (hhh < kSunk) return sunk();
     } else {
       dir = direction;
     }
   }
   pose_step(*this, spd);
+}
+
+void Enemy::sunk() {
+  user_event(4);
+  if (look_->achieve >= 0) SetAchieve(look_->achieve, 1);
+  eng::destroy(this);
 }
 
 void Enemy::user_event(int n) {

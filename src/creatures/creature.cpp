@@ -139,7 +139,9 @@ void Creature::user_event(int n) {
       }
       break;
     case 2: step_up_probe(anSpeed); break;
-    case 3: step_up_probe(row && row->probe_speed ? this->*(row->probe_speed) : anSpeed); break;
+    case 3:
+      step_up_probe(row && row->probe_speed ? this->*(row->probe_speed) : anSpeed, row && row->climbs);
+      break;
     case 4: death_reward(); break;
     case 5:
       if (row && row->shorn) row->shorn(*this);
@@ -206,7 +208,7 @@ void Creature::body_step() {
   boundaries(*this, kBoxW, kBoxH);
 }
 
-void Creature::step_up_probe(double speed) {
+void Creature::step_up_probe(double speed, bool mid_air) {
   const int L = cell_of(z);
   if (L < 0 || L > global.cz - 3 || speed <= kProbeMoving) return;
   const int X = cell_of(x), Y = cell_of(y);
@@ -220,7 +222,7 @@ void Creature::step_up_probe(double speed) {
     const double px = kCell * (X + pr.dx) + kCell / 2, py = kCell * (Y + pr.dy) + kCell / 2;
     if (solid(X + pr.dx, Y + pr.dy, L) && std::hypot(px - x, py - y) - pr.behind < kProbeReach) fires = true;
   }
-  if (fires && jump == 1) {
+  if (fires && (jump == 1 || mid_air)) {
     zspeed = kThrow;
     jump = 0;
   }

@@ -9,9 +9,10 @@
 // counts down only while drawn), runs the body step and then the behaviour; the probe is user event 2
 // and reads anSpeed. Stepped (biome enemies and bosses): the step runs the body and the behaviour
 // while unpaused, user event 1 only draws, and the probe is user event 3 on the speed field the row
-// names. In both the step first runs the death-and-removal check, also while paused: below 1 hit
-// point user event 4 (the drop, nothing when burnt) and destruction; farther than the row's removal
-// distance from the player in the plane destruction alone.
+// names (a row that climbs is lifted in mid-air too). In both the step first runs the
+// death-and-removal check, also while paused: below 1 hit point user event 4 (the drop, nothing when
+// burnt) and destruction; farther than the row's removal distance from the player in the plane
+// destruction alone.
 //
 // The heading is the instance's own `direction` (the potential-field step turns it); the model's
 // copy in ModelFields is refreshed from it just before each draw, so nothing else writes that copy.
@@ -105,6 +106,7 @@ struct CreatureKind {
   int story_flag = -1;          // set to 1 in the slot file when it is destroyed (death)
   bool stepped = false;         // the second event layout
   double Creature::* probe_speed = nullptr;  // the stepped probe's speed field (null: anSpeed)
+  bool climbs = false;          // the stepped probe lifts in mid-air too, so walls are climbed
 };
 
 // The table of every built kind.
@@ -137,7 +139,9 @@ struct Creature : PlaceholderObject, CreatureFields, ModelFields {
 
   // Parts of the frame, callable alone.
   void body_step();
-  void step_up_probe(double speed);
+  // Lifts the body when a block stands in its way while speed is above 0.01: only from rest, or
+  // also in mid-air when `mid_air`.
+  void step_up_probe(double speed, bool mid_air = false);
   void tail_swing();
   void draw_model();
   void ambient_call();

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "creatures/biome_bosses.h"
+#include "creatures/biome_enemies.h"
 #include "creatures/biters.h"
 #include "creatures/crabs.h"
 #include "creatures/dinosaurs.h"
@@ -23,13 +25,6 @@ constexpr double kCallTimer = 80;      // zSfx at creation of the retaliators an
 constexpr double kHumanoidStep = 1 / 2.5;  // step length anSpeed * scale / 2.5
 constexpr SoundSeries kVillagerCries{"sfxVillager", 8};
 constexpr CreatureDrop kMaterial{.images = {1, 9}, .span = true};
-
-// The biome enemies (biome_enemies.h): stepped, the probe on spd, no anger, an ambient call.
-constexpr CreatureKind enemy(int kind, int hp_lo, int hp_hi, SoundSeries calls) {
-  return {.kind = kind, .scale = 1, .hp_lo = hp_lo, .hp_hi = hp_hi, .pow = 7, .call_after = 100, .calls = calls,
-          .calm_in_creative = false, .stepped = true, .probe_speed = &Creature::spd};
-}
-constexpr SoundSeries kEnemyCalls{"sfxHurt", 6};
 
 // The humanoids on the creature body (villagers.h): their own class adds the look and the swing.
 constexpr CreatureKind humanoid(int kind, int hp_lo, int hp_hi, double chase_range, SoundSeries hurt,
@@ -81,10 +76,10 @@ const CreatureKind kKinds[] = {
      .calm_in_creative = false, .grunts = false, .stays = true, .post = {1994, 552, 199},
      .toast = "Mine Big Spider", .story_flag = 6},
     // The biome enemies.
-    enemy(o_forester, 5, 15, kEnemyCalls),
-    enemy(o_test_hell, 10, 25, kEnemyCalls),
-    enemy(o_golem, 5, 15, kEnemyCalls),
-    enemy(o_enemy_archer, 5, 15, {"sfxArcher", 3}),
+    enemy_kind(o_forester, 5, 15, kEnemyCalls),
+    enemy_kind(o_test_hell, 10, 25, kEnemyCalls),
+    enemy_kind(o_golem, 5, 15, kEnemyCalls),
+    enemy_kind(o_enemy_archer, 5, 15, {"sfxArcher", 3}),
     // Villagers, winter bandits and their boss.
     humanoid(o_mob_enemy, 10, 25, 150, kVillagerCries, kMaterial, false, -1),
     humanoid(o_mob_bandit_winter, 10, 25, 500, kBearHurt, kMaterial, false, -1),
@@ -94,7 +89,7 @@ const CreatureKind kKinds[] = {
 const std::vector<CreatureKind>& all_kinds() {
   static const std::vector<CreatureKind> all = [] {
     std::vector<CreatureKind> v(std::begin(kKinds), std::end(kKinds));
-    for (std::span<const CreatureKind> more : {farm_kinds(), dinosaur_kinds()}) v.insert(v.end(), more.begin(), more.end());
+    for (std::span<const CreatureKind> more : {farm_kinds(), dinosaur_kinds(), boss_kinds()}) v.insert(v.end(), more.begin(), more.end());
     return v;
   }();
   return all;

@@ -14,10 +14,8 @@
 namespace {
 
 void npc(const HumanoidStandin& p) { DrawNPC(p, p, p.texture); }
-void yeti(const HumanoidStandin& p) { DrawYeti(p, p, p, p.texture); }
 void golem(const HumanoidStandin& p) { DrawGolem(p, p, p.texture); }
 void forester(const HumanoidStandin& p) { DrawForester(p, p, p.texture); }
-void witch(const HumanoidStandin& p) { DrawWitch(p, p, p.texture); }
 
 }  // namespace
 
@@ -50,11 +48,7 @@ constexpr HumanoidKind kHumanoids[] = {
     {o_test_hell, kSkinUndeadFirst, kSkinUndeadCount, 0.35, 0, 1, "sword", 0, 0, npc, false, false, true},
     {o_enemy_archer, kSkinBanditFirst, 1, 0.35, 0, 1, "crossbow", 0, 0, npc, false, true, true},
     {o_forester, kSkinForester, 1, 0.35, 0, 1, "sword", 0, 0, forester, false, true, true},
-    {o_forester_boss, kSkinForester, 1, 0.5, 6, 1, "sword", 0, 0, forester, false, false, true},
-    {o_yeti, kSkinKing, 1, 0.6, 8, 1, "sword", 120, 150, yeti, false, false, true},
     {o_golem, kSkinGolem, 1, 0.35, 3, 1, "sword", 0, 0, golem, false, false, true},
-    {o_golem_boss, kSkinGolemBoss, 1, 0.6, 10, 1, "sword", 0, 0, golem, false, false, true},
-    {o_witch, kSkinWitch, 1, 0.35, 3, 1, "sword", 0, 0, witch, false, false, true},
 };
 
 const HumanoidKind* humanoid_kind(int kind) {

@@ -7,6 +7,8 @@
 
 #include "../engine/temp_dir.h"
 #include "creatures/creature.h"
+#include "engine/files.h"
+#include "engine/ini.h"
 #include "global.h"
 #include "headless_game.h"
 #include "items/fire_water.h"
@@ -18,6 +20,7 @@
 #include "player/projectiles.h"
 #include "player/still_player.h"
 #include "story/villagers.h"
+#include "creatures/biome_bosses.h"
 #include "creatures/biome_enemies.h"
 #include "world/block_store.h"
 
@@ -32,6 +35,7 @@ class CreatureWorld : public eng::test::SaveRootTest {
     eng::register_kind<test_support::StillPlayer>(obj_player, "obj_player", kind_parents(obj_player));
     register_villagers();  // the humanoids on the creature body, before the table's plain kinds
     register_biome_enemies();
+    register_biome_bosses();
     register_creatures();
     eng::register_kind<LooseItem>(o_blockitem, kind_name_of(o_blockitem), kind_parents(o_blockitem));
     register_chests();
@@ -88,6 +92,25 @@ class CreatureWorld : public eng::test::SaveRootTest {
   static void clear(std::initializer_list<int> kinds) {
     for (int k : kinds) eng::for_each(k, [](eng::Instance& in) { eng::destroy(&in); });
     eng::end_frame();
+  }
+
+  // A story flag written at a creature's death: a death in slot 2 writes it, one in a world not yet
+  // saved (slot 0) and the room's end do not.
+  struct DeathFlagCase {
+    int slot;
+    bool dies;  // else the room ends
+    bool written;
+  };
+  static constexpr DeathFlagCase kDeathFlagCases[] = {{2, true, true}, {0, true, false}, {2, false, false}};
+  // The player saving to `slot` through Sett2.ini, which does not exist yet, and `flag` at 0.
+  void fresh_slot_file(int slot, int& flag) {
+    (void)eng::file_delete(eng::Root::Save, "\\Sett2.ini");
+    flag = 0;
+    global.settFile = "\\Sett2.ini";
+    p->saveSlot = slot;
+  }
+  static double slot_file_key(const char* key) {
+    return eng::Ini(eng::Root::Save, "\\Sett2.ini").read_real("Data", key, 0);
   }
 
   test_support::StillPlayer* p = nullptr;

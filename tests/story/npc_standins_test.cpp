@@ -56,8 +56,7 @@ TEST_F(NpcStandins, EveryHumanoidIsACreatureDrawnInItsSkinOnlyWhileInView) {
       {o_king, 63, 63},           {o_princess, 67, 67},         {o_her, 109, 109},
       {o_mob_enemy, 51, 56},      {o_mob_bandit_winter, 57, 58}, {o_bandir_winter, 59, 59},
       {o_test_hell, 68, 70},      {o_enemy_archer, 57, 57},     {o_forester, 62, 62},
-      {o_forester_boss, 62, 62},  {o_yeti, 63, 63},             {o_golem, 64, 64},
-      {o_golem_boss, 65, 65},     {o_witch, 66, 66},
+      {o_golem, 64, 64},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(kind_name_of(c.kind));
@@ -80,7 +79,7 @@ TEST_F(NpcStandins, NpcsMobsTheCrossbowmanAndTheForesterFlashWhenHit) {
     bool flashes;
   };
   for (const Case& c : {Case{o_jacky, true}, Case{o_mob_enemy, true}, Case{o_enemy_archer, true},
-                        Case{o_forester, true}, Case{o_her, false}, Case{o_yeti, false}, Case{o_witch, false}}) {
+                        Case{o_forester, true}, Case{o_her, false}}) {
     SCOPED_TRACE(kind_name_of(c.kind));
     HumanoidStandin* h = make(c.kind);
     h->vis = 1;
