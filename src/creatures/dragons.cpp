@@ -287,8 +287,6 @@ void StandingDragon::draw() {
 
 void HellDragon::create() {
   Dragon::create();
-  shot = 0;
-  arrim = 0;
   eng::path_start(*this, kPathHellDragon, kHellSpeed, eng::PathMode::Relative, eng::PathEnd::Restart);
 }
 

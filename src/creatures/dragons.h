@@ -1,8 +1,9 @@
 #pragma once
 // The four dragons, creatures drawn by the dragon rig: the Voyager beside the Dragontamer, the
 // Froster with its shield, the caged Prophet and the dragon of Hell. Each is a row of the creature
-// table (hit points, skin, scale, sounds, the Golem soul drop) and a row of the dragons' own table
-// (name, wings, lift and heading in the lands and in the Hell arena, what it does besides standing).
+// table (hit points, skin, scale, the T-rex's sounds and steps, the standing ones' Golem soul drop)
+// and a row of the dragons' own table (name, wings, lift and heading in the lands and in the Hell
+// arena, what it does besides standing).
 //
 // The three standing dragons have no distance rule; each step sets hp 100 and angry 0 (a hit that
 // takes 100 or more between two steps still kills: the drop, then gone). Their frame (user event
