@@ -7,6 +7,7 @@
 #include "creatures/biters.h"
 #include "creatures/crabs.h"
 #include "creatures/dinosaurs.h"
+#include "creatures/dragons.h"
 #include "creatures/farm_animals.h"
 #include "creatures/creature.h"
 #include "creatures/retaliators.h"
@@ -89,7 +90,8 @@ const CreatureKind kKinds[] = {
 const std::vector<CreatureKind>& all_kinds() {
   static const std::vector<CreatureKind> all = [] {
     std::vector<CreatureKind> v(std::begin(kKinds), std::end(kKinds));
-    for (std::span<const CreatureKind> more : {farm_kinds(), dinosaur_kinds(), boss_kinds()}) v.insert(v.end(), more.begin(), more.end());
+    for (std::span<const CreatureKind> more : {farm_kinds(), dinosaur_kinds(), boss_kinds(), dragon_kinds()})
+      v.insert(v.end(), more.begin(), more.end());
     return v;
   }();
   return all;
