@@ -6,26 +6,13 @@
 #include <cmath>
 
 #include "story/npc_standins.h"
-#include "story_people_fixture.h"
+#include "humanoid_world.h"
 
 namespace {
 
 constexpr int kAnchoredKinds[] = {o_jacky, o_pirate_command_1, o_pirate_command_2, o_king, o_princess};
 
-class Anchored : public story_test::StoryWorld {
- protected:
-  // The draw log of one user event 1.
-  static std::vector<eng::DrawRecord> draw(eng::Instance& in) {
-    eng::gfx().clear_log();
-    in.user_event(1);
-    return eng::gfx().draw_log();
-  }
-  static int with_sprite(const std::vector<eng::DrawRecord>& log, int spr) {
-    int n = 0;
-    for (const eng::DrawRecord& r : log) n += r.tex.kind == eng::Tex::Kind::Sprite && r.tex.index == spr;
-    return n;
-  }
-};
+class Anchored : public story_test::HumanoidWorld {};
 
 TEST_F(Anchored, EachStoryPersonIsDrawnInItsSkinWhileInViewWithItsSizeWeaponAndFlash) {
   struct Case {
@@ -51,11 +38,11 @@ TEST_F(Anchored, EachStoryPersonIsDrawnInItsSkinWhileInViewWithItsSizeWeaponAndF
     EXPECT_EQ(h->hhh, c.lift);
     EXPECT_EQ(h->scale, c.scale);
     p->x = p->y = 1000;
-    EXPECT_EQ(with_sprite(draw(*h), h->texture), 0);
+    EXPECT_EQ(test_gui::textured_by(test_gui::drawn_by(*h), h->texture), 0);
     h->vis = 1;
     h->red = kHitFlashFrames;
-    const auto log = draw(*h);
-    EXPECT_GT(with_sprite(log, h->texture), 4);
+    const auto log = test_gui::drawn_by(*h);
+    EXPECT_GT(test_gui::textured_by(log, h->texture), 4);
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front().colour, c.flashes ? eng::rgb(255, 0, 0) : eng::kWhite);
     clear({c.kind});

@@ -8,11 +8,11 @@
 #include "engine/input.h"
 #include "engine/services.h"
 #include "screens/work_modes.h"
-#include "story_people_fixture.h"
+#include "humanoid_world.h"
 
 namespace {
 
-class Dragontamers : public story_test::StoryWorld {
+class Dragontamers : public story_test::HumanoidWorld {
  protected:
   void place(int boss_loc, int loc) {
     global.bossLoc = boss_loc;

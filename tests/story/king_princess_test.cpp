@@ -7,14 +7,14 @@
 #include "engine/files.h"
 #include "engine/ini.h"
 #include "items/world_items.h"
-#include "story_people_fixture.h"
+#include "humanoid_world.h"
 
 namespace {
 
-class Quest : public story_test::StoryWorld {
+class Quest : public story_test::HumanoidWorld {
  protected:
   void SetUp() override {
-    StoryWorld::SetUp();
+    HumanoidWorld::SetUp();
     (void)eng::file_delete(eng::Root::Save, "\\Sett2.ini");
     global.settFile = "\\Sett2.ini";
   }

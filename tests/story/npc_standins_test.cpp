@@ -9,6 +9,7 @@
 #include "engine/gfx_renderer.h"
 #include "engine/mathx.h"
 #include "global.h"
+#include "gui_frame.h"
 #include "headless_game.h"
 #include "player/still_player.h"
 #include "story/trader_standins.h"
@@ -36,17 +37,8 @@ class NpcStandins : public test_game::HeadlessGame {
     h->z = 80;
     return h;
   }
-  // The draw log of one user event 1.
-  std::vector<eng::DrawRecord> draw(eng::Instance& in) {
-    eng::gfx().clear_log();
-    in.user_event(1);
-    return eng::gfx().draw_log();
-  }
-  static int with_sprite(const std::vector<eng::DrawRecord>& log, int spr) {
-    int n = 0;
-    for (const eng::DrawRecord& r : log) n += r.tex.kind == eng::Tex::Kind::Sprite && r.tex.index == spr;
-    return n;
-  }
+  static std::vector<eng::DrawRecord> draw(eng::Instance& in) { return test_gui::drawn_by(in); }
+  static int with_sprite(const std::vector<eng::DrawRecord>& log, int spr) { return test_gui::textured_by(log, spr); }
   test_support::StillPlayer* p = nullptr;
 };
 

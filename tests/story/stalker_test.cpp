@@ -8,11 +8,11 @@
 
 #include "engine/mathx.h"
 #include "items/world_items.h"
-#include "story_people_fixture.h"
+#include "humanoid_world.h"
 
 namespace {
 
-class Stalkers : public story_test::StoryWorld {
+class Stalkers : public story_test::HumanoidWorld {
  protected:
   Stalker* stalker() {
     auto* s = person<Stalker>(o_her);

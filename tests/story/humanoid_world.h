@@ -1,6 +1,7 @@
 #pragma once
-// The story people's world: the creature tests' grid in survival with a floor on which a body rests
-// at z 108 (cells 25 to 40), a person placed at rest past its first wait, and a GUI frame of one
+// The humanoids' world: the creature tests' grid in survival with a floor on which a body rests at
+// z 108 (cells 25 to 40), no ring held, outside the arena and the quest not begun; a person placed at
+// rest past its first wait, the player placed along +x or facing a person, and a GUI frame of one
 // person's prompt.
 #include "../creatures/creature_test_util.h"
 #include "../gui_frame.h"
@@ -8,7 +9,7 @@
 
 namespace story_test {
 
-class StoryWorld : public creature_test::CreatureWorld {
+class HumanoidWorld : public creature_test::CreatureWorld {
  protected:
   void SetUp() override {
     CreatureWorld::SetUp();
@@ -21,7 +22,7 @@ class StoryWorld : public creature_test::CreatureWorld {
     global.Princess = 0;
     global.levCont7 = 0;
   }
-  template <class T>
+  template <class T = Humanoid>
   T* person(int kind, double x = 500, double y = 500) {
     auto* h = creature<T>(kind, x, y);
     h->z = 108, h->jump = 1, h->pathWait = 0, h->vis = 0;
