@@ -139,6 +139,20 @@ TEST_F(Anchored, InvulnerableKindsAreBackAt100AndCalmAtEachCallAndNoneLeavesByDi
   }
 }
 
+TEST_F(Anchored, EveryStoryPersonComesForHeldMeatWithin150) {
+  hold(127, 22, 1);
+  for (int kind : kAnchoredKinds) {
+    for (double dx : {149.0, 151.0}) {
+      SCOPED_TRACE(testing::Message() << kind_name_of(kind) << " " << dx);
+      auto* h = person<AnchoredHumanoid>(kind);
+      player_at(dx);
+      h->user_event(1);
+      EXPECT_EQ(h->pathX == p->x && h->pathY == p->y, dx < 150);
+      clear({kind});
+    }
+  }
+}
+
 TEST_F(Anchored, OnlyCreativeModeCalmsAnAngrySailorAndASailorDies) {
   struct Case {
     int survival, ring;
