@@ -275,6 +275,7 @@ struct PushRule {
   double k;
 };
 constexpr double kDoorK = 2, kDoorBelow = -2, kDoorAbove = 32;
+constexpr double kCoincidentPart = 1;  // the x difference two bodies on one point push by
 constexpr PushRule kPushes[] = {
     {o_char, o_animal, 15},     {o_char, o_chest, 15},      {o_char, obj_player, 15},
     {o_other, o_animal, 15},    {o_other, o_other, 15},     {o_other, o_chest, 15},
@@ -301,7 +302,10 @@ void register_creature_pushes() {
     const bool door = r.partner == o_door;
     eng::on_collision(r.family, r.partner, [k, door](eng::Instance& self, eng::Instance& other) {
       if (door && !door_pushes(self, other)) return;
-      const double dx = self.x - other.x, dy = self.y - other.y;
+      double dx = self.x - other.x;
+      const double dy = self.y - other.y;
+      // Two bodies on one point (a young made at its parent's place) part along x, the newer east.
+      if (dx == 0 && dy == 0) dx = self.id() > other.id() ? kCoincidentPart : -kCoincidentPart;
       self.x += dx / k;
       self.y += dy / k;
     });

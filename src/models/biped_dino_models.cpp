@@ -3,6 +3,8 @@
 // neck segment, a shorter body, longer hands and clawed feet).
 #include "models/rig_models.h"
 
+#include <algorithm>
+
 namespace {
 
 using model::Shell;
@@ -10,6 +12,7 @@ using rig::Chain;
 
 struct Biped {
   double lift;         // the body's centre above z
+  double leg_reach;    // hip to sole per unit of scale: a larger body stands this high instead
   double toast_radius;
   const char* name;
   double upper_jaw, lower_jaw;  // lengths along -x
@@ -18,8 +21,8 @@ struct Biped {
   double chest_back;   // the chest's open end
   double hand;         // the hand's length
 };
-constexpr Biped kTRex = {43, 60, "Tyrannosaurus Rex", 6, 5.5, false, -7, -5, 2};
-constexpr Biped kRaptor = {10, 40, "Velociraptor", 9, 8.5, true, -4, -3, 4};
+constexpr Biped kTRex = {43, 0, 60, "Tyrannosaurus Rex", 6, 5.5, false, -7, -5, 2};
+constexpr Biped kRaptor = {10, 16, 40, "Velociraptor", 9, 8.5, true, -4, -3, 4};
 
 // Skin images (the raptor adds its crest and claws).
 enum : int {
@@ -30,7 +33,7 @@ enum : int {
 void draw_biped(const Biped& b, const GameObject& self, ModelFields& m, RigFields& r, int sk,
                 const model::Onlooker& viewer) {
   using namespace model;
-  const double s = m.scale, phi = m.direction + 180, pz = self.z + b.lift;
+  const double s = m.scale, phi = m.direction + 180, pz = self.z + std::max(b.lift, b.leg_reach * m.scale);
   const rig::BipedPose p = rig::biped_pose(r.bmov, m.lrot);
   r.bmov += 5;
   name_toast(self.x, self.y, pz, b.toast_radius, b.name, viewer);

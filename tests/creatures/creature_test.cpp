@@ -273,6 +273,18 @@ TEST_F(CreatureBody, PushApartByFamily) {
   }
 }
 
+TEST_F(CreatureBody, TwoBodiesOnOnePointPartAndKeepParting) {
+  // A young is made at its parent's very place: the push must still separate them.
+  Creature* parent = creature(o_cow, 500, 500);
+  Creature* young = creature(o_cow, 500, 500);
+  parent->z = young->z = 100;
+  eng::collision_pass();
+  EXPECT_LT(parent->x, young->x);
+  for (int n = 0; n < 60; ++n) eng::collision_pass();
+  EXPECT_GT(young->x - parent->x, 8);
+  EXPECT_EQ(parent->y, 500);
+}
+
 TEST_F(CreatureBody, TheEmitterIsFreedAtDestructionAndRoomEnd) {
   Creature* a = creature(o_bear);
   Creature* b = creature(o_bear);

@@ -95,7 +95,7 @@ class DinosaurScene : public eng::Game {
 };
 
 // Pixels in a box around (x, y) where a hide now covers the sky or the snow: clearly changed from
-// the picture before and warmer than blue (every dinosaur skin is green, brown or grey-green).
+// the picture before and not sky blue (a dinosaur's skin is green, brown or grey, whichever it drew).
 int hide_pixels(const eng::Image& before, const eng::Image& after, double x, double y, int half) {
   int n = 0;
   for (int j = int(y) - half; j <= int(y) + half; ++j)
@@ -103,7 +103,7 @@ int hide_pixels(const eng::Image& before, const eng::Image& after, double x, dou
       if (!after.in(i, j)) continue;
       const auto p = before.get(i, j), q = after.get(i, j);
       const bool changed = std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60;
-      if (changed && q.r > q.b) ++n;
+      if (changed && q.b <= q.r + 30) ++n;
     }
   return n;
 }

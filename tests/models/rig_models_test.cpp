@@ -156,7 +156,8 @@ TEST_F(RigDraw, NoToastAtExactlyTheRadiusAndOneJustInside) {
     const char* text;
   };
   const Case cases[] = {
-      {anTRex, 2.8, 50, 60, "Tyrannosaurus Rex"}, {anVelociraptor, 3, 17, 40, "Velociraptor"},
+      {anTRex, 2.8, 50, 60, "Tyrannosaurus Rex"}, {anVelociraptor, 3, 16 * 3 + 7, 40, "Velociraptor"},
+      {anVelociraptor, 0.5, 10 + 7, 40, "Velociraptor"},  // a small raptor keeps the lowest lift
       {anPterodactyl, 2, 7, 40, "Pterodactyl"},   {anTriceratops, 2, 35, 60, "Triceratops"},
       {anStegosaurus, 2, 35, 60, "Stegosaurus"},  {anDragon, 2.5, 15 * 2.5 - 15 + 20 + 7, 50, "Dragon Prophet"},
   };
@@ -205,8 +206,9 @@ TEST_F(RigDraw, EveryLengthGrowsWithTheScaleButTheBodysLift) {
     double lift;   // the body's centre above z, less what grows with s (the pterodactyl: zzz)
     size_t front;  // records hung from the front anchors, 6 lower whatever the scale
   };
-  // The folded dragon stands 15s - 15 above z; the quadrupeds' front legs are 2 x 14 records.
-  const Case cases[] = {{anTRex, 43, 0},        {anVelociraptor, 10, 0}, {anPterodactyl, 0, 0},
+  // The folded dragon stands 15s - 15 above z, the raptor 16s (on its legs); the quadrupeds' front
+  // legs are 2 x 14 records.
+  const Case cases[] = {{anTRex, 43, 0},        {anVelociraptor, 0, 0}, {anPterodactyl, 0, 0},
                         {anDragon, -15, 0},     {anTriceratops, 28, 28}, {anStegosaurus, 28, 28}};
   for (const Case& c : cases) {
     std::vector<eng::DrawRecord> at[2];
