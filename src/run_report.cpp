@@ -82,10 +82,28 @@ std::string open_line(const ObjPlayer& p) {
   return line;
 }
 
-void talk_and_toast_lines(const ObjPlayer& p, std::vector<std::string>& out) {
+// The filled bag cells in order, "spr:img:cnt" each.
+std::string bagged_line(const ObjPlayer& p) {
+  std::string line = "bagged";
+  for (int i = 0; i < kBagUsed; ++i) {
+    const size_t c = static_cast<size_t>(i);
+    if (p.cCnt[c] > 0)
+      line += " " + std::to_string(p.cSpr[c]) + ":" + std::to_string(p.cImg[c]) + ":" + std::to_string(p.cCnt[c]);
+  }
+  return line;
+}
+
+// Text on one report line: its line breaks dropped ("#" still marks them).
+std::string one_line(std::string text) {
+  std::erase_if(text, [](char ch) { return ch == '\r' || ch == '\n'; });
+  return text;
+}
+
+void trader_and_toast_lines(const ObjPlayer& p, std::vector<std::string>& out) {
   if (const auto* f = dynamic_cast<const TraderFields*>(eng::find(p.objRotate)))
-    out.push_back("talk " + std::to_string(p.alTelectMode) + " " + f->talktext);
-  if (!p.txtT.empty()) out.push_back("toast " + p.txtT);
+    out.push_back("trader " + std::to_string(p.alTelectMode) + " " + std::to_string(f->bartSpr) + ":" +
+                  std::to_string(f->bartImg) + " " + one_line(f->talktext));
+  if (!p.txtT.empty()) out.push_back("toast " + one_line(p.txtT));
 }
 
 // The look vectors follow at once, so a view turned while paused shows before the next playing step.
@@ -264,8 +282,8 @@ void run_report_game_end(const ObjPlayer& p) {
   }
   for (const auto& cell : exit_cell_probes())
     at.cells.push_back({cell[0], cell[1], cell[2], cell_kind(cell[0], cell[1], cell[2])});
-  at.lines = {bag_line(p), clock_line(), open_line(p), health_line()};
-  talk_and_toast_lines(p, at.lines);
+  at.lines = {bag_line(p), bagged_line(p), clock_line(), open_line(p), health_line()};
+  trader_and_toast_lines(p, at.lines);
   creature_lines(at.lines);
   for (std::string& line : piece_lines()) at.lines.push_back(std::move(line));
   tally_played_sounds();

@@ -8,11 +8,13 @@
 //   cell X Y Z K          one line per probed cell (--probe-cells) and its kind
 //   room starts N         how often the game room started in the run
 //   bag CELLS ITEMS       filled bag cells and the items in them
+//   bagged S:I:C ...      sheet, image and count of each filled bag cell, in order
 //   clock T H E           the day clock, global.Health and global.Endurance
 //   open W K F=V ...      workMode, the kind of objRotate (-1 none) and the fields of its screen
 //                         that it carries (x, y, r, t, lock, chest cells, price)
-//   talk PAGE TEXT        with a trader in objRotate: alTelectMode and the trader's talktext
+//   trader PAGE S:I TEXT  with a trader in objRotate: alTelectMode, the offered item and the talktext
 //   toast TEXT            the HUD toast while it shows (none once it is cleared)
+// (texts on one line: their line breaks dropped)
 //   piece KIND X Y Z ...  one line per bed and furniture piece
 //   sound NAME N          one line per sound played in the run, by number: how often it started
 //                         (refused plays not counted; the number stands for a sound without a name)
