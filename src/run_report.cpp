@@ -82,13 +82,17 @@ std::string open_line(const ObjPlayer& p) {
   return line;
 }
 
-// The filled bag cells in order, "spr:img:cnt" each.
+// A cell as "spr:img:cnt".
+std::string cell_text(long long spr, long long img, long long cnt) {
+  return std::to_string(spr) + ":" + std::to_string(img) + ":" + std::to_string(cnt);
+}
+
+// The filled bag cells in order.
 std::string bagged_line(const ObjPlayer& p) {
   std::string line = "bagged";
   for (int i = 0; i < kBagUsed; ++i) {
     const size_t c = static_cast<size_t>(i);
-    if (p.cCnt[c] > 0)
-      line += " " + std::to_string(p.cSpr[c]) + ":" + std::to_string(p.cImg[c]) + ":" + std::to_string(p.cCnt[c]);
+    if (p.cCnt[c] > 0) line.append(" ").append(cell_text(p.cSpr[c], p.cImg[c], p.cCnt[c]));
   }
   return line;
 }
@@ -278,7 +282,7 @@ void run_report_game_end(const ObjPlayer& p) {
   for (int i = 0; i < kHotbarUsed; ++i) {
     const size_t c = static_cast<size_t>(i);
     if (i > 0) at.hotbar += ' ';
-    at.hotbar += std::to_string(p.uSpr[c]) + ":" + std::to_string(p.uImg[c]) + ":" + std::to_string(p.uCnt[c]);
+    at.hotbar += cell_text(p.uSpr[c], p.uImg[c], p.uCnt[c]);
   }
   for (const auto& cell : exit_cell_probes())
     at.cells.push_back({cell[0], cell[1], cell[2], cell_kind(cell[0], cell[1], cell[2])});
