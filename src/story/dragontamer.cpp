@@ -85,7 +85,7 @@ void Dragontamer::draw_gui() {
   ObjPlayer* p = world_player();
   if (!p || angry != 0 || vis != 1) return;
   prompt_near();
-  if (!tap_prompt_show(*this, *this, *p, 0, kTalkLabel)) return;
+  if (!tap_prompt_show(*this, *this, *p, 0, kTalkLabel, kSprStick2)) return;
   p->guiWait = kPromptGuiWait;
   open_travel_screen(*p, id());
 }
