@@ -44,7 +44,8 @@ out=$(run 34 "$coins" "${villager}31 mouse up 691 316\n" "${met[@]}" --screensho
   --screenshot "33:$shots/talk_page.png")
 name=$(line "$out" toast | cut -d' ' -f2-)
 [[ "$names" == *" $name "* ]] || fail "the toast is no villager's name: $(line "$out" toast)"
-line "$out" open | grep -Eq '^open 12 48 x=2008 y=2024 price=[0-9]+$' || fail "talk: $(line "$out" open)"
+# The villager stands about where key 9 made it (at the player's feet, so the push parts them a little).
+line "$out" open | grep -Eq '^open 12 48 x=2008(\.[0-9]+)? y=2024(\.[0-9]+)? price=[0-9]+$' || fail "talk: $(line "$out" open)"
 line "$out" trader | grep -Eq '^trader 1 117:[0-9]+ .{20,}$' || fail "no talk page with a remark: $out"
 
 # 2. The buy tile stands at (-60, -180)w and 150 pixels left, CRAFT at (120, 75)w.
