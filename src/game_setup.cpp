@@ -31,7 +31,6 @@
 #include "items/stations.h"
 #include "story/dragontamer.h"
 #include "story/king_princess.h"
-#include "story/npc_standins.h"
 #include "story/phantom.h"
 #include "story/stalker.h"
 #include "creatures/creature.h"
@@ -40,7 +39,6 @@
 #include "items/beds.h"
 #include "items/bed_art.h"
 #include "items/furniture.h"
-#include "story/trader_standins.h"
 #include "story/villagers.h"
 #include "creatures/biome_bosses.h"
 #include "creatures/biome_enemies.h"
@@ -94,14 +92,12 @@ void register_game(const eng::RunOptions& options) {
   register_dragontamer_and_sailors();
   register_king_and_princess();
   register_stalker();
-  register_biome_enemies();  // the humanoids on the creature body before their stand-ins
+  register_biome_enemies();
   register_phantom();
   register_biome_bosses();
-  register_npc_standins();
   register_creatures();  // the built creature kinds before the stand-ins of the rest
   register_furniture();
   register_beds();
-  register_trader_standins();
   register_front_kinds();
   register_placeholder_kinds();
 

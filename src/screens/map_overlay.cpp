@@ -19,7 +19,7 @@
 #include "screens/screen_buttons.h"
 #include "screens/screen_frame.h"
 #include "screens/work_modes.h"
-#include "story/npc_standins.h"
+#include "story/villagers.h"
 #include "world/block_store.h"
 #include "world/world_queries.h"
 

@@ -335,6 +335,11 @@ int anchored_skin(int kind) {
   return l ? l->skin : -1;
 }
 
+int npc_skin(const eng::Instance& in) {
+  if (const auto* c = dynamic_cast<const CreatureFields*>(&in); c && c->texture > 0) return c->texture;
+  return anchored_skin(in.kind());
+}
+
 void AnchoredHumanoid::create() {
   Humanoid::create();
   if (!alive()) return;

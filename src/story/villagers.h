@@ -88,6 +88,9 @@ struct AnchoredHumanoid : Humanoid {
 
 // The skin a story person of `kind` is made in (the first of several), -1 for another kind.
 int anchored_skin(int kind);
+// The skin of any instance (the map draws its image 0 as the person's marker): a creature's own
+// `texture`, else the usual skin of a story person's kind, else -1.
+int npc_skin(const eng::Instance& in);
 
 // The sword swing every humanoid fighter shares. At rest while approaching: rotAct 0, rotKick easing
 // a fifth of the way to 0. Within reach, one frame: 0 -> 1; 1 raises toward 130 by thirds, above 125

@@ -31,7 +31,7 @@
 #include "screens/screen_frame.h"
 #include "screens/trade_screen.h"
 #include "screens/work_modes.h"
-#include "story/trader_standins.h"
+#include "story/villagers.h"
 #include "world/day_clock.h"
 
 namespace {
@@ -57,7 +57,7 @@ struct FurnitureScreens : test_game::HeadlessGame {
     register_furniture();
     register_beds();
     register_chests();
-    register_trader_standins();
+    register_villagers();
     register_placeholder_kinds();
     global.dScale = 1;
     p.scr_scale = kW;
@@ -237,7 +237,7 @@ TEST_F(FurnitureScreens, BedHalfAndFenceOfferOnlyTakeBackAndClose) {
 // ---- trade ----
 
 struct TradeScreen : FurnitureScreens {
-  TraderStandin& trader() { return piece<TraderStandin>(); }
+  Humanoid& trader() { return piece<Humanoid>(); }
   void open_trader(int price) {
     open(kScreenBarter, o_mob_enemy);
     trader().bartPrice = price;

@@ -29,7 +29,7 @@
 #include "screens/screen_frame.h"
 #include "screens/travel_screen.h"
 #include "screens/work_modes.h"
-#include "story/npc_standins.h"
+#include "story/dragontamer.h"
 #include "world/block_store.h"
 
 namespace {
@@ -51,7 +51,7 @@ struct MapScreens : test_game::HeadlessGame {
     eng::services().reset();
     register_game_families();
     register_stations();
-    register_npc_standins();
+    register_dragontamer_and_sailors();
     register_placeholder_kinds();
     register_gui_art();
     register_screen_art();

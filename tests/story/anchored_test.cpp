@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "story/npc_standins.h"
 #include "humanoid_world.h"
 
 namespace {
