@@ -44,7 +44,6 @@ constexpr int kEvHurtSound = 8;
 constexpr double kDoorOpen = 90, kDoorHinge = 8, kSwingEase = 5;
 constexpr double kIconFrameScale = 3, kIconFaceScale = 1.5;
 constexpr int kIconFrame = 0, kIconFace = 14;
-constexpr double kPromptShown = 0.1;
 constexpr int kSoundPriority = 5;
 
 bool solid(int x, int y, int z) { return cell_kind(x, y, z) != 0; }

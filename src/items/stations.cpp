@@ -29,7 +29,6 @@ constexpr StationKind kStations[] = {
 constexpr double kDropRise = 6;
 constexpr double kPortalGrowth = 10, kPortalFrameStep = 0.5;
 constexpr double kArrivalQuiet = 0.1;
-constexpr double kPromptShown = 0.1;
 constexpr double kCauldronFloor = 5, kLavaLevel = 13, kCauldronTop = 16, kLavaStep = 0.5;
 constexpr int kCauldronSides = 0, kCauldronBottom = 1, kCauldronTopImg = 2;
 constexpr int kCauldronColumnX = 170, kCauldronColumnY = 131;

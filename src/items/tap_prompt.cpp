@@ -11,7 +11,6 @@
 namespace {
 
 constexpr double kCellSize = 16;
-constexpr double kShown = 0.1;
 constexpr double kPlateScale = 3, kTextScale = 3;
 constexpr double kGrowth = 3, kFade = 5;
 constexpr eng::Colour kTextCorner = 0xC0C0C0;
@@ -39,13 +38,23 @@ void tap_prompt_near(PromptFields& f, const GameObject& self, ObjPlayer& p, Prom
   toast(p, std::string(name));
 }
 
+bool tap_prompt_ease(PromptFields& f) {
+  if (f._canTalk != 1) {
+    f.hold = 0;
+    f.scaleT -= f.scaleT / kFade;
+    return false;
+  }
+  f.scaleT += (1 - f.scaleT) / kGrowth;
+  return true;
+}
+
 // The point is read back from the player's slots (parked above the screen when the object's column
 // lies outside the slots).
 bool tap_prompt_show(PromptFields& f, const GameObject& self, ObjPlayer& p, double alBlack, std::string_view text,
                      int backdrop) {
   const ScreenPoint at = tap_prompt_point(self, p);
   const double w = p.scr_scale;
-  if (f.scaleT > kShown) {
+  if (f.scaleT > kPromptShown) {
     eng::Gfx& g = eng::gfx();
     const double a = f.scaleT - p.pauseA, ta = a - alBlack, s = w * f.scaleT;
     g.draw_sprite_ext(backdrop, 0, at.x, at.y, kPlateScale * s, kPlateScale * s, 0, eng::kBlack, a);
@@ -58,12 +67,7 @@ bool tap_prompt_show(PromptFields& f, const GameObject& self, ObjPlayer& p, doub
     g.set_halign(eng::HAlign::Left);
     g.set_valign(eng::VAlign::Top);
   }
-  if (f._canTalk != 1) {
-    f.hold = 0;
-    f.scaleT -= f.scaleT / kFade;
-    return false;
-  }
-  f.scaleT += (1 - f.scaleT) / kGrowth;
+  if (!tap_prompt_ease(f)) return false;
   const GuiPointer ptr = gui_pointer();
   if (std::hypot(ptr.x - at.x, ptr.y - at.y) >= kPromptTapRange * w) {
     f.hold = 0;

@@ -40,6 +40,12 @@ inline constexpr PromptPlace kRaisedPrompt{35, 8};  // the cauldron and the ches
 inline constexpr double kPromptTapRange = 100;      // in scr_scale
 inline constexpr int kPromptGuiWait = 5;
 
+// scaleT above which a prompt is drawn.
+inline constexpr double kPromptShown = 0.1;
+// The prompt's size for this GUI frame: in range (_canTalk 1) it grows a third of the way to 1 and the
+// call answers true; out of range it fades by a fifth, `hold` drops and the answer is false.
+bool tap_prompt_ease(PromptFields& f);
+
 void tap_prompt_near(PromptFields& f, const GameObject& self, ObjPlayer& p, PromptPlace at, std::string_view name);
 inline constexpr std::string_view kPromptUse = "TAP#to#USE";
 // The prompt backdrops, drawn tinted black (station_art.h): a rounded plate, and the NPCs' disc.

@@ -32,7 +32,6 @@ constexpr double kRaiseTo = 130, kRaised = 125, kStrikeTo = 10, kStruck = 15, kS
 constexpr int kSwordPriority = 7, kCryPriority = 8;
 constexpr int kGruntTimer = 2;
 constexpr double kTalkRange = 35, kPromptRise = 6;
-constexpr double kShown = 0.1, kGrowth = 3, kFade = 5;
 constexpr double kButtonOffset = 100, kButtonRadius = 60;
 constexpr double kSlotScale = 3, kFaceScale = 1.5, kSlotAlpha = 0.9;
 constexpr int kFaceBarter = 21, kFaceTalk = 22;
@@ -256,7 +255,7 @@ void face_buttons(Humanoid& h, ObjPlayer& p) {
     int face, page;
   };
   const Button buttons[] = {{-kButtonOffset, kFaceBarter, kPageBarter}, {kButtonOffset, kFaceTalk, kPageTalk}};
-  if (h._canTalk == 1 && h.scaleT > kShown) {
+  if (h._canTalk == 1 && h.scaleT > kPromptShown) {
     eng::Gfx& g = eng::gfx();
     const double a = h.scaleT - p.pauseA, s = w * h.scaleT;
     for (const Button& b : buttons) {
@@ -265,12 +264,7 @@ void face_buttons(Humanoid& h, ObjPlayer& p) {
       g.draw_sprite_ext(kSprFaces, b.face, bx, at.y, kFaceScale * s, kFaceScale * s, 0, eng::kWhite, a);
     }
   }
-  if (h._canTalk != 1) {
-    h.hold = 0;
-    h.scaleT -= h.scaleT / kFade;
-    return;
-  }
-  h.scaleT += (1 - h.scaleT) / kGrowth;
+  if (!tap_prompt_ease(h)) return;
   const GuiPointer ptr = gui_pointer();
   for (const Button& b : buttons) {
     if (std::hypot(ptr.x - (at.x + b.dx * w), ptr.y - at.y) >= kButtonRadius * w) continue;
