@@ -37,13 +37,7 @@ TEST_F(Anchored, EachStoryPersonIsDrawnInItsSkinWhileInViewWithItsSizeWeaponAndF
     EXPECT_EQ(h->hhh, c.lift);
     EXPECT_EQ(h->scale, c.scale);
     p->x = p->y = 1000;
-    EXPECT_EQ(test_gui::textured_by(test_gui::drawn_by(*h), h->texture), 0);
-    h->vis = 1;
-    h->red = kHitFlashFrames;
-    const auto log = test_gui::drawn_by(*h);
-    EXPECT_GT(test_gui::textured_by(log, h->texture), 4);
-    ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.front().colour, c.flashes ? eng::rgb(255, 0, 0) : eng::kWhite);
+    expect_drawn_in_view(*h, c.flashes);
     clear({c.kind});
   }
 }

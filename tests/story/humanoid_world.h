@@ -36,6 +36,18 @@ class HumanoidWorld : public creature_test::CreatureWorld {
     ConvertPrepare(*p, p->x, p->y, p->z + p->camHeight, p->x + 1, p->y, p->z + p->camHeight, 0, 0, 1, 70, 16.0 / 9);
     h.vis = 1;
   }
+  // A creature out of view draws nothing in its skin; in view and just hit, its model in its skin,
+  // flashing red where its kind flashes.
+  static void expect_drawn_in_view(Creature& h, bool flashes) {
+    h.vis = 0;
+    EXPECT_EQ(test_gui::textured_by(test_gui::drawn_by(h), h.texture), 0);
+    h.vis = 1;
+    h.red = kHitFlashFrames;
+    const auto log = test_gui::drawn_by(h);
+    EXPECT_GT(test_gui::textured_by(log, h.texture), 4);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front().colour, flashes ? eng::rgb(255, 0, 0) : eng::kWhite);
+  }
   static std::vector<eng::DrawRecord> gui(eng::Instance& h) { return test_gui::frame([&] { h.draw_gui(); }); }
 };
 

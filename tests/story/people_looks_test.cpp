@@ -26,14 +26,7 @@ TEST_F(PeopleLooks, EachIsDrawnInASkinOfItsKindOnlyWhileInViewFlashingWhereItsKi
     EXPECT_GE(h->texture, c.first_skin);
     EXPECT_LE(h->texture, c.last_skin);
     EXPECT_EQ(npc_skin(*h), h->texture);
-    h->vis = 0;
-    EXPECT_EQ(test_gui::textured_by(test_gui::drawn_by(*h), h->texture), 0);
-    h->vis = 1;
-    h->red = kHitFlashFrames;
-    const auto log = test_gui::drawn_by(*h);
-    EXPECT_GT(test_gui::textured_by(log, h->texture), 4);
-    ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.front().colour, c.flashes ? eng::rgb(255, 0, 0) : eng::kWhite);
+    expect_drawn_in_view(*h, c.flashes);
     clear({c.kind});
   }
 }
