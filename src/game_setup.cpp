@@ -29,7 +29,10 @@
 #include "items/chests.h"
 #include "items/station_art.h"
 #include "items/stations.h"
+#include "story/dragontamer.h"
+#include "story/king_princess.h"
 #include "story/npc_standins.h"
+#include "story/stalker.h"
 #include "creatures/rig_standins.h"
 #include "creatures/creature.h"
 #include "creatures/creature_sounds.h"
@@ -85,6 +88,9 @@ void register_game(const eng::RunOptions& options) {
   register_melee_kick();
   register_explosions();
   register_villagers();
+  register_dragontamer_and_sailors();
+  register_king_and_princess();
+  register_stalker();
   register_biome_enemies();  // the humanoids on the creature body before their stand-ins
   register_npc_standins();
   register_creatures();  // the built creature kinds before the stand-ins of the rest

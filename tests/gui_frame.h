@@ -8,6 +8,7 @@
 #include "engine/audio.h"
 #include "engine/gfx_renderer.h"
 #include "engine/input.h"
+#include "engine/runtime.h"
 
 namespace test_gui {
 
@@ -36,6 +37,20 @@ inline std::vector<eng::DrawRecord> sprites(const std::vector<eng::DrawRecord>& 
   for (const auto& r : log)
     if (r.prim == "sprite" && r.tex.index == spr) out.push_back(r);
   return out;
+}
+
+// How many draws of the log are textured from sprite `spr` (a model's parts in its skin).
+inline int textured_by(const std::vector<eng::DrawRecord>& log, int spr) {
+  int n = 0;
+  for (const eng::DrawRecord& r : log) n += r.tex.kind == eng::Tex::Kind::Sprite && r.tex.index == spr;
+  return n;
+}
+
+// What one user event 1 of `in` drew (a creature draws its model there).
+inline std::vector<eng::DrawRecord> drawn_by(eng::Instance& in) {
+  eng::gfx().clear_log();
+  in.user_event(1);
+  return eng::gfx().draw_log();
 }
 
 // Whether the log holds a text draw of exactly `text`.

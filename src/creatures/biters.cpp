@@ -16,7 +16,6 @@ namespace {
 constexpr int kMeatFirst = 22, kMeatLast = 25;  // Raw Beef, Fried Beef, Raw Pork, Fried Pork
 constexpr int kLegTimeout = 120;
 constexpr double kRestEase = 5;
-constexpr double kLegReached = 5;
 constexpr double kWanderEase = 5, kChaseEase = 10, kHeadEase = 5;
 constexpr double kBitePhase = 25, kBiteSwing = 40, kBiteFrame = 38;
 constexpr int kBitePriority = 7, kCryPriority = 8;

@@ -18,6 +18,9 @@ inline constexpr SoundSeries kBearCalls{"sfxBear", 5};
 inline constexpr SoundSeries kBearHurt{"sfxBear1", 1, false};
 inline constexpr double kBearStep = 1 / 1.5;
 
+// A walk target counts as reached within this.
+inline constexpr double kLegReached = 5;
+
 // Meat: sheet 127, images 22 to 25, in the selected hotbar cell with a count above 0.
 bool holds_meat(const ObjPlayer& p);
 // pathWait > 0: it falls by 1, the legs come to rest, goWait = 120. True while it idles.

@@ -8,6 +8,7 @@
 #include "creatures/farm_animals.h"
 #include "creatures/creature.h"
 #include "creatures/retaliators.h"
+#include "items/item_ref.h"
 #include "models/creature_skins.h"
 
 namespace {
@@ -37,6 +38,11 @@ constexpr CreatureKind humanoid(int kind, int hp_lo, int hp_hi, double chase_ran
   return {.kind = kind, .scale = 1.5, .hp_lo = hp_lo, .hp_hi = hp_hi, .pow = 6, .step_per_scale = kHumanoidStep,
           .wander_speed = 1.5, .chase_speed = 2.5, .bite_range = 30, .notice_range = chase_range, .hurt = hurt,
           .drop = drop, .calm_in_creative = true, .stays = stays, .story_flag = story_flag};
+}
+
+constexpr CreatureKind scaled(CreatureKind k, double scale) {
+  k.scale = scale;
+  return k;
 }
 
 // The retaliators share everything but skin, calls, hurt sound and drop.
@@ -89,6 +95,16 @@ const CreatureKind kKinds[] = {
     humanoid(o_mob_enemy, 10, 25, 150, kVillagerCries, kMaterial, false, -1),
     humanoid(o_mob_bandit_winter, 10, 25, 500, kBearHurt, kMaterial, false, -1),
     humanoid(o_bandir_winter, 70, 70, 500, kBearHurt, {.when_burnt = true, .object = obj_ring}, true, 0),
+    // The story people on the anchored variant, and the stalker, which shows no flash, has no cry
+    // and leaves its soul even burnt.
+    humanoid(o_jacky, 10, 25, 150, kBearHurt, kMaterial, true, -1),
+    humanoid(o_pirate_command_1, 10, 25, 150, kBearHurt, kMaterial, true, -1),
+    humanoid(o_pirate_command_2, 10, 25, 150, kBearHurt, kMaterial, true, -1),
+    humanoid(o_king, 100, 100, 150, kBearHurt, kMaterial, true, -1),
+    scaled(humanoid(o_princess, 100, 100, 150, kBearHurt, kMaterial, true, -1), 1),
+    {.kind = o_her, .scale = 1, .hp_lo = 3, .hp_hi = 4, .hurt = {},
+     .drop = {.images = {kImgPhantomSoul, kImgPhantomSoul}, .when_burnt = true}, .gait = {.leg = 100},
+     .flashes = false},
 };
 
 const std::vector<CreatureKind>& all_kinds() {

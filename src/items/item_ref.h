@@ -16,8 +16,10 @@ inline constexpr int kImgBucket = 21;
 inline constexpr int kImgFireMatch = 58;
 inline constexpr int kImgBucketWater = 59;
 inline constexpr int kImgShears = 29;
+inline constexpr int kImgPhantomSoul = 64;
 inline constexpr int kImgFrosterRing = 66;
 inline constexpr int kImgDragonFire = 67;
+inline constexpr int kImgCrownKing = 68;
 inline constexpr int kImgLevitationBoots = 72;
 
 inline constexpr int kTierCount = 9;   // Wood, Stone, Iron, Gold, Lapis, Emerald, Ruby, Diamond, Obsidian

@@ -9,6 +9,7 @@
 #include "models/humanoid_variants.h"
 #include "models/model_frame.h"
 #include "player/obj_player.h"
+#include "story/villagers.h"
 #include "world/world_pass.h"
 
 namespace {
@@ -39,12 +40,6 @@ struct HumanoidKind {
 namespace {
 
 constexpr HumanoidKind kHumanoids[] = {
-    {o_jacky, kSkinDragontamer, 1, 0.35, 3, 1, "sword", 0, 0, npc, true, true, true},
-    {o_pirate_command_1, kSkinVillagerFirst, kSkinVillagerCount, 0.35, 3, 1, "sword", 0, 0, npc, true, true, true},
-    {o_pirate_command_2, kSkinVillagerFirst, kSkinVillagerCount, 0.35, 3, 1, "sword", 0, 0, npc, true, true, true},
-    {o_king, kSkinKing, 1, 0.35, 3, 0, "", 0, 0, npc, true, true, true},
-    {o_princess, kSkinPrincess, 1, 0.25, 0, 0, "", 0, 0, npc, true, true, true},
-    {o_her, kSkinStalker, 1, 0.35, 3, 0, "", 0, 0, npc, true, false, true},
     {o_mob_enemy, kSkinVillagerFirst, kSkinVillagerCount, 0.35, 3, 1, "sword", 0, 0, npc, true, true, false},
     {o_mob_bandit_winter, kSkinBanditFirst, kSkinBanditCount, 0.35, 3, 1, "sword", 0, 0, npc, true, true, true},
     {o_bandir_winter, kSkinBanditBoss, 1, 0.35, 3, 1, "sword", 0, 0, npc, true, true, false},
@@ -139,7 +134,8 @@ void PhantomStandin::user_event(int n) {
 int npc_skin(const eng::Instance& in) {
   if (const auto* c = dynamic_cast<const CreatureFields*>(&in); c && c->texture > 0) return c->texture;
   const HumanoidKind* k = humanoid_kind(in.kind());
-  return k ? k->skin : -1;
+  if (k) return k->skin;
+  return anchored_skin(in.kind());
 }
 
 void register_npc_standins() {

@@ -146,19 +146,23 @@ void Humanoid::calm_rule() {
 void Humanoid::user_event(int n) {
   if (n != 1) return Creature::user_event(n);
   dir = direction;
-  if (vis == 1) {
-    eng::gfx().set_culling(false);
-    HumanoidFields::zheight = zheight;
-    {
-      model::Bracket bracket(&red);
-      DrawNPC(*this, *this, texture);
-    }
-    eng::gfx().set_culling(true);
-  }
+  if (vis == 1) draw_body();
   calm_rule();
   body_step();
   behaviour();
 }
+
+void Humanoid::draw_body() {
+  eng::gfx().set_culling(false);
+  HumanoidFields::zheight = zheight;
+  {
+    model::Bracket bracket(!row || row->flashes ? &red : nullptr);
+    DrawNPC(*this, *this, texture);
+  }
+  eng::gfx().set_culling(true);
+}
+
+void Humanoid::roam() { wander_leg(*this); }
 
 void Humanoid::behaviour() {
   if (goWait > 0) goWait -= 1;
@@ -173,7 +177,7 @@ void Humanoid::behaviour() {
   ObjPlayer* p = world_player();
   if (!p || !row) return;
   const double d = std::sqrt((x - p->x) * (x - p->x) + (y - p->y) * (y - p->y) + (z - p->z) * (z - p->z));
-  if (!(d < row->notice_range && (holds_meat(*p) || angry == 1))) return wander_leg(*this);
+  if (!(d < row->notice_range && (holds_meat(*p) || angry == 1))) return roam();
   if (d > kReach) {
     sword_rest(rotAct, rotKick);
     pathX = p->x, pathY = p->y;
@@ -289,6 +293,106 @@ void Humanoid::draw_gui() {
   prompt_near();
   if (l->prompt == Prompt::TwoFaces) return face_buttons(*this, *p);
   if (tap_prompt_show(*this, *this, *p, 0, kBarterLabel)) open_prompt_screen(*p, id(), kScreenBarter);
+}
+
+// ---- the anchored variant ------------------------------------------------------------------------------
+
+namespace {
+
+constexpr double kFollowTo = 20;     // a talkable person comes this near and stands
+constexpr double kProbeAside = 8;    // the body-centred probe's reach
+constexpr int kProbeBelowTop = 3;    // it probes on levels 0 to cz - this
+constexpr double kProbeMoving = 0.01;
+constexpr int kLegsOut = 2;          // legs before the walk back to the start point
+constexpr double kHeld = 100;        // the invulnerable kinds' hit points
+constexpr double kWalkEase = 5;
+
+struct AnchoredLook {
+  int kind;
+  int skin, skins;
+  int war;
+  double model_scale, lift;
+  bool invulnerable;
+};
+constexpr AnchoredLook kAnchored[] = {
+    {o_jacky, kSkinDragontamer, 1, 1, kModelScale, kModelLift, true},
+    {o_pirate_command_1, kSkinVillagerFirst, kSkinVillagerCount, 1, kModelScale, kModelLift, false},
+    {o_pirate_command_2, kSkinVillagerFirst, kSkinVillagerCount, 1, kModelScale, kModelLift, false},
+    {o_king, kSkinKing, 1, 0, kModelScale, kModelLift, true},
+    {o_princess, kSkinPrincess, 1, 0, 0.25, 0, true},
+};
+
+const AnchoredLook* anchored_look(int kind) {
+  for (const AnchoredLook& l : kAnchored)
+    if (l.kind == kind) return &l;
+  return nullptr;
+}
+
+}  // namespace
+
+int anchored_skin(int kind) {
+  const AnchoredLook* l = anchored_look(kind);
+  return l ? l->skin : -1;
+}
+
+void AnchoredHumanoid::create() {
+  Humanoid::create();
+  if (!alive()) return;
+  startX = x, startY = y;
+  walkp = 0;
+  const AnchoredLook* l = anchored_look(kind());
+  if (!l) return;
+  texture = l->skin + int(eng::irandom(l->skins - 1));
+  war = l->war;
+  if (war == 0) warType.clear();
+  _scale = l->model_scale, hhh = l->lift;
+}
+
+void AnchoredHumanoid::user_event(int n) {
+  if (n == 2) return body_probe();
+  if (n == 1)
+    if (const AnchoredLook* l = anchored_look(kind()); l && l->invulnerable) hp = kHeld, angry = 0;
+  Humanoid::user_event(n);
+}
+
+void AnchoredHumanoid::calm_rule() {
+  if (global.Survival == 0) angry = 0;
+}
+
+void AnchoredHumanoid::roam() {
+  walk_step(*this);
+  const Gait& g = row->gait;
+  if (_canTalk == 0) {
+    if (std::hypot(pathX - x, pathY - y) < kLegReached || goWait < 1) {
+      pathDir = double(eng::irandom(360));
+      if (walkp < kLegsOut) {
+        pathX = x + eng::lendir_x(g.leg, pathDir);
+        pathY = y + eng::lendir_y(g.leg, pathDir);
+        walkp += 1;
+      } else {
+        pathX = startX, pathY = startY;
+        walkp = 0;
+      }
+      pathWait = int(eng::irandom_range(g.pause_lo, g.pause_hi));
+    }
+    anSpeed += (row->wander_speed - anSpeed) / kWalkEase;
+  } else if (dist > kFollowTo) {
+    if (const ObjPlayer* p = world_player()) pathX = p->x, pathY = p->y;
+    pathWait = 0;
+    anSpeed += (row->wander_speed - anSpeed) / kWalkEase;
+  } else {
+    anSpeed = 0;
+    spd = 0;
+  }
+  goWait -= 1;
+}
+
+void AnchoredHumanoid::body_probe() {
+  const int L = cell_of(z);
+  if (L < 0 || L > global.cz - kProbeBelowTop || jump != 1 || anSpeed <= kProbeMoving) return;
+  const double aside[][2] = {{kProbeAside, 0}, {-kProbeAside, 0}, {0, kProbeAside}, {0, -kProbeAside}};
+  for (const auto& a : aside)
+    if (global.blocks.kind(cell_of(x + a[0]), cell_of(y + a[1]), L) > 0) return knock_up();
 }
 
 void register_villagers() {

@@ -47,12 +47,46 @@ struct Humanoid : Creature, HumanoidFields, PromptFields, TraderFields {
 
   // Parts of the frame, callable alone.
   void pose_ease();
-  void calm_rule();
+  virtual void calm_rule();
   void behaviour();
+  // The walk when the chase rule does not hold: the 40-unit wander legs.
+  virtual void roam();
   void strike();
+  // DrawNPC in the skin with the culling off, in the hit flash when the row flashes.
+  void draw_body();
   // The talk-range part of the prompt: dist, ix, iy, the projection, _canTalk and the toast.
   void prompt_near();
 };
+
+// The anchored variant the story people build on (the Dragontamer, the sailors, the King and the
+// Princess; each kind's class adds its own rules). Its look is one row of the anchored table
+// (villagers.cpp): the skin (one of several for the sailors), the sword, the model size and lift, and
+// whether the kind is invulnerable. Creation keeps the start point and walkp 0; the row never
+// removes it by distance. Only creative mode calms it (the Froster Ring is not consulted here). An
+// invulnerable kind is back at hp 100 and calm at every user event 1, before the rest of it, so a
+// hit only flashes, knocks up and makes it cry out.
+//
+// The anchored walk takes the wander's place: a step toward the walk target, then, while not
+// talkable, at the target (within 5) or on time-out a new leg: two legs of 40 units in a random
+// direction (walkp counting them), then the start point, each with a wait of 50 to 80; talkable
+// (the GUI frame's _canTalk) and farther than 20 (its dist) it heads for the player without waiting;
+// talkable within 20 it stands. The speed eases a fifth of the way to the wander speed while it walks
+// and goWait falls by 1 each call. The probe (user event 2) is the body-centred one: standing, on
+// levels 0 to cz - 3 and moving faster than 0.01, it jumps when any of the cells 8 units ahead,
+// behind or to either side at its own level is solid.
+struct AnchoredHumanoid : Humanoid {
+  double startX = 0, startY = 0;
+  int walkp = 0;  // legs walked since the start point
+
+  void create() override;
+  void user_event(int n) override;
+  void calm_rule() override;
+  void roam() override;
+  void body_probe();
+};
+
+// The skin a story person of `kind` is made in (the first of several), -1 for another kind.
+int anchored_skin(int kind);
 
 // The sword swing every humanoid fighter shares. At rest while approaching: rotAct 0, rotKick easing
 // a fifth of the way to 0. Within reach, one frame: 0 -> 1; 1 raises toward 130 by thirds, above 125

@@ -17,6 +17,9 @@
 #include "player/melee_kick.h"
 #include "player/projectiles.h"
 #include "player/still_player.h"
+#include "story/dragontamer.h"
+#include "story/king_princess.h"
+#include "story/stalker.h"
 #include "story/villagers.h"
 #include "creatures/biome_enemies.h"
 #include "world/block_store.h"
@@ -31,6 +34,9 @@ class CreatureWorld : public eng::test::SaveRootTest {
     register_game_families();
     eng::register_kind<test_support::StillPlayer>(obj_player, "obj_player", kind_parents(obj_player));
     register_villagers();  // the humanoids on the creature body, before the table's plain kinds
+    register_dragontamer_and_sailors();
+    register_king_and_princess();
+    register_stalker();
     register_biome_enemies();
     register_creatures();
     eng::register_kind<LooseItem>(o_blockitem, kind_name_of(o_blockitem), kind_parents(o_blockitem));

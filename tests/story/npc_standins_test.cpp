@@ -9,6 +9,7 @@
 #include "engine/gfx_renderer.h"
 #include "engine/mathx.h"
 #include "global.h"
+#include "gui_frame.h"
 #include "headless_game.h"
 #include "player/still_player.h"
 #include "story/trader_standins.h"
@@ -36,17 +37,8 @@ class NpcStandins : public test_game::HeadlessGame {
     h->z = 80;
     return h;
   }
-  // The draw log of one user event 1.
-  std::vector<eng::DrawRecord> draw(eng::Instance& in) {
-    eng::gfx().clear_log();
-    in.user_event(1);
-    return eng::gfx().draw_log();
-  }
-  static int with_sprite(const std::vector<eng::DrawRecord>& log, int spr) {
-    int n = 0;
-    for (const eng::DrawRecord& r : log) n += r.tex.kind == eng::Tex::Kind::Sprite && r.tex.index == spr;
-    return n;
-  }
+  static std::vector<eng::DrawRecord> draw(eng::Instance& in) { return test_gui::drawn_by(in); }
+  static int with_sprite(const std::vector<eng::DrawRecord>& log, int spr) { return test_gui::textured_by(log, spr); }
   test_support::StillPlayer* p = nullptr;
 };
 
@@ -55,8 +47,6 @@ TEST_F(NpcStandins, EveryHumanoidIsACreatureDrawnInItsSkinOnlyWhileInView) {
     int kind, first_skin, last_skin;
   };
   const Case cases[] = {
-      {o_jacky, 50, 50},          {o_pirate_command_1, 51, 56}, {o_pirate_command_2, 51, 56},
-      {o_king, 63, 63},           {o_princess, 67, 67},         {o_her, 109, 109},
       {o_mob_enemy, 51, 56},      {o_mob_bandit_winter, 57, 58}, {o_bandir_winter, 59, 59},
       {o_test_hell, 68, 70},      {o_enemy_archer, 57, 57},     {o_forester, 62, 62},
       {o_forester_boss, 62, 62},  {o_yeti, 63, 63},             {o_golem, 64, 64},
@@ -119,8 +109,8 @@ TEST_F(NpcStandins, NpcsMobsTheCrossbowmanAndTheForesterFlashWhenHit) {
     int kind;
     bool flashes;
   };
-  for (const Case& c : {Case{o_jacky, true}, Case{o_mob_enemy, true}, Case{o_enemy_archer, true},
-                        Case{o_forester, true}, Case{o_her, false}, Case{o_yeti, false}, Case{o_witch, false}}) {
+  for (const Case& c : {Case{o_mob_enemy, true}, Case{o_enemy_archer, true}, Case{o_forester, true},
+                        Case{o_yeti, false}, Case{o_witch, false}}) {
     SCOPED_TRACE(kind_name_of(c.kind));
     HumanoidStandin* h = make(c.kind);
     h->vis = 1;
@@ -152,9 +142,10 @@ TEST_F(NpcStandins, ASkinForEveryPersonEvenOneMadeByAnotherStandIn) {
   EXPECT_EQ(dynamic_cast<HumanoidStandin*>(king), nullptr);
   EXPECT_EQ(npc_skin(*king), 63);
   EXPECT_EQ(npc_skin(*eng::create_as<eng::Instance>(o_cow, 10, 10)), -1);
-  auto* jacky = eng::create_as<HumanoidStandin>(o_jacky, 10, 10);
-  jacky->texture = 52;
-  EXPECT_EQ(npc_skin(*jacky), 52);
+  EXPECT_EQ(npc_skin(*eng::create_as<eng::Instance>(o_jacky, 10, 10)), 50);  // the story people's skins
+  auto* bandit = eng::create_as<HumanoidStandin>(o_mob_bandit_winter, 10, 10);
+  bandit->texture = 52;
+  EXPECT_EQ(npc_skin(*bandit), 52);
 }
 
 }  // namespace

@@ -4,42 +4,21 @@
 
 #include <gtest/gtest.h>
 
-#include "../creatures/creature_test_util.h"
-#include "../gui_frame.h"
 #include "engine/files.h"
 #include "engine/ini.h"
 #include "engine/input.h"
+#include "humanoid_world.h"
 #include "screens/work_modes.h"
-#include "world/projection.h"
 
 namespace {
 
-class Villagers : public creature_test::CreatureWorld {
+class Villagers : public story_test::HumanoidWorld {
  protected:
   void SetUp() override {
-    CreatureWorld::SetUp();
-    eng::gfx().set_log_enabled(true);
-    floor(5);  // a body rests at z 108 on cells 25 to 40
-    global.Survival = 1;
-    global.Invisible = 0;
+    HumanoidWorld::SetUp();
     global.Armor = 0;
     global.Health = 100;
   }
-  // A humanoid at rest at (500, 500) past its first wait.
-  Humanoid* person(int kind) {
-    auto* h = creature<Humanoid>(kind, 500, 500);
-    h->z = 108, h->jump = 1, h->pathWait = 0, h->vis = 0;
-    return h;
-  }
-  void player_at(double dx, double dz = 0) { p->x = 500 + dx, p->y = 500, p->z = 108 + dz; }
-  // The player looks along +x at a humanoid 20 ahead: its prompt point lands on the screen.
-  void facing(Humanoid& h) {
-    p->x = h.x - 20, p->y = h.y, p->z = h.z - 6;
-    p->scr_scale = 1.28;
-    ConvertPrepare(*p, p->x, p->y, p->z + p->camHeight, p->x + 1, p->y, p->z + p->camHeight, 0, 0, 1, 70, 16.0 / 9);
-    h.vis = 1;
-  }
-  void gui(Humanoid& h) { test_gui::frame([&] { h.draw_gui(); }); }
 };
 
 TEST_F(Villagers, TheFirstBlowLandsOnThe18thFrameInReachThenEvery16) {
