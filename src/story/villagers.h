@@ -6,11 +6,12 @@
 //
 // The step runs the creature's death-and-removal check, then the pose easing (also while paused; no
 // limb angle moves more than max_change a step). User event 1 (world pass, unpaused) turns the model
-// to the heading, draws DrawNPC while vis is 1 with the hit flash, clears anger in creative mode or
-// while the Froster Ring is held (global.Invisible), runs the body step and then the behaviour:
-// waits stand still; otherwise the cell probe, then within the chase range with meat held or anger
-// an approach beyond 30 and the sword swing within it (the first blow on the 18th frame in reach,
-// then every 16, on the nearest o_our member), else 40-unit wander legs.
+// to the heading, draws DrawNPC while vis is 1 with the hit flash (where the row shows one), clears
+// anger in creative mode or while the Froster Ring is held (global.Invisible), runs the body step and
+// then the behaviour: waits stand still; otherwise the probe (user event 2), then within the chase
+// range with meat held or anger an approach beyond 30 and the sword swing within it (the first blow
+// on the 18th frame in reach, then every 16, on the nearest o_our member), else the roam: 40-unit
+// wander legs.
 //
 // The GUI event runs the prompt only while calm and visible (the bandit has none): within 35 in 3D
 // the point (x, y, z + 6) is projected into the player's slots ix, iy, _canTalk is 1 and the toast,
