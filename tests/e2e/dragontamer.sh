@@ -49,7 +49,7 @@ while read -r location stand loc suffix; do
   suffix=${suffix#-}
   out=$(flight "$location" "$stand") || { echo "$out"; exit 1; }
   echo "$out" | grep -qx "room starts 2" || fail "$location: no flight: $out"
-  echo "$out" | grep -qx "player 2388.000 2506.000 [0-9.]*" || fail "$location: not at the arena's start: $out"
+  at_arena_start "$out" || fail "$location: not at the arena's start: $out"
   echo "$out" | grep -q "^creature o_jacky 2323.000 2523.000 " || fail "$location: no arena Dragontamer: $out"
   [ -f "$save/Sett1.ini" ] || fail "$location: row 1 did not save"
   [ "$(sed -n 's/^winiLoc1=//p' "$save/WorldIni.ini")" = "$loc" ] || fail "$location: slot 1's location"

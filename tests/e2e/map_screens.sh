@@ -13,7 +13,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 shots="${MAP_SHOTS:-$work/shots}"
 mkdir -p "$shots"
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/lib/common.bash"
 key() {  # key FILE SECTION KEY
   awk -F= -v sec="[$2]" -v k="$3" '/^\[/ { in_sec = ($0 == sec) } in_sec && $1 == k { print $2; exit }' "$1"
 }
@@ -91,8 +91,6 @@ shot travel_save
 shot arena
 [ -s "$save/Sett2.ini" ] || fail "no save before the flight to Hell"
 echo "$out" | grep -q '^room starts 2$' || fail "the flight to Hell did not enter the game room again: $out"
-# The arena is built: the player stands at its fixed start (2388, 2506), give or take the nudge of
-# the dragon of Hell, which sets off on its loop from there.
-echo "$out" | awk '$1 == "player" { dx = $2 - 2388; dy = $3 - 2506; found = dx * dx + dy * dy < 100 }
-  END { exit !found }' || fail "not in the arena: $out"
+# The arena is built: the player stands at its fixed start.
+at_arena_start "$out" || fail "not in the arena: $out"
 echo "ok"

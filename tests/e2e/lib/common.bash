@@ -7,3 +7,9 @@ taps() {
       "$((f + 2))" "$x" "$y"
   done
 }
+# Whether an exit report puts the player at the Hell arena's fixed start (2388, 2506), give or take the
+# nudge of the dragon of Hell, which sets off on its loop from there.
+at_arena_start() {
+  echo "$1" | awk '$1 == "player" { dx = $2 - 2388; dy = $3 - 2506; found = dx * dx + dy * dy < 100 }
+    END { exit !found }'
+}
