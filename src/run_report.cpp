@@ -104,7 +104,8 @@ std::string one_line(std::string text) {
 }
 
 void trader_and_toast_lines(const ObjPlayer& p, std::vector<std::string>& out) {
-  if (const auto* f = dynamic_cast<const TraderFields*>(eng::find(p.objRotate)))
+  const auto* f = dynamic_cast<const TraderFields*>(eng::find(p.objRotate));
+  if (f && p.workMode == kScreenBarter)  // every person carries the fields; only the barter screen reads them
     out.push_back("trader " + std::to_string(p.alTelectMode) + " " + std::to_string(f->bartSpr) + ":" +
                   std::to_string(f->bartImg) + " " + one_line(f->talktext));
   if (!p.txtT.empty()) out.push_back("toast " + one_line(p.txtT));
