@@ -31,9 +31,9 @@
 #include "items/stations.h"
 #include "story/npc_standins.h"
 #include "story/phantom.h"
-#include "creatures/rig_standins.h"
 #include "creatures/creature.h"
 #include "creatures/creature_sounds.h"
+#include "creatures/dragons.h"
 #include "items/beds.h"
 #include "items/bed_art.h"
 #include "items/furniture.h"
@@ -68,6 +68,7 @@ void register_game_art() {
   register_weapon_art();
   register_bed_art();
   register_creature_sounds();
+  register_dragon_sounds();
 }
 
 void register_game(const eng::RunOptions& options) {
@@ -90,7 +91,6 @@ void register_game(const eng::RunOptions& options) {
   register_phantom();
   register_npc_standins();
   register_creatures();  // the built creature kinds before the stand-ins of the rest
-  register_rig_standins();
   register_furniture();
   register_beds();
   register_trader_standins();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "creatures/dinosaurs.h"
-#include "creatures/rig_standins.h"
+#include "creatures/dragons.h"
 #include "engine/collision.h"
 #include "engine/gfx_renderer.h"
 #include "engine/random.h"
@@ -307,6 +307,7 @@ void register_creature_pushes() {
 }
 
 void register_creatures() {
+  register_dragons();  // the dragons on the creature body, before the table's plain kinds
   for (const CreatureKind& k : creature_kinds())
     if (!eng::kind_exists(k.kind)) eng::register_kind<Creature>(k.kind, kind_name_of(k.kind), kind_parents(k.kind));
   register_creature_pushes();

@@ -154,7 +154,7 @@ void play_named(const char* name, int priority);
 // The sound of a series chosen by the engine's generator, -1 when it is not made.
 int pick_sound(const SoundSeries& s);
 
-// Registers every kind of the table (a number already registered is left alone), the push-apart and
-// the flyers' path.
+// Registers every kind of the table (a number already registered is left alone; the dragons take
+// their own classes), the push-apart and the flyers' paths.
 void register_creatures();
 void register_creature_pushes();

@@ -5,6 +5,7 @@
 #include "creatures/biters.h"
 #include "creatures/crabs.h"
 #include "creatures/dinosaurs.h"
+#include "creatures/dragons.h"
 #include "creatures/farm_animals.h"
 #include "creatures/creature.h"
 #include "creatures/retaliators.h"
@@ -94,7 +95,7 @@ const CreatureKind kKinds[] = {
 const std::vector<CreatureKind>& all_kinds() {
   static const std::vector<CreatureKind> all = [] {
     std::vector<CreatureKind> v(std::begin(kKinds), std::end(kKinds));
-    for (std::span<const CreatureKind> more : {farm_kinds(), dinosaur_kinds()}) v.insert(v.end(), more.begin(), more.end());
+    for (std::span<const CreatureKind> more : {farm_kinds(), dinosaur_kinds(), dragon_kinds()}) v.insert(v.end(), more.begin(), more.end());
     return v;
   }();
   return all;

@@ -60,6 +60,10 @@ const CreatureKind kDinosaurs[] = {
 
 std::span<const CreatureKind> dinosaur_kinds() { return kDinosaurs; }
 
+CreatureKind dinosaur_walker(int kind, std::array<int, 3> skins, double scale, int hp_lo, int hp_hi, int drop) {
+  return walker(kind, skins, scale, hp_lo, hp_hi, drop);
+}
+
 void register_dinosaur_path() {
   // A loop round a centre on the +x axis, its radius swelling twice a turn, scaled to the length.
   std::vector<eng::PathPoint> pts;

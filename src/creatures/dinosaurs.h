@@ -18,5 +18,8 @@ inline constexpr int kPathPterodactyl = 3;
 
 // The five rows.
 std::span<const CreatureKind> dinosaur_kinds();
+// A walker's row: the T-rex's constants with the kind's own skins, scale, hit points and the
+// sheet-127 image it drops (0: none).
+CreatureKind dinosaur_walker(int kind, std::array<int, 3> skins, double scale, int hp_lo, int hp_hi, int drop);
 // Places path 3 (at start-up, before any pterodactyl is made).
 void register_dinosaur_path();

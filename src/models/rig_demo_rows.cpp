@@ -12,8 +12,6 @@
 
 namespace {
 
-using RigModel = void (*)(const GameObject&, ModelFields&, RigFields&, int, const model::Onlooker&);
-
 constexpr double kLengthPerScale = 80;  // room along +x a body takes, per unit of its scale
 constexpr double kLabelDrop = 16;       // the name under the model
 

@@ -156,5 +156,10 @@ void anStegosaurus(const GameObject& self, ModelFields& m, RigFields& r, int tex
 void anDragon(const GameObject& self, ModelFields& m, RigFields& r, int texture,
               const model::Onlooker& viewer = model::onlooker());
 
+// A rig's call, and the rig that draws a kind: the five dinosaurs and the four dragons; null for
+// any other kind.
+using RigModel = void (*)(const GameObject&, ModelFields&, RigFields&, int, const model::Onlooker&);
+RigModel rig_model_of(int kind);
+
 // The model room's rows of the rigs.
 void register_rig_model_rows();

@@ -91,6 +91,8 @@ shot travel_save
 shot arena
 [ -s "$save/Sett2.ini" ] || fail "no save before the flight to Hell"
 echo "$out" | grep -q '^room starts 2$' || fail "the flight to Hell did not enter the game room again: $out"
-# The arena is built: the player stands at its fixed start (2388, 2506).
-echo "$out" | grep -q '^player 2388.000 2506.000 ' || fail "not in the arena: $out"
+# The arena is built: the player stands at its fixed start (2388, 2506), give or take the nudge of
+# the dragon of Hell, which sets off on its loop from there.
+echo "$out" | awk '$1 == "player" { dx = $2 - 2388; dy = $3 - 2506; found = dx * dx + dy * dy < 100 }
+  END { exit !found }' || fail "not in the arena: $out"
 echo "ok"
