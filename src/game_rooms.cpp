@@ -47,6 +47,38 @@ constexpr std::array<const char*, 2> kModeWords = {"creative", "survival"};
 constexpr int kHellLocation = 3;
 constexpr int kLastSlot = FrontendGlobals::kSlots - 1;
 constexpr int kMaxStep = 1000000000;
+const std::string kStepRange = "step 1.." + std::to_string(kMaxStep);
+
+// Finite numbers separated by commas, `count` of them.
+bool parse_reals(const std::string& text, size_t count, std::vector<double>& out) {
+  out.clear();
+  std::stringstream list(text);
+  std::string item;
+  while (std::getline(list, item, ',')) {
+    const auto number = eng::parse_real(item);
+    if (!number || !std::isfinite(*number)) return false;
+    out.push_back(*number);
+  }
+  return out.size() == count && !text.ends_with(',');
+}
+
+// "STEP:REST": the step and what follows the colon.
+bool parse_step_prefix(const std::string& a, long& step, std::string& rest) {
+  const size_t colon = a.find(':');
+  std::optional<int> s;
+  if (colon == std::string::npos || !parse_int_in(a.substr(0, colon), 1, kMaxStep, s)) return false;
+  step = *s;
+  rest = a.substr(colon + 1);
+  return true;
+}
+
+// The number of a creatable kind named as the kinds table names it (o_bear); families are refused.
+std::optional<int> creatable_kind(const std::string& name) {
+  const auto table = kind_table();
+  const auto e = std::ranges::find_if(table, [&](const KindEntry& k) { return name == k.name; });
+  if (e == table.end() || e->family) return std::nullopt;
+  return e->number;
+}
 
 // The parser as the game room's options see it: a value it takes sets level_options().given.
 struct GameRoomOptions {
@@ -72,20 +104,26 @@ LevelOptions& level_options() {
 }
 
 bool parse_camera(const std::string& text, CameraPose& out) {
-  double v[5];
-  size_t start = 0;
-  for (int i = 0; i < 5; ++i) {
-    const size_t comma = text.find(',', start);
-    const bool last = i == 4;
-    if (last != (comma == std::string::npos)) return false;
-    const auto number = eng::parse_real(text.substr(start, last ? std::string::npos : comma - start));
-    if (!number || !std::isfinite(*number)) return false;
-    v[i] = *number;
-    start = comma + 1;
-  }
+  std::vector<double> v;
+  if (!parse_reals(text, 5, v)) return false;
   out = {v[0], v[1], v[2], v[3], v[4]};
   return true;
 }
+
+namespace {
+
+// "STEP:X,Y,Z[,YAW,PITCH]": three numbers, or five to turn the view too.
+bool parse_warp(const std::string& text, ScriptedWarp& out) {
+  std::string rest;
+  std::vector<double> v;
+  if (!parse_step_prefix(text, out.step, rest)) return false;
+  out.turn = parse_reals(rest, 5, v);
+  if (!out.turn && !parse_reals(rest, 3, v)) return false;
+  out.pose = {v[0], v[1], v[2], out.turn ? v[3] : 0, out.turn ? v[4] : 0};
+  return true;
+}
+
+}  // namespace
 
 void register_level_options(eng::OptionParser& options) {
   LevelOptions& o = level_options();
@@ -129,7 +167,7 @@ void register_level_options(eng::OptionParser& options) {
         o.save_to_slot = std::pair<int, long>{*slot, *step};
         return true;
       },
-      "N@STEP, slot N " + save_slots + " and step 1.." + std::to_string(kMaxStep));
+      "N@STEP, slot N " + save_slots + " and " + kStepRange);
   parser.add_option(
       "--open-screen", "FRAME:MODE[:PAGE]",
       "open screen MODE (or the portal map: portal) on page PAGE at that step of the player, as its prompt would",
@@ -148,7 +186,29 @@ void register_level_options(eng::OptionParser& options) {
         o.open_screen = ScriptedOpen{*step, *mode, *page};
         return true;
       },
-      "FRAME:MODE[:PAGE], step 1.." + std::to_string(kMaxStep) + ", a screen number or portal and page 0..2");
+      "FRAME:MODE[:PAGE], " + kStepRange + ", a screen number or portal and page 0..2");
+  parser.add_option(
+      "--warp", "STEP:X,Y,Z[,YAW,PITCH]", "put the player there (and turn its view) at that step; repeatable",
+      [&o](const std::string& a) {
+        ScriptedWarp w;
+        if (!parse_warp(a, w)) return false;
+        o.warps.push_back(w);
+        return true;
+      },
+      "STEP:X,Y,Z[,YAW,PITCH], " + kStepRange + " and three or five numbers");
+  parser.add_option(
+      "--face", "STEP:KIND", "turn the view to the nearest instance of KIND (such as o_mob_enemy) at that step; repeatable",
+      [&o](const std::string& a) {
+        ScriptedFace f;
+        std::string name;
+        if (!parse_step_prefix(a, f.step, name)) return false;
+        const auto kind = creatable_kind(name);
+        if (!kind) return false;
+        f.kind = *kind;
+        o.faces.push_back(f);
+        return true;
+      },
+      "STEP:KIND, " + kStepRange + " and a kind name such as o_mob_enemy");
   parser.add_option("--camera", "X,Y,Z,YAW,PITCH", "where the player stands and looks", [&o](const std::string& a) {
     CameraPose pose;
     if (!parse_camera(a, pose)) return false;
@@ -190,10 +250,9 @@ void register_level_options(eng::OptionParser& options) {
                       std::stringstream list(a);
                       std::string name;
                       while (std::getline(list, name, ',')) {
-                        const auto table = kind_table();
-                        const auto e = std::ranges::find_if(table, [&](const KindEntry& k) { return name == k.name; });
-                        if (e == table.end() || e->family) return false;
-                        kinds.push_back(e->number);
+                        const auto kind = creatable_kind(name);
+                        if (!kind) return false;
+                        kinds.push_back(*kind);
                       }
                       if (kinds.empty()) return false;
                       exit_kind_probes() = kinds;
@@ -229,6 +288,8 @@ void apply_level_options(const LevelOptions& options) {
   write_world_options();
   if (options.open_screen) scripted_open() = options.open_screen;
   if (options.save_to_slot) scripted_slot_save() = ScriptedSlotSave{options.save_to_slot->first, options.save_to_slot->second};
+  scripted_warps() = options.warps;
+  scripted_faces() = options.faces;
 
   WorldStartOverrides& forced = world_start_overrides();
   forced.time = options.time;

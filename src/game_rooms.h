@@ -16,10 +16,14 @@
 //   --save-to-slot N@STEP    the save screen's row N pressed at that step after room start
 //   --open-screen F:MODE[:P] screen MODE opened on page P at step F, as its prompt would (MODE
 //                            "portal": the portal map of the nearest portal)
+//   --warp STEP:X,Y,Z[,YAW,PITCH]  the player put there (and its view turned) at that step
+//   --face STEP:KIND         the view turned to the nearest instance of KIND at that step
+//                            (both repeatable; the run's first game room only)
 //   --probe-cells X,Y,Z;...  cells whose kinds the --stats report lists at the end
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/options.h"
 #include "player/camera_override.h"
@@ -39,6 +43,8 @@ struct LevelOptions {
   std::optional<int> mode;  // 0 creative, 1 survival
   std::optional<std::pair<int, long>> save_to_slot;
   std::optional<ScriptedOpen> open_screen;
+  std::vector<ScriptedWarp> warps;
+  std::vector<ScriptedFace> faces;
   bool given = false;  // any option of the game room was on the command line
 };
 
@@ -53,8 +59,8 @@ bool parse_camera(const std::string& text, CameraPose& out);
 // game room, or --room level): puts the options into the globals and the room's start overrides: the
 // slot and its world options (read from WorldIni.ini and the slot file for slots 1 to 4, the new-world
 // defaults for slot 0), then the forced location, world type, size and trees, and the size rule of the
-// Original and Islands; then WorldIni.ini is written back as the menu leaves it. --save-to-slot is
-// handed to the player.
+// Original and Islands; then WorldIni.ini is written back as the menu leaves it. --save-to-slot,
+// --open-screen, --warp and --face are handed to the player.
 void apply_level_options(const LevelOptions& options);
 // Whether the run enters `level` directly, and the room it starts in: `level` for an option of the
 // game room without --room, else what --room names ("" the first room, the boot room).

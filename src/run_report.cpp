@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "items/beds.h"
 #include "items/furniture.h"
@@ -10,9 +11,11 @@
 #include "items/inventory.h"
 #include "engine/audio.h"
 #include "engine/font.h"
+#include "engine/mathx.h"
 #include "global.h"
 #include "story/trader_fields.h"
 #include "player/obj_player.h"
+#include "player/player_controls.h"
 #include "player/saves.h"
 #include "kinds.h"
 #include "creatures/creature_fields.h"
@@ -26,6 +29,9 @@ namespace {
 
 long steps_since_start = 0;
 int room_starts = 0;  // game room starts of this run
+// The warps and faces the room that started last took over (the scripted lists go to one room).
+std::vector<ScriptedWarp> room_warps;
+std::vector<ScriptedFace> room_faces;
 
 std::string bag_line(const ObjPlayer& p) {
   int cells = 0;
@@ -74,6 +80,41 @@ std::string open_line(const ObjPlayer& p) {
   if (const auto* f = dynamic_cast<const BagCells*>(in)) add("chest", f->cell);
   if (const auto* f = dynamic_cast<const TraderFields*>(in)) add("price", f->bartPrice);
   return line;
+}
+
+// A cell as "spr:img:cnt".
+std::string cell_text(long long spr, long long img, long long cnt) {
+  return std::to_string(spr) + ":" + std::to_string(img) + ":" + std::to_string(cnt);
+}
+
+// The filled bag cells in order.
+std::string bagged_line(const ObjPlayer& p) {
+  std::string line = "bagged";
+  for (int i = 0; i < kBagUsed; ++i) {
+    const size_t c = static_cast<size_t>(i);
+    if (p.cCnt[c] > 0) line.append(" ").append(cell_text(p.cSpr[c], p.cImg[c], p.cCnt[c]));
+  }
+  return line;
+}
+
+// Text on one report line: its line breaks dropped ("#" still marks them).
+std::string one_line(std::string text) {
+  std::erase_if(text, [](char ch) { return ch == '\r' || ch == '\n'; });
+  return text;
+}
+
+void trader_and_toast_lines(const ObjPlayer& p, std::vector<std::string>& out) {
+  if (const auto* f = dynamic_cast<const TraderFields*>(eng::find(p.objRotate)))
+    out.push_back("trader " + std::to_string(p.alTelectMode) + " " + std::to_string(f->bartSpr) + ":" +
+                  std::to_string(f->bartImg) + " " + one_line(f->talktext));
+  if (!p.txtT.empty()) out.push_back("toast " + one_line(p.txtT));
+}
+
+// The look vectors follow at once, so a view turned while paused shows before the next playing step.
+void turn_player_view(ObjPlayer& p, double yaw, double pitch) {
+  turn_view(p, yaw, pitch);
+  look_vector(p.pitch, p.yaw, p.cam_x, p.cam_y, p.cam_z);
+  look_vector(p.pitchC, p.yawC, p.cam_xC, p.cam_yC, p.cam_zC);
 }
 
 // One line per bed and furniture piece: "piece KIND X Y Z" and the fields a reload resets.
@@ -158,6 +199,33 @@ void open_screen_as_prompt(ObjPlayer& p, int mode, int page) {
   if (const auto* chest = dynamic_cast<const ChestFields*>(best)) p.objRotatechst = chest->chst;
 }
 
+std::vector<ScriptedWarp>& scripted_warps() {
+  static std::vector<ScriptedWarp> warps;
+  return warps;
+}
+
+std::vector<ScriptedFace>& scripted_faces() {
+  static std::vector<ScriptedFace> faces;
+  return faces;
+}
+
+void warp_player(ObjPlayer& p, const ScriptedWarp& w) {
+  p.xprevious = p.x = w.pose.x;
+  p.yprevious = p.y = w.pose.y;
+  p.z = w.pose.z;
+  p.zspeed = 0;
+  if (w.turn) turn_player_view(p, w.pose.yaw, w.pose.pitch);
+}
+
+bool face_nearest(ObjPlayer& p, int kind) {
+  const auto* target = dynamic_cast<const GameObject*>(eng::nearest(kind, p.x, p.y));
+  if (!target) return false;
+  const double across = eng::point_distance(p.x, p.y, target->x, target->y);
+  const double yaw = across > 0 ? eng::bearing(p.x, p.y, target->x, target->y) : p.yawC;
+  turn_player_view(p, yaw, eng::darctan2(p.z + p.camHeight - target->z, across));
+  return true;
+}
+
 std::optional<PlayerExitPosition>& player_exit_position() {
   static std::optional<PlayerExitPosition> pos;
   return pos;
@@ -192,6 +260,8 @@ void print_player_exit_line() {
 void run_report_room_start() {
   steps_since_start = 0;
   ++room_starts;
+  room_warps = std::exchange(scripted_warps(), {});
+  room_faces = std::exchange(scripted_faces(), {});
 }
 
 void run_report_step(ObjPlayer& p) {
@@ -201,6 +271,10 @@ void run_report_step(ObjPlayer& p) {
     toast(p, save_slot_row(p, save->slot) ? "Game Saved" : "Save failed");
   if (const auto& open = scripted_open(); open && open->step == steps_since_start)
     open_screen_as_prompt(p, open->mode, open->page);
+  for (const ScriptedWarp& w : room_warps)
+    if (w.step == steps_since_start) warp_player(p, w);
+  for (const ScriptedFace& f : room_faces)
+    if (f.step == steps_since_start) face_nearest(p, f.kind);
 }
 
 void run_report_game_end(const ObjPlayer& p) {
@@ -208,11 +282,12 @@ void run_report_game_end(const ObjPlayer& p) {
   for (int i = 0; i < kHotbarUsed; ++i) {
     const size_t c = static_cast<size_t>(i);
     if (i > 0) at.hotbar += ' ';
-    at.hotbar += std::to_string(p.uSpr[c]) + ":" + std::to_string(p.uImg[c]) + ":" + std::to_string(p.uCnt[c]);
+    at.hotbar += cell_text(p.uSpr[c], p.uImg[c], p.uCnt[c]);
   }
   for (const auto& cell : exit_cell_probes())
     at.cells.push_back({cell[0], cell[1], cell[2], cell_kind(cell[0], cell[1], cell[2])});
-  at.lines = {bag_line(p), clock_line(), open_line(p), health_line()};
+  at.lines = {bag_line(p), bagged_line(p), clock_line(), open_line(p), health_line()};
+  trader_and_toast_lines(p, at.lines);
   creature_lines(at.lines);
   for (std::string& line : piece_lines()) at.lines.push_back(std::move(line));
   tally_played_sounds();

@@ -1,16 +1,20 @@
 #pragma once
 // What the runner asks of a scripted game room and what it prints after the run: a save to a slot
 // row at a given step after room start (--save-to-slot), a screen opened at a given step
-// (--open-screen), and, with --stats, the exit report that the
-// end-to-end scripts read:
+// (--open-screen), the player moved (--warp) or its view turned to a kind (--face) at given steps of
+// the run's first game room, and, with --stats, the exit report that the end-to-end scripts read:
 //   player X Y Z          where the player stood at game end (three decimals)
 //   hotbar S:I:C ...      sheet, image and count of the six hotbar cells
 //   cell X Y Z K          one line per probed cell (--probe-cells) and its kind
 //   room starts N         how often the game room started in the run
 //   bag CELLS ITEMS       filled bag cells and the items in them
+//   bagged S:I:C ...      sheet, image and count of each filled bag cell, in order
 //   clock T H E           the day clock, global.Health and global.Endurance
 //   open W K F=V ...      workMode, the kind of objRotate (-1 none) and the fields of its screen
 //                         that it carries (x, y, r, t, lock, chest cells, price)
+//   trader PAGE S:I TEXT  with a trader in objRotate: alTelectMode, the offered item and the talktext
+//   toast TEXT            the HUD toast while it shows (none once it is cleared)
+// (texts on one line: their line breaks dropped)
 //   piece KIND X Y Z ...  one line per bed and furniture piece
 //   sound NAME N          one line per sound played in the run, by number: how often it started
 //                         (refused plays not counted; the number stands for a sound without a name)
@@ -23,6 +27,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "player/camera_override.h"
 
 struct ObjPlayer;
 
@@ -47,6 +53,27 @@ std::optional<ScriptedOpen>& scripted_open();
 // the travel screen as the Dragontamer's prompt (its message first), kOpenPortalMap as a portal's.
 void open_screen_as_prompt(ObjPlayer& p, int mode, int page);
 
+// The player put at (x, y, z) at a given step (--warp); with `turn`, its view too, to the pose's yaw
+// and pitch (the player's camera fields, pitch positive looking down).
+struct ScriptedWarp {
+  long step = 0;
+  CameraPose pose;
+  bool turn = false;
+};
+// The view turned at a given step to the centre (x, y, z) of the nearest instance of a kind (--face).
+struct ScriptedFace {
+  long step = 0;
+  int kind = 0;
+};
+// In the order given; the step runs a step's warps before its faces.
+std::vector<ScriptedWarp>& scripted_warps();
+std::vector<ScriptedFace>& scripted_faces();
+// One of each, callable alone. The warp stops the player's fall. The face looks from the player's
+// eye (camHeight above z) at the instance nearest in the plane; false, and the view kept, when the
+// kind has none.
+void warp_player(ObjPlayer& p, const ScriptedWarp& w);
+bool face_nearest(ObjPlayer& p, int kind);
+
 struct PlayerExitPosition {
   double x, y, z;
   std::string hotbar;                     // "spr:img:cnt" of the six hotbar cells, blank-separated
@@ -67,7 +94,8 @@ bool& player_exit_report();  // print the report (set from --stats)
 void print_player_exit_line();
 
 // The player's hooks: room start restarts the step count; each step runs the scripted save and the
-// scripted opening when their step comes (toast "Game Saved" or "Save failed"); game end records the exit position.
+// scripted opening when their step comes (toast "Game Saved" or "Save failed"), and, in the run's
+// first game room only, the warps and faces of that step; game end records the exit position.
 void run_report_room_start();
 void run_report_step(ObjPlayer& p);
 void run_report_game_end(const ObjPlayer& p);

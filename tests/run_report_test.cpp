@@ -1,11 +1,18 @@
 // The exit report's sound lines: every play of a reported run is counted, past the audio log's limit,
 // under the sound's name (its number when it has none); a run without the report leaves the log alone.
+// The scripted warps and faces: at their steps of the first game room, the face looking at the centre
+// of the nearest instance.
 #include "run_report.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/audio.h"
 #include "headless_game.h"
+#include "kinds.h"
+#include "player/player_controls.h"
+#include "player/player_room.h"
 
 namespace {
 
@@ -45,6 +52,74 @@ TEST_F(RunReportSounds, WithoutTheReportTheLogIsLeftAlone) {
   tally_played_sounds();
   EXPECT_TRUE(sounds_played().empty());
   EXPECT_EQ(eng::audio().log().size(), 1u);
+}
+
+class RunReportMoves : public test_game::PlayerRoom {
+ protected:
+  void TearDown() override {
+    scripted_warps().clear();
+    scripted_faces().clear();
+    test_game::PlayerRoom::TearDown();
+  }
+  static GameObject& placed(int kind, double x, double y, double z) {
+    auto* g = eng::get<GameObject>(eng::create(kind, x, y));
+    g->z = z;
+    return *g;
+  }
+  // The angle between the player's view and the line from its eye to (x, y, z), degrees.
+  static double off_target(const ObjPlayer& p, double x, double y, double z) {
+    double vx, vy, vz;
+    look_vector(p.pitchC, p.yawC, vx, vy, vz);
+    const double dx = x - p.x, dy = y - p.y, dz = z - (p.z + p.camHeight);
+    const double cosine = (vx * dx + vy * dy + vz * dz) / std::sqrt(dx * dx + dy * dy + dz * dz);
+    return std::acos(std::min(1.0, cosine)) * 180 / M_PI;
+  }
+};
+
+TEST_F(RunReportMoves, WarpsAndFacesActAtTheirStepsOfTheFirstRoomOnly) {
+  // On the Flat world's top (92), so the eye stays where the face looked from.
+  scripted_warps() = {{2, {1990, 2010, 92, 0, 0}, false}, {3, {2100, 2050, 92, 45, 10}, true}};
+  scripted_faces() = {{4, o_bear}, {6, o_fox}};
+  enter();
+  ObjPlayer& p = player();
+  placed(o_bear, 2300, 2300, 100);
+  const GameObject& bear = placed(o_bear, 2130, 2010, 120);  // the nearer
+  steps(1);
+  EXPECT_NE(p.x, 1990);
+  const double yaw = p.yawC;
+  steps(1);
+  EXPECT_EQ(p.x, 1990);
+  EXPECT_EQ(p.y, 2010);
+  EXPECT_NEAR(p.z, 92, 1e-9);
+  EXPECT_EQ(p.yawC, yaw);
+  steps(1);
+  EXPECT_EQ(p.x, 2100);
+  EXPECT_EQ(p.y, 2050);
+  EXPECT_EQ(p.yawC, 45);
+  EXPECT_EQ(p.pitchC, 10);
+  steps(1);
+  EXPECT_LT(off_target(p, bear.x, bear.y, bear.z), 0.01);
+  steps(2);  // no fox: the view stays
+  EXPECT_LT(off_target(p, bear.x, bear.y, bear.z), 0.01);
+
+  ASSERT_TRUE(eng::room_goto("elsewhere"));
+  eng::end_frame();
+  enter();
+  steps(3);
+  EXPECT_NE(player().x, 2100);
+}
+
+// Straight below the eye the view keeps its yaw and looks down as far as it can.
+TEST_F(RunReportMoves, AFaceStraightDownKeepsTheYaw) {
+  enter();
+  ObjPlayer& p = player();
+  placed(o_fox, p.x, p.y, p.z - 40);
+  p.yawC = 33;
+  EXPECT_TRUE(face_nearest(p, o_fox));
+  EXPECT_EQ(p.yawC, 33);
+  EXPECT_NEAR(p.pitchC, 89.9, 1e-9);
+  EXPECT_FALSE(face_nearest(p, o_bear));
+  EXPECT_EQ(p.yawC, 33);
 }
 
 }  // namespace

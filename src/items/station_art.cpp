@@ -1,5 +1,7 @@
 #include "items/station_art.h"
 
+#include <cmath>
+
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/image.h"
@@ -19,6 +21,21 @@ Image prompt_plate() {
   Image img(w, h);
   gui_paint::round_box(img, 0, 0, w, h, 10, {255, 255, 255, 150});
   gui_paint::round_ring(img, 0, 0, w, h, 10, 2, {255, 255, 255, 230});
+  return img;
+}
+
+// The disc under an NPC's one-button prompt: white, drawn tinted black; see-through in the middle,
+// denser toward a soft rim. 66 pixels: at the prompt's scale it spans the tap circle.
+Image prompt_disc() {
+  constexpr int kSide = 66;
+  constexpr double c = kSide / 2.0, r = c - 1;
+  Image img(kSide, kSide);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      const double d = std::hypot(x + 0.5 - c, y + 0.5 - c);
+      const double a = (0.5 + 0.3 * eng::smoothstep(0.6 * r, r - 2, d)) * (1 - eng::smoothstep(r - 1.5, r + 0.5, d));
+      if (a > 0) img.set(x, y, eng::rgba(0xFFFFFF, a));
+    }
   return img;
 }
 
@@ -74,6 +91,7 @@ eng::Recipe creak() {
 
 void register_station_art() {
   eng::register_sprite_generator(kSprPromptPlate, "spr_prompt", [] { return gui_paint::centred({prompt_plate()}); });
+  eng::register_sprite_generator(kSprStick2, "spr_stick2", [] { return gui_paint::centred({prompt_disc()}); });
   eng::register_sprite_generator(kSprCauldron, "spr_cauldron", [] {
     return eng::SpriteDef{{iron(0x152, {60, 60, 66, 255}, {95, 95, 104, 255}, true),
                            iron(0x153, {40, 40, 44, 255}, {60, 60, 66, 255}, false),

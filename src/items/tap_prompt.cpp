@@ -41,13 +41,14 @@ void tap_prompt_near(PromptFields& f, const GameObject& self, ObjPlayer& p, Prom
 
 // The point is read back from the player's slots (parked above the screen when the object's column
 // lies outside the slots).
-bool tap_prompt_show(PromptFields& f, const GameObject& self, ObjPlayer& p, double alBlack, std::string_view text) {
+bool tap_prompt_show(PromptFields& f, const GameObject& self, ObjPlayer& p, double alBlack, std::string_view text,
+                     int backdrop) {
   const ScreenPoint at = tap_prompt_point(self, p);
   const double w = p.scr_scale;
   if (f.scaleT > kShown) {
     eng::Gfx& g = eng::gfx();
     const double a = f.scaleT - p.pauseA, ta = a - alBlack, s = w * f.scaleT;
-    g.draw_sprite_ext(kSprPromptPlate, 0, at.x, at.y, kPlateScale * s, kPlateScale * s, 0, eng::kBlack, a);
+    g.draw_sprite_ext(backdrop, 0, at.x, at.y, kPlateScale * s, kPlateScale * s, 0, eng::kBlack, a);
     g.set_halign(eng::HAlign::Centre);
     g.set_valign(eng::VAlign::Middle);
     g.draw_text_colour(at.x, at.y, text, kTextScale * s, kTextScale * s, eng::kBlack, eng::kBlack,

@@ -6,7 +6,8 @@
 //                    the player's slots floor(x / 16), floor(y / 16), sets _canTalk 1 and writes the
 //                    toast name (the last object in the GUI order shows); else _canTalk 0.
 //   (the object's own check runs between the two)
-//   tap_prompt_show  draws "TAP#to#USE" on the backdrop at the projected point while scaleT > 0.1
+//   tap_prompt_show  draws "TAP#to#USE" on the backdrop (the plate; NPCs pass the disc) at the
+//                    projected point while scaleT > 0.1
 //                    (alpha scaleT - pauseA, the texts also - alBlack); then, in range, eases scaleT up
 //                    by a third and reads the pointer: within 100 scr_scale of the point a held button
 //                    keeps guiWait at 5 (no building or mining under the prompt), a press arms `hold`,
@@ -41,11 +42,11 @@ inline constexpr int kPromptGuiWait = 5;
 
 void tap_prompt_near(PromptFields& f, const GameObject& self, ObjPlayer& p, PromptPlace at, std::string_view name);
 inline constexpr std::string_view kPromptUse = "TAP#to#USE";
+// The prompt backdrops, drawn tinted black (station_art.h): a rounded plate, and the NPCs' disc.
+inline constexpr int kSprPromptPlate = 147;
+inline constexpr int kSprStick2 = 149;  // "spr_stick2"
 bool tap_prompt_show(PromptFields& f, const GameObject& self, ObjPlayer& p, double alBlack = 0,
-                     std::string_view text = kPromptUse);
+                     std::string_view text = kPromptUse, int backdrop = kSprPromptPlate);
 struct ScreenPoint;
 ScreenPoint tap_prompt_point(const GameObject& self, const ObjPlayer& p);
 void open_prompt_screen(ObjPlayer& p, eng::Handle object, int workMode);
-
-// The prompt backdrop, a rounded plate drawn tinted black (station_art.h).
-inline constexpr int kSprPromptPlate = 147;

@@ -20,6 +20,14 @@ inline std::optional<double>& view_distance_override() {
   return distance;
 }
 
+// Turns a player's aim and view (yaw and yawC, pitch and pitchC) to the angles, pitch held within
+// -89.9..89.9.
+template <class Player>
+void turn_view(Player& p, double yaw, double pitch) {
+  p.yawC = p.yaw = yaw;
+  p.pitchC = p.pitch = std::clamp(pitch, -89.9, 89.9);
+}
+
 // Puts a player (x, y, z, yaw and pitch of the aim and the view) at the pose, when one is set.
 // Returns whether it did.
 template <class Player>
@@ -29,7 +37,6 @@ bool apply_camera_override(Player& p) {
   p.x = pose->x;
   p.y = pose->y;
   p.z = pose->z;
-  p.yawC = p.yaw = pose->yaw;
-  p.pitchC = p.pitch = std::clamp(pose->pitch, -89.9, 89.9);
+  turn_view(p, pose->yaw, pose->pitch);
   return true;
 }

@@ -288,7 +288,7 @@ void Humanoid::draw_gui() {
   if (!l || l->prompt == Prompt::None || !p || angry != 0 || vis != 1) return;
   prompt_near();
   if (l->prompt == Prompt::TwoFaces) return face_buttons(*this, *p);
-  if (tap_prompt_show(*this, *this, *p, 0, kBarterLabel)) open_prompt_screen(*p, id(), kScreenBarter);
+  if (tap_prompt_show(*this, *this, *p, 0, kBarterLabel, kSprStick2)) open_prompt_screen(*p, id(), kScreenBarter);
 }
 
 void register_villagers() {

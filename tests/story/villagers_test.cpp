@@ -6,9 +6,13 @@
 
 #include "../creatures/creature_test_util.h"
 #include "../gui_frame.h"
+#include "engine/assets.h"
 #include "engine/files.h"
 #include "engine/ini.h"
 #include "engine/input.h"
+#include "items/gui_art.h"
+#include "items/tap_prompt.h"
+#include "screens/screen_art.h"
 #include "screens/work_modes.h"
 #include "world/projection.h"
 
@@ -245,6 +249,57 @@ TEST_F(Villagers, PromptTapsByFormPageAndPause) {
     }
     clear({c.kind});
     eng::input().begin_frame();
+  }
+}
+
+// Each form draws its own pieces at alpha scaleT - pauseA: the villager a slot frame (at 0.9 of that)
+// and a face icon at each button, 21 barter on the left and 22 talk on the right; the boss the dark
+// disc spr_stick2 under its label, not the stations' plate.
+TEST_F(Villagers, EachPromptFormDrawsItsOwnPieces) {
+  struct Piece {
+    int spr, sub;
+    eng::Colour colour;
+    double alpha;
+    std::vector<double> dx;  // from the prompt point, in scr_scale
+  };
+  struct Case {
+    int kind;
+    std::vector<Piece> pieces;
+  };
+  const Case cases[] = {
+      {o_mob_enemy,
+       {{kSprCrafting, 0, eng::kWhite, 0.45, {-100, 100}},
+        {kSprFaces, 21, eng::kWhite, 0.5, {-100}},
+        {kSprFaces, 22, eng::kWhite, 0.5, {100}}}},
+      {o_bandir_winter, {{kSprStick2, 0, eng::kBlack, 0.5, {0}}, {kSprPromptPlate, 0, eng::kBlack, 0.5, {}}}},
+  };
+  for (int spr : {kSprCrafting, kSprFaces, kSprStick2, kSprPromptPlate})  // small stand-ins, centred
+    eng::sprite_add(spr, "", std::vector<eng::Image>(kFacesImages, eng::Image(4, 4)), 2, 2);
+  global.Survival = 0;  // the boss is calm
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Humanoid* h = person(c.kind);
+    h->angry = 0;
+    facing(*h);
+    gui(*h);  // the prompt point
+    h->scaleT = 0.8;
+    p->pauseA = 0.3;
+    const double x0 = p->x_2d[size_t(h->ix)];
+    const auto log = test_gui::frame([&] { h->draw_gui(); });
+    for (const Piece& piece : c.pieces) {
+      std::vector<double> at;
+      for (const eng::DrawRecord& r : test_gui::sprites(log, piece.spr)) {
+        if (r.tex.sub != piece.sub) continue;
+        EXPECT_EQ(r.colour, piece.colour);
+        EXPECT_NEAR(r.alpha, piece.alpha, 1e-9);
+        double cx = 0;
+        for (const auto& v : r.corners) cx += v.x / double(r.corners.size());
+        at.push_back(std::round((cx - x0) / p->scr_scale));
+      }
+      EXPECT_EQ(at, piece.dx) << "sprite " << piece.spr << ":" << piece.sub;
+    }
+    clear({c.kind});
+    p->pauseA = 0;
   }
 }
 
