@@ -49,8 +49,12 @@ echo "$out" | grep -q '^creature obj_staff ' && fail "the staff lies untaken: $o
 
 # 2.
 slot 3 hell '[uInv]\nuell=1\nuSpr0=113\nuImg0=27\nuCnt0=1\n[aInv]\naell=1\naSpr0=115\naImg0=10\naCnt0=30\n'
-# on_loop FRAME: where the dragon is after FRAME frames, at the player's height for a level shot.
-on_loop() { awk -v f="$1" 'BEGIN { a = 6 * (f - 1) / 400; printf "%.1f,%.1f,432", 1988 + 400 * cos(a), 2506 + 400 * sin(a) }'; }
+# on_loop FRAME [R Z]: the point R (400, on the loop) from its centre toward where the dragon is after
+# FRAME frames, at height Z (432: the player's for a level shot).
+on_loop() {
+  awk -v f="$1" -v r="${2:-400}" -v z="${3:-432}" \
+    'BEGIN { a = 6 * (f - 1) / 400; printf "%.1f,%.1f,%s", 1988 + r * cos(a), 2506 + r * sin(a), z }'
+}
 shoot=()
 : > "$work/hell.txt"
 for ((k = 0; k < 25; k++)); do
@@ -59,9 +63,11 @@ for ((k = 0; k < 25; k++)); do
   printf '%d key down R\n%d key up R\n' "$s" "$((s + 1))" >> "$work/hell.txt"
 done
 echo '600 answer ok' >> "$work/hell.txt"
-out=$(run 660 --slot 3 --location hell --input "$work/hell.txt" --face 20:o_dragon_hell "${shoot[@]}" \
-  --screenshot "21:$shots/hell_dragon.png" --screenshot "115:$shots/hell_shot.png" \
-  --screenshot "580:$shots/hell_sinking.png" --probe-kinds o_dragon_hell)
+# Between shots, the pictures: from the loop's centre; while it sinks, from 300 inside the loop.
+look=(--warp "40:1988,2506,432" --face 40:o_dragon_hell --warp "548:$(on_loop 550 100)" --face 548:o_dragon_hell)
+out=$(run 660 --slot 3 --location hell --input "$work/hell.txt" "${shoot[@]}" "${look[@]}" \
+  --screenshot "41:$shots/hell_dragon.png" --screenshot "115:$shots/hell_shot.png" \
+  --screenshot "549:$shots/hell_sinking.png" --probe-kinds o_dragon_hell)
 echo "$out" | grep -q '^creature o_dragon_hell ' && fail "the dragon of Hell lives: $out"
 grep -qx 'aCnt0=5' "$save/Appconfig.ini" || fail "not 25 arrows shot: $(grep '^aCnt0' "$save/Appconfig.ini")"
 [ "$(slot_key 3 anim9)" = 1 ] || fail "anim9 after the fall: $(slot_key 3 anim9)"
