@@ -12,6 +12,7 @@
 #include "engine/audio.h"
 #include "engine/font.h"
 #include "engine/mathx.h"
+#include "engine/services.h"
 #include "global.h"
 #include "story/trader_fields.h"
 #include "player/obj_player.h"
@@ -109,6 +110,13 @@ void trader_and_toast_lines(const ObjPlayer& p, std::vector<std::string>& out) {
     out.push_back("trader " + std::to_string(p.alTelectMode) + " " + std::to_string(f->bartSpr) + ":" +
                   std::to_string(f->bartImg) + " " + one_line(f->talktext));
   if (!p.txtT.empty()) out.push_back("toast " + one_line(p.txtT));
+}
+
+// One line per message box and question the run asked, in order, with its answer and who gave it.
+void dialog_lines(std::vector<std::string>& out) {
+  for (const eng::ServiceCall& c : eng::services().calls())
+    if (c.what == "message" || c.what == "question")
+      out.push_back("dialog " + c.what + " " + c.result + " " + c.via + " " + one_line(c.text));
 }
 
 // The look vectors follow at once, so a view turned while paused shows before the next playing step.
@@ -289,6 +297,7 @@ void run_report_game_end(const ObjPlayer& p) {
     at.cells.push_back({cell[0], cell[1], cell[2], cell_kind(cell[0], cell[1], cell[2])});
   at.lines = {bag_line(p), bagged_line(p), clock_line(), open_line(p), health_line()};
   trader_and_toast_lines(p, at.lines);
+  dialog_lines(at.lines);
   creature_lines(at.lines);
   for (std::string& line : piece_lines()) at.lines.push_back(std::move(line));
   tally_played_sounds();

@@ -14,6 +14,8 @@
 //                         that it carries (x, y, r, t, lock, chest cells, price)
 //   trader PAGE S:I TEXT  with a trader in objRotate: alTelectMode, the offered item and the talktext
 //   toast TEXT            the HUD toast while it shows (none once it is cleared)
+//   dialog KIND A VIA TEXT one line per message box or question of the run, in order: message or
+//                         question, the answer (yes, no, ok) and who gave it (script, hook, default)
 // (texts on one line: their line breaks dropped)
 //   piece KIND X Y Z ...  one line per bed and furniture piece
 //   sound NAME N          one line per sound played in the run, by number: how often it started
