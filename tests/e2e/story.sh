@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The story played in a chain of headless runs on one save directory (seed 1, survival, Forest
+# Original). Each segment is one run that starts in its location from slot 1 and ends just after its
+# flight, so a failure names its segment; after each the slot file and the exit report are checked.
+# Every act is scripted input (taps on prompts and screens, sword blows, dialog answers); --warp
+# stands in for the long walks and --face aims. The profile holds an Obsidian Sword, a Bow, Fried
+# Beef, Wood arrows in the quiver and Obsidian armour; every story item comes from its source.
+#  1. A new world: the player before the Forest Dragontamer (on his pad at (1480, 2888), z 124) taps
+#     his prompt, answers "Please save the game first!", saves on row 1 and flies to Hell.
+#  2. The arena: ...
+# A tap on a prompt at the screen centre is a press and a release there; the travel screen's quarters
+# are pressed at their centres (Forest (842, 196), Hell (842, 524)).
+set -u
+bin="$1"
+work=$(mktemp -d)
+trap '[ -n "${STORY_KEEP:-}" ] || rm -rf "$work"' EXIT
+save="$work/save"
+source "$(dirname "$0")/lib/common.bash"
+mkdir -p "$save"
+printf '[Data]\nTapmode=0\nViewDistance=500\n[uInv]\nuell=3\nuSpr0=113\nuImg0=26\nuCnt0=1\nuSpr1=113\nuImg1=27\nuCnt1=1
+uSpr2=127\nuImg2=23\nuCnt2=20\n[aInv]\naell=1\naSpr0=115\naImg0=0\naCnt0=64\n[hInv]\nhell=4
+hSpr0=116\nhImg0=8\nhCnt0=1\nhSpr1=116\nhImg1=17\nhCnt1=1\nhSpr2=116\nhImg2=26\nhCnt2=1\nhSpr3=116\nhImg3=35\nhCnt3=1\n' \
+  > "$save/Appconfig.ini"
+
+# segment NAME FRAMES INPUT ARGS...: one run of the chain; prints its exit report.
+segment() {
+  local name=$1 frames=$2
+  printf '%b' "$3" > "$work/in.txt"
+  shift 3
+  "$bin" --headless --frames "$frames" --seed 1 --stats --save-dir "$save" --room level --mode survival \
+    --input "$work/in.txt" "$@" 2>/dev/null | grep -Ev '^(piece|sound) ' || fail "$name: the run exited"
+}
+# spot KIND FRAMES INPUT ARGS...: where the first KIND stands after the first FRAMES frames of a segment,
+# from a run on a copy of the save directory (the runs are seeded, so the segment finds it there too).
+spot() {
+  local kind=$1 frames=$2 input=$3
+  shift 3
+  rm -rf "$work/probe"
+  cp -r "$save" "$work/probe"
+  printf '%b' "$input" > "$work/probe.txt"
+  "$bin" --headless --frames "$frames" --seed 1 --stats --save-dir "$work/probe" --room level --mode survival \
+    --input "$work/probe.txt" --probe-kinds "$kind" "$@" 2>/dev/null | awk -v k="$kind" '$1 == "creature" && $2 == k {
+      print $3, $4, $5; exit }'
+}
+# tamer X Y Z: the warp to 28 west of a Dragontamer standing there, looking at his prompt.
+tamer() { awk -v x="$1" -v y="$2" -v z="$3" 'BEGIN { printf "%.3f,%.3f,%.3f,0,17", x - 28, y, z }'; }
+# key NAME: the value of a key of the slot file.
+key() { sed -n "s/^$1=//p" "$save/Sett1.ini"; }
+# expect SEGMENT REPORT PATTERN...: each pattern matches a line of the report.
+expect() {
+  local name=$1 out=$2
+  shift 2
+  for p in "$@"; do echo "$out" | grep -Eq "^$p" || fail "$name: no line '$p' in: $out"; done
+}
+# flags SEGMENT KEY=VALUE...: the slot file's keys.
+flags() {
+  local name=$1
+  shift
+  for kv in "$@"; do [ "$(key "${kv%%=*}")" = "${kv#*=}" ] || fail "$name: ${kv%%=*}=$(key "${kv%%=*}"), not ${kv#*=}"; done
+}
+# tap FRAME X Y: a press and a release at a GUI point.
+tap() { printf '%d %d %d\n' "$@" | taps; }
+journal=$(tap 10 192 590)
+# An empty hotbar cell in hand, so that a press at the centre talks and strikes no one (the release on
+# the hotbar turns the view, which a warp then sets again).
+empty_hand() { tap "$1" 786 670; }
+
+# 1. The player stands back while the hand is emptied, then before the Dragontamer.
+out=$(segment "new world" 130 "$journal\n$(empty_hand 20)\n30 answer ok\n$(tap 30 640 360)\n$(tap 60 640 130)
+90 answer yes\n$(tap 90 842 524)\n" --location forest --world-type 0 --camera 1412,2888,124,0,17 \
+  --warp "27:$(tamer 1480 2888 124)" --probe-kinds o_jacky,o_witch,o_princess)
+[ -f "$save/Sett1.ini" ] || fail "new world: row 1 did not save"
+expect "new world" "$out" "room starts 2" "creature o_jacky 2323.000 2523.000 " "creature o_princess 1983.000 1853.000 " \
+  "creature o_witch "
+flags "new world" anim3=0 Princess=0
+
+# 2. The Princess met on her spot (before her walk takes her off it), the witch struck down with the
+# sword from beside her, her Dragon Fire taken where she sank (beside the player), and the Dragontamer, found where his
+# walk has taken him, asked for the Forest, the one place that answers now.
+blows='3 mouse move 640 360\n14 key down R\n170 key up R\n'
+faces=()
+for f in $(seq 13 20 170); do faces+=(--face "$f:o_witch"); done
+arena=(--slot 1 --location hell --warp 2:1963,1853,221,0,10 --warp 12:1588,3000,290 "${faces[@]}")
+read -r jx jy jz <<< "$(spot o_jacky 226 "$blows" "${arena[@]}")"
+[ -n "${jz:-}" ] || fail "arena: no Dragontamer"
+out=$(segment arena 300 "$blows$(empty_hand 210)\n$(tap 230 640 360)\n260 answer yes\n$(tap 260 842 196)\n" "${arena[@]}" \
+  --warp "228:$(tamer "$jx" "$jy" "$jz")" --probe-kinds o_witch,o_princess,o_king)
+expect arena "$out" "room starts 2" "hotbar 113:26:1 113:27:1 127:23:20 127:67:1 " "creature o_king " "creature o_princess "
+echo "$out" | grep -q "^creature o_witch " && fail "arena: the witch lives: $out"
+flags arena anim3=1 Princess=1
+echo "story e2e: passed"
