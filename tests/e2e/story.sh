@@ -9,7 +9,7 @@
 #     his prompt, answers "Please save the game first!", saves on row 1 and flies to Hell.
 #  2. The arena: ...
 # A tap on a prompt at the screen centre is a press and a release there; the travel screen's quarters
-# are pressed at their centres (Forest (842, 196), Hell (842, 524)).
+# are pressed at their centres (Forest (842, 196), Heaven (476, 524), Hell (842, 524)).
 set -u
 bin="$1"
 work=$(mktemp -d)
@@ -61,12 +61,13 @@ flags() {
 # tap FRAME X Y: a press and a release at a GUI point.
 tap() { printf '%d %d %d\n' "$@" | taps; }
 journal=$(tap 10 192 590)
-# An empty hotbar cell in hand, so that a press at the centre talks and strikes no one (the release on
-# the hotbar turns the view, which a warp then sets again).
-empty_hand() { tap "$1" 786 670; }
+# hand FRAME CELL: that hotbar cell (0 to 5) in hand. An empty cell in hand lets a press at the centre
+# talk and strike no one; the release on the hotbar turns the view, which a warp or face then sets.
+hotbar_x=(400 497 593 690 786 882)
+hand() { tap "$1" "${hotbar_x[$2]}" 670; }
 
 # 1. The player stands back while the hand is emptied, then before the Dragontamer.
-out=$(segment "new world" 130 "$journal\n$(empty_hand 20)\n30 answer ok\n$(tap 30 640 360)\n$(tap 60 640 130)
+out=$(segment "new world" 130 "$journal\n$(hand 20 4)\n30 answer ok\n$(tap 30 640 360)\n$(tap 60 640 130)
 90 answer yes\n$(tap 90 842 524)\n" --location forest --world-type 0 --camera 1412,2888,124,0,17 \
   --warp "27:$(tamer 1480 2888 124)" --probe-kinds o_jacky,o_witch,o_princess)
 [ -f "$save/Sett1.ini" ] || fail "new world: row 1 did not save"
@@ -83,9 +84,22 @@ for f in $(seq 13 20 170); do faces+=(--face "$f:o_witch"); done
 arena=(--slot 1 --location hell --warp 2:1963,1853,221,0,10 --warp 12:1588,3000,290 "${faces[@]}")
 read -r jx jy jz <<< "$(spot o_jacky 226 "$blows" "${arena[@]}")"
 [ -n "${jz:-}" ] || fail "arena: no Dragontamer"
-out=$(segment arena 300 "$blows$(empty_hand 210)\n$(tap 230 640 360)\n260 answer yes\n$(tap 260 842 196)\n" "${arena[@]}" \
+out=$(segment arena 300 "$blows$(hand 210 4)\n$(tap 230 640 360)\n260 answer yes\n$(tap 260 842 196)\n" "${arena[@]}" \
   --warp "228:$(tamer "$jx" "$jy" "$jz")" --probe-kinds o_witch,o_princess,o_king)
 expect arena "$out" "room starts 2" "hotbar 113:26:1 113:27:1 127:23:20 127:67:1 " "creature o_king " "creature o_princess "
 echo "$out" | grep -q "^creature o_witch " && fail "arena: the witch lives: $out"
 flags arena anim3=1 Princess=1
+
+# 3. The Princess stands at the player on arrival and follows once met; the player waits by the King
+# until she comes within 100 of him (her slow walk from the pad), picks up the crown at his feet,
+# strikes the forester boss down, and back on the pad taps the Dragontamer (who has come up to the
+# player, his prompt then within reach of the centre) for Heaven.
+faces=()
+for f in $(seq 849 20 960); do faces+=(--face "$f:o_forester_boss"); done
+out=$(segment forest 1070 "3 mouse move 640 360\n850 key down R\n960 key up R\n$(hand 970 5)\n$(tap 993 640 360)
+1020 answer yes\n$(tap 1020 476 524)\n" --slot 1 --location forest --warp 10:1007,2536,253 --face 11:o_king \
+  --warp 835:1021,2536,252 --warp 848:1220,3176,284 "${faces[@]}" --warp "965:$(tamer 1480 2888 124)" \
+  --warp "975:$(tamer 1480 2888 124)" --face 990:o_jacky --probe-kinds o_king,o_forester_boss,o_yeti)
+expect forest "$out" "room starts 2" "hotbar 113:26:1 113:27:1 127:23:20 127:67:1 127:68:1 " "bagged 127:57:1" "creature o_yeti "
+flags forest anim7=1 Princess=2 ScaleEarth=0
 echo "story e2e: passed"
