@@ -7,7 +7,11 @@
 # Beef, Wood arrows in the quiver and Obsidian armour; every story item comes from its source.
 #  1. A new world: the player before the Forest Dragontamer (on his pad at (1480, 2888), z 124) taps
 #     his prompt, answers "Please save the game first!", saves on row 1 and flies to Hell.
-#  2. The arena: ...
+#  2. The arena: the Princess met, the witch beaten for her Dragon Fire, the flight to the Forest.
+#  3. The Forest: the Princess brought to the King for his crown, the forester boss beaten, the flight
+#     to Heaven.
+#  4. Heaven: the Prophet freed for his staff, the mine spider beaten for its book, the yeti beaten,
+#     the flight to Frozenland.
 # A tap on a prompt at the screen centre is a press and a release there; the travel screen's quarters
 # are pressed at their centres (Forest (842, 196), Heaven (476, 524), Hell (842, 524)).
 set -u
@@ -85,9 +89,11 @@ arena=(--slot 1 --location hell --warp 2:1963,1853,221,0,10 --warp 12:1588,3000,
 read -r jx jy jz <<< "$(spot o_jacky 226 "$blows" "${arena[@]}")"
 [ -n "${jz:-}" ] || fail "arena: no Dragontamer"
 out=$(segment arena 300 "$blows$(hand 210 4)\n$(tap 230 640 360)\n260 answer yes\n$(tap 260 842 196)\n" "${arena[@]}" \
-  --warp "228:$(tamer "$jx" "$jy" "$jz")" --probe-kinds o_witch,o_princess,o_king)
+  --warp "228:$(tamer "$jx" "$jy" "$jz")" --probe-kinds o_princess,o_king)
 expect arena "$out" "room starts 2" "hotbar 113:26:1 113:27:1 127:23:20 127:67:1 " "creature o_king " "creature o_princess "
-echo "$out" | grep -q "^creature o_witch " && fail "arena: the witch lives: $out"
+# In the Forest the Princess stands at the player (the report's lines are of the run's last room).
+echo "$out" | awk '$1 == "player" { x = $2; y = $3 } $1 == "creature" && $2 == "o_princess" &&
+  ($3 - x) ^ 2 + ($4 - y) ^ 2 < 25 { near = 1 } END { exit !near }' || fail "arena: the Princess did not come along: $out"
 flags arena anim3=1 Princess=1
 
 # 3. The Princess stands at the player on arrival and follows once met; the player waits by the King
@@ -99,7 +105,23 @@ for f in $(seq 849 20 960); do faces+=(--face "$f:o_forester_boss"); done
 out=$(segment forest 1070 "3 mouse move 640 360\n850 key down R\n960 key up R\n$(hand 970 5)\n$(tap 993 640 360)
 1020 answer yes\n$(tap 1020 476 524)\n" --slot 1 --location forest --warp 10:1007,2536,253 --face 11:o_king \
   --warp 835:1021,2536,252 --warp 848:1220,3176,284 "${faces[@]}" --warp "965:$(tamer 1480 2888 124)" \
-  --warp "975:$(tamer 1480 2888 124)" --face 990:o_jacky --probe-kinds o_king,o_forester_boss,o_yeti)
+  --warp "975:$(tamer 1480 2888 124)" --face 990:o_jacky --probe-kinds o_yeti)
 expect forest "$out" "room starts 2" "hotbar 113:26:1 113:27:1 127:23:20 127:67:1 127:68:1 " "bagged 127:57:1" "creature o_yeti "
 flags forest anim7=1 Princess=2 ScaleEarth=0
+
+# 4. Heaven: into the Prophet's cage with the Dragon Fire in hand (the staff falls where he stood), the
+# mine spider struck down and the player walking onto its book, the yeti struck down, and the
+# Dragontamer (come up to the player; the view then turned up onto his prompt) asked for Frozenland.
+faces=()
+for f in $(seq 151 20 260); do faces+=(--face "$f:o_spider_mine"); done
+for f in $(seq 277 20 430); do faces+=(--face "$f:o_yeti"); done
+out=$(segment heaven 530 "$(hand 2 3)\n10 key down W\n30 key up W\n$(hand 145 0)\n152 key down R\n260 key up R
+263 key down W\n275 key up W\n277 key down R\n430 key up R\n$(hand 445 3)\n452 mouse move 640 288\n$(tap 453 640 360)
+480 answer yes\n$(tap 480 476 196)\n" --slot 1 --location heaven --warp 6:3570,2756,285,180,10 \
+  --warp 140:3483,2756,252 --warp 150:1974,552,204 --face 262:obj_book --warp 276:1380,1208,370 "${faces[@]}" \
+  --warp "440:$(tamer 1848 1960 380)" --warp "450:$(tamer 1848 1960 380)" --face 451:o_jacky \
+  --probe-kinds o_dragon_froster)
+expect heaven "$out" "room starts 2" "hotbar 113:26:1 113:27:1 127:23:20 127:68:1 127:69:1 127:71:1" \
+  "bagged 127:57:1 127:55:1" "creature o_dragon_froster "
+flags heaven anim4=1 anim5=1 anim6=1 ScaleHeaven=0
 echo "story e2e: passed"
