@@ -12,6 +12,8 @@
 #     to Heaven.
 #  4. Heaven: the Prophet freed for his staff, the mine spider beaten for its book, the yeti beaten,
 #     the flight to Frozenland.
+#  5. Frozenland: the bandit boss beaten for his ring, the ring laid in the dragon chest, the amulet
+#     taken, the golem boss beaten, the flight to Hell.
 # A tap on a prompt at the screen centre is a press and a release there; the travel screen's quarters
 # are pressed at their centres (Forest (842, 196), Heaven (476, 524), Hell (842, 524)).
 set -u
@@ -124,4 +126,21 @@ out=$(segment heaven 530 "$(hand 2 3)\n10 key down W\n30 key up W\n$(hand 145 0)
 expect heaven "$out" "room starts 2" "hotbar 113:26:1 113:27:1 127:23:20 127:68:1 127:69:1 127:71:1" \
   "bagged 127:57:1 127:55:1" "creature o_dragon_froster "
 flags heaven anim4=1 anim5=1 anim6=1 ScaleHeaven=0
+
+# 5. Frozenland: the bandit boss struck down and his ring taken, the ring laid in the dragon chest
+# (its prompt tapped with the view turned up onto it; bag cell 2 moved in by the chest's arrow) and
+# the chest closed, the message answered; the amulet taken inside the fallen shield (the player put
+# in the air beside it, as it floats 30 over its column), the golem boss struck down, and the
+# Dragontamer asked for Hell.
+faces=()
+for f in $(seq 7 20 150); do faces+=(--face "$f:o_bandir_winter"); done
+for f in $(seq 241 20 400); do faces+=(--face "$f:o_golem_boss"); done
+out=$(segment frozenland 500 "3 mouse move 640 360\n8 key down R\n150 key up R\n178 mouse move 640 288\n$(tap 180 640 360)
+$(tap 200 254 78)\n$(tap 205 748 302)\n212 answer ok\n$(tap 212 192 590)\n242 key down R\n400 key up R\n$(hand 410 3)
+417 mouse move 640 288\n$(tap 418 640 360)\n445 answer yes\n$(tap 445 842 524)\n" --slot 1 --location frozenland \
+  --warp 5:2276,2296,348 --warp 160:2296,2296,350 --warp 170:892,216,80 --face 175:o_chest_dragon \
+  --warp 230:248,248,188 --warp 240:3380,1400,476 "${faces[@]}" --warp "405:$(tamer 3013 2808 156)" \
+  --warp "415:$(tamer 3013 2808 156)" --face 416:o_jacky --probe-kinds o_dragon_hell)
+expect frozenland "$out" "room starts 2" "bagged 127:57:1 127:55:1 127:70:1 127:54:1" "creature o_dragon_hell "
+flags frozenland anim0=1 anim1=1 anim2=1 ScaleHell=0
 echo "story e2e: passed"
