@@ -14,8 +14,11 @@
 #     the flight to Frozenland.
 #  5. Frozenland: the bandit boss beaten for his ring, the ring laid in the dragon chest, the amulet
 #     taken, the golem boss beaten, the flight to Hell.
-# A tap on a prompt at the screen centre is a press and a release there; the travel screen's quarters
-# are pressed at their centres (Forest (842, 196), Heaven (476, 524), Hell (842, 524)).
+# A tap on a prompt is a press and a release at the screen centre, with the prompt within 100w of it
+# from the press on. A Dragontamer or chest faced from close by shows his prompt higher up, so a bare
+# mouse move first turns the view 12 degrees up onto it (the game turns the view by the mouse's
+# offset from the centre in every playing frame). The travel screen's quarters are pressed at their
+# centres (Forest (842, 196), Heaven (476, 524), Hell (842, 524)).
 set -u
 bin="$1"
 work=$(mktemp -d)
@@ -82,8 +85,8 @@ expect "new world" "$out" "room starts 2" "creature o_jacky 2323.000 2523.000 " 
 flags "new world" anim3=0 Princess=0
 
 # 2. The Princess met on her spot (before her walk takes her off it), the witch struck down with the
-# sword from beside her, her Dragon Fire taken where she sank (beside the player), and the Dragontamer, found where his
-# walk has taken him, asked for the Forest, the one place that answers now.
+# sword from beside her, her Dragon Fire taken where she sank (beside the player), and the
+# Dragontamer, found where his walk has taken him, asked for the Forest, the one place that answers.
 blows='3 mouse move 640 360\n14 key down R\n170 key up R\n'
 faces=()
 for f in $(seq 13 20 170); do faces+=(--face "$f:o_witch"); done
