@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# The story played in a chain of headless runs on one save directory (seed 1, survival, Forest
+# Original). Each segment is one run that starts in its location from slot 1 and ends just after its
+# flight, so a failure names its segment; after each the slot file and the exit report are checked.
+# Every act is scripted input (taps on prompts and screens, sword blows, dialog answers); --warp
+# stands in for the long walks and --face aims. The profile holds an Obsidian Sword, a Bow, Fried
+# Beef, Wood arrows in the quiver and Obsidian armour; every story item comes from its source.
+#  1. A new world: the player before the Forest Dragontamer (on his pad at (1480, 2888), z 124) taps
+#     his prompt, answers "Please save the game first!", saves on row 1 and flies to Hell.
+#  2. The arena: the Princess met, the witch beaten for her Dragon Fire, the flight to the Forest.
+#  3. The Forest: the Princess brought to the King for his crown, the forester boss beaten, the flight
+#     to Heaven.
+#  4. Heaven: the Prophet freed for his staff, the mine spider beaten for its book, the yeti beaten,
+#     the flight to Frozenland.
+#  5. Frozenland: the bandit boss beaten for his ring, the ring laid in the dragon chest, the amulet
+#     taken, the golem boss beaten, the flight to Hell.
+# A tap on a prompt is a press and a release at the screen centre, with the prompt within 100w of it
+# from the press on. A Dragontamer or chest faced from close by shows his prompt higher up, so a bare
+# mouse move first turns the view 12 degrees up onto it (the game turns the view by the mouse's
+# offset from the centre in every playing frame). The travel screen's quarters are pressed at their
+# centres (Forest (842, 196), Heaven (476, 524), Hell (842, 524)).
+set -u
+bin="$1"
+work=$(mktemp -d)
+trap '[ -n "${STORY_KEEP:-}" ] || rm -rf "$work"' EXIT
+save="$work/save"
+source "$(dirname "$0")/lib/common.bash"
+mkdir -p "$save"
+printf '[Data]\nTapmode=0\nViewDistance=500\n[uInv]\nuell=3\nuSpr0=113\nuImg0=26\nuCnt0=1\nuSpr1=113\nuImg1=27\nuCnt1=1
+uSpr2=127\nuImg2=23\nuCnt2=20\n[aInv]\naell=1\naSpr0=115\naImg0=0\naCnt0=64\n[hInv]\nhell=4
+hSpr0=116\nhImg0=8\nhCnt0=1\nhSpr1=116\nhImg1=17\nhCnt1=1\nhSpr2=116\nhImg2=26\nhCnt2=1\nhSpr3=116\nhImg3=35\nhCnt3=1\n' \
+  > "$save/Appconfig.ini"
+
+# segment NAME FRAMES INPUT ARGS...: one run of the chain; prints its exit report.
+segment() {
+  local name=$1 frames=$2
+  printf '%b' "$3" > "$work/in.txt"
+  shift 3
+  "$bin" --headless --frames "$frames" --seed 1 --stats --save-dir "$save" --room level --mode survival \
+    --input "$work/in.txt" "$@" 2>/dev/null | grep -Ev '^(piece|sound) ' || fail "$name: the run exited"
+}
+# spot KIND FRAMES INPUT ARGS...: where the first KIND stands after the first FRAMES frames of a segment,
+# from a run on a copy of the save directory (the runs are seeded, so the segment finds it there too).
+spot() {
+  local kind=$1 frames=$2 input=$3
+  shift 3
+  rm -rf "$work/probe"
+  cp -r "$save" "$work/probe"
+  printf '%b' "$input" > "$work/probe.txt"
+  "$bin" --headless --frames "$frames" --seed 1 --stats --save-dir "$work/probe" --room level --mode survival \
+    --input "$work/probe.txt" --probe-kinds "$kind" "$@" 2>/dev/null | awk -v k="$kind" '$1 == "creature" && $2 == k {
+      print $3, $4, $5; exit }'
+}
+# tamer X Y Z: the warp to 28 west of a Dragontamer standing there, looking at his prompt.
+tamer() { awk -v x="$1" -v y="$2" -v z="$3" 'BEGIN { printf "%.3f,%.3f,%.3f,0,17", x - 28, y, z }'; }
+# key NAME: the value of a key of the slot file.
+key() { sed -n "s/^$1=//p" "$save/Sett1.ini"; }
+# expect SEGMENT REPORT PATTERN...: each pattern matches a line of the report.
+expect() {
+  local name=$1 out=$2
+  shift 2
+  for p in "$@"; do echo "$out" | grep -Eq "^$p" || fail "$name: no line '$p' in: $out"; done
+}
+# flags SEGMENT KEY=VALUE...: the slot file's keys.
+flags() {
+  local name=$1
+  shift
+  for kv in "$@"; do [ "$(key "${kv%%=*}")" = "${kv#*=}" ] || fail "$name: ${kv%%=*}=$(key "${kv%%=*}"), not ${kv#*=}"; done
+}
+# tap FRAME X Y: a press and a release at a GUI point.
+tap() { printf '%d %d %d\n' "$@" | taps; }
+journal=$(tap 10 192 590)
+# hand FRAME CELL: that hotbar cell (0 to 5) in hand. An empty cell in hand lets a press at the centre
+# talk and strike no one; the release on the hotbar turns the view, which a warp or face then sets.
+hotbar_x=(400 497 593 690 786 882)
+hand() { tap "$1" "${hotbar_x[$2]}" 670; }
+
+# 1. The player stands back while the hand is emptied, then before the Dragontamer.
+out=$(segment "new world" 130 "$journal\n$(hand 20 4)\n30 answer ok\n$(tap 30 640 360)\n$(tap 60 640 130)
+90 answer yes\n$(tap 90 842 524)\n" --location forest --world-type 0 --camera 1412,2888,124,0,17 \
+  --warp "27:$(tamer 1480 2888 124)" --probe-kinds o_jacky,o_witch,o_princess)
+[ -f "$save/Sett1.ini" ] || fail "new world: row 1 did not save"
+expect "new world" "$out" "room starts 2" "creature o_jacky 2323.000 2523.000 " "creature o_princess 1983.000 1853.000 " \
+  "creature o_witch "
+flags "new world" anim3=0 Princess=0
+
+# 2. The Princess met on her spot (before her walk takes her off it), the witch struck down with the
+# sword from beside her, her Dragon Fire taken where she sank (beside the player), and the
+# Dragontamer, found where his walk has taken him, asked for the Forest, the one place that answers.
+blows='3 mouse move 640 360\n14 key down R\n170 key up R\n'
+faces=()
+for f in $(seq 13 20 170); do faces+=(--face "$f:o_witch"); done
+arena=(--slot 1 --location hell --warp 2:1963,1853,221,0,10 --warp 12:1588,3000,290 "${faces[@]}")
+read -r jx jy jz <<< "$(spot o_jacky 226 "$blows" "${arena[@]}")"
+[ -n "${jz:-}" ] || fail "arena: no Dragontamer"
+out=$(segment arena 300 "$blows$(hand 210 4)\n$(tap 230 640 360)\n260 answer yes\n$(tap 260 842 196)\n" "${arena[@]}" \
+  --warp "228:$(tamer "$jx" "$jy" "$jz")" --probe-kinds o_princess,o_king)
+expect arena "$out" "room starts 2" "hotbar 113:26:1 113:27:1 127:23:20 127:67:1 " "creature o_king " "creature o_princess "
+# In the Forest the Princess stands at the player (the report's lines are of the run's last room).
+echo "$out" | awk '$1 == "player" { x = $2; y = $3 } $1 == "creature" && $2 == "o_princess" &&
+  ($3 - x) ^ 2 + ($4 - y) ^ 2 < 25 { near = 1 } END { exit !near }' || fail "arena: the Princess did not come along: $out"
+flags arena anim3=1 Princess=1
+
+# 3. The Princess stands at the player on arrival and follows once met; the player waits by the King
+# until she comes within 100 of him (her slow walk from the pad), picks up the crown at his feet,
+# strikes the forester boss down, and back on the pad taps the Dragontamer (who has come up to the
+# player, his prompt then within reach of the centre) for Heaven.
+faces=()
+for f in $(seq 849 20 960); do faces+=(--face "$f:o_forester_boss"); done
+out=$(segment forest 1070 "3 mouse move 640 360\n850 key down R\n960 key up R\n$(hand 970 5)\n$(tap 993 640 360)
+1020 answer yes\n$(tap 1020 476 524)\n" --slot 1 --location forest --warp 10:1007,2536,253 --face 11:o_king \
+  --warp 835:1021,2536,252 --warp 848:1220,3176,284 "${faces[@]}" --warp "965:$(tamer 1480 2888 124)" \
+  --warp "975:$(tamer 1480 2888 124)" --face 990:o_jacky --probe-kinds o_yeti)
+expect forest "$out" "room starts 2" "hotbar 113:26:1 113:27:1 127:23:20 127:67:1 127:68:1 " "bagged 127:57:1" "creature o_yeti "
+flags forest anim7=1 Princess=2 ScaleEarth=0
+
+# 4. Heaven: into the Prophet's cage with the Dragon Fire in hand (the staff falls where he stood), the
+# mine spider struck down and the player walking onto its book, the yeti struck down, and the
+# Dragontamer (come up to the player; the view then turned up onto his prompt) asked for Frozenland.
+faces=()
+for f in $(seq 151 20 260); do faces+=(--face "$f:o_spider_mine"); done
+for f in $(seq 277 20 430); do faces+=(--face "$f:o_yeti"); done
+out=$(segment heaven 530 "$(hand 2 3)\n10 key down W\n30 key up W\n$(hand 145 0)\n152 key down R\n260 key up R
+263 key down W\n275 key up W\n277 key down R\n430 key up R\n$(hand 445 3)\n452 mouse move 640 288\n$(tap 453 640 360)
+480 answer yes\n$(tap 480 476 196)\n" --slot 1 --location heaven --warp 6:3570,2756,285,180,10 \
+  --warp 140:3483,2756,252 --warp 150:1974,552,204 --face 262:obj_book --warp 276:1380,1208,370 "${faces[@]}" \
+  --warp "440:$(tamer 1848 1960 380)" --warp "450:$(tamer 1848 1960 380)" --face 451:o_jacky \
+  --probe-kinds o_dragon_froster)
+expect heaven "$out" "room starts 2" "hotbar 113:26:1 113:27:1 127:23:20 127:68:1 127:69:1 127:71:1" \
+  "bagged 127:57:1 127:55:1" "creature o_dragon_froster "
+flags heaven anim4=1 anim5=1 anim6=1 ScaleHeaven=0
+
+# 5. Frozenland: the bandit boss struck down and his ring taken, the ring laid in the dragon chest
+# (its prompt tapped with the view turned up onto it; bag cell 2 moved in by the chest's arrow) and
+# the chest closed, the message answered; the amulet taken inside the fallen shield (the player put
+# in the air beside it, as it floats 30 over its column), the golem boss struck down, and the
+# Dragontamer asked for Hell.
+faces=()
+for f in $(seq 7 20 150); do faces+=(--face "$f:o_bandir_winter"); done
+for f in $(seq 241 20 400); do faces+=(--face "$f:o_golem_boss"); done
+out=$(segment frozenland 500 "3 mouse move 640 360\n8 key down R\n150 key up R\n178 mouse move 640 288\n$(tap 180 640 360)
+$(tap 200 254 78)\n$(tap 205 748 302)\n212 answer ok\n$(tap 212 192 590)\n242 key down R\n400 key up R\n$(hand 410 3)
+417 mouse move 640 288\n$(tap 418 640 360)\n445 answer yes\n$(tap 445 842 524)\n" --slot 1 --location frozenland \
+  --warp 5:2276,2296,348 --warp 160:2296,2296,350 --warp 170:892,216,80 --face 175:o_chest_dragon \
+  --warp 230:248,248,188 --warp 240:3380,1400,476 "${faces[@]}" --warp "405:$(tamer 3013 2808 156)" \
+  --warp "415:$(tamer 3013 2808 156)" --face 416:o_jacky --probe-kinds o_dragon_hell)
+expect frozenland "$out" "room starts 2" "bagged 127:57:1 127:55:1 127:70:1 127:54:1" "creature o_dragon_hell "
+flags frozenland anim0=1 anim1=1 anim2=1 ScaleHell=0
+echo "story e2e: passed"
