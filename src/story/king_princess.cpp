@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/mathx.h"
 #include "global.h"
 #include "items/item_ref.h"
 #include "player/obj_player.h"
@@ -33,10 +34,6 @@ constexpr const char* kPrincessArenaLine =
 
 int state() { return std::clamp(global.Princess, kNotFound, kReturned); }
 
-double distance3(const eng::Instance& a, const GameObject& b, double az) {
-  return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (az - b.z) * (az - b.z));
-}
-
 void say(ObjPlayer& p, const std::string& line) {
   if (!line.empty()) toast(p, line);
 }
@@ -56,7 +53,7 @@ void King::draw_gui() {
   if (_canTalk != 1) return;
   if (global.Princess == kFollowing && global.levCont7 == 0) {
     const auto* her = dynamic_cast<const GameObject*>(eng::nearest(o_princess, x, y));
-    if (her && distance3(*this, *her, z) < kHandOverRange) {
+    if (her && eng::point_distance_3d(x, y, z, her->x, her->y, her->z) < kHandOverRange) {
       global.Princess = kReturned;
       toast(*p, king_line(kReturned));
       set_story_flag(p->saveSlot, kCrownFlag, 1);
@@ -77,7 +74,7 @@ void Princess::follow_step() {
   const GameObject* to = nullptr;
   if (global.Princess == kFollowing) to = world_player();
   if (global.Princess == kReturned) to = dynamic_cast<const GameObject*>(eng::nearest(o_king, x, y));
-  if (!to || !(distance3(*this, *to, z) > kTrailFrom)) return;
+  if (!to || !(eng::point_distance_3d(x, y, z, to->x, to->y, to->z) > kTrailFrom)) return;
   pathX = to->x, pathY = to->y;
   pathWait = 0;
   goWait = kTrailTimeout;

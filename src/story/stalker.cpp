@@ -18,10 +18,6 @@ constexpr double kRoamDrive = 7, kFleeDrive = 15, kDriveEase = 5;
 constexpr const char* kToast = "Phantom";
 constexpr CreatureDrop kGift{.images = {1, 9}, .span = true};
 
-double distance3(const Creature& c, const ObjPlayer& p) {
-  return std::sqrt((c.x - p.x) * (c.x - p.x) + (c.y - p.y) * (c.y - p.y) + (c.z - p.z) * (c.z - p.z));
-}
-
 }  // namespace
 
 void Stalker::create() {
@@ -37,7 +33,7 @@ void Stalker::create() {
 void Stalker::step() {
   Creature::step();
   if (!alive()) return;
-  if (ObjPlayer* p = world_player(); p && distance3(*this, *p) < kToastWithin) toast(*p, kToast);
+  if (ObjPlayer* p = world_player(); p && eng::point_distance_3d(x, y, z, p->x, p->y, p->z) < kToastWithin) toast(*p, kToast);
   pose_step(*this, anSpeed);
 }
 
@@ -54,7 +50,7 @@ void Stalker::user_event(int n) {
 void Stalker::haunt() {
   ObjPlayer* p = world_player();
   if (!p || !row) return;
-  const double d = distance3(*this, *p);
+  const double d = eng::point_distance_3d(x, y, z, p->x, p->y, p->z);
   if (d < kFleeWithin) raway = 1, goWait = kFleeTimeout, pathWait = 0;
   if (goWait > 0) goWait -= 1;
   const Gait& g = row->gait;

@@ -97,7 +97,6 @@ eng::Recipe swish() {
   return r;
 }
 
-double horizontal(const eng::Instance& a, const eng::Instance& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 }  // namespace
 
@@ -132,7 +131,7 @@ void Humanoid::step() {
   const HumanoidLook* l = look_of(kind());
   ObjPlayer* p = world_player();
   if (!l || !l->band || !p || p->pause != 0) return;
-  if (horizontal(*this, *p) >= kBandNear || eng::count(o_other) >= kBandMost) return;
+  if (eng::point_distance(x, y, p->x, p->y) >= kBandNear || eng::count(o_other) >= kBandMost) return;
   const double a = eng::random(360);
   const double r1 = kBandFrom + eng::random(kBandTo - kBandFrom), r2 = kBandFrom + eng::random(kBandTo - kBandFrom);
   eng::create_as<GameObject>(o_mob_bandit_winter, x + r1 * eng::dcos(a), y - r2 * eng::dsin(a));

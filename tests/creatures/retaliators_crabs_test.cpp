@@ -112,17 +112,9 @@ TEST_F(Wild, TheMineSpiderKeepsItsPost) {
 }
 
 TEST_F(Wild, TheMineSpiderWritesAnim6OnceAtDeath) {
-  struct Case {
-    int slot;
-    bool dies;  // else the room ends
-    bool written;
-  };
-  for (const Case& c : {Case{2, true, true}, Case{0, true, false}, Case{2, false, false}}) {
+  for (const DeathFlagCase& c : kDeathFlagCases) {
     SCOPED_TRACE(testing::Message() << c.slot << " " << c.dies);
-    (void)eng::file_delete(eng::Root::Save, "\\Sett2.ini");
-    global.levCont6 = 0;
-    global.settFile = "\\Sett2.ini";
-    p->saveSlot = c.slot;
+    fresh_slot_file(c.slot, global.levCont6);
     Creature* spider = creature(o_spider_mine, 1994, 552);
     p->x = spider->x, p->y = spider->y;
     spider->fired = 1;  // the book drops burnt or not
@@ -134,8 +126,7 @@ TEST_F(Wild, TheMineSpiderWritesAnim6OnceAtDeath) {
     } else {
       spider->room_end();
     }
-    eng::Ini ini(eng::Root::Save, "\\Sett2.ini");
-    EXPECT_EQ(ini.read_real("Data", "anim6", 0), c.written ? 1 : 0);
+    EXPECT_EQ(slot_file_key("anim6"), c.written ? 1 : 0);
     EXPECT_EQ(global.levCont6, c.dies ? 1 : 0);
     clear({o_spider_mine, obj_book});
   }

@@ -122,17 +122,9 @@ TEST_F(Villagers, TheBossKeepsFiveOfOtherAndRefillsAfterADeath) {
 }
 
 TEST_F(Villagers, TheBossDropsTheRingEvenBurntAndWritesAnim0OnceAtDeath) {
-  struct Case {
-    int slot;
-    bool dies;  // else the room ends
-    bool written;
-  };
-  for (const Case& c : {Case{2, true, true}, Case{0, true, false}, Case{2, false, false}}) {
+  for (const DeathFlagCase& c : kDeathFlagCases) {
     SCOPED_TRACE(testing::Message() << c.slot << " " << c.dies);
-    (void)eng::file_delete(eng::Root::Save, "\\Sett2.ini");
-    global.levCont0 = 0;
-    global.settFile = "\\Sett2.ini";
-    p->saveSlot = c.slot;
+    fresh_slot_file(c.slot, global.levCont0);
     p->pause = 1;  // no band
     auto* boss = creature<Humanoid>(o_bandir_winter, 500, 500);
     boss->fired = 1;
@@ -143,8 +135,7 @@ TEST_F(Villagers, TheBossDropsTheRingEvenBurntAndWritesAnim0OnceAtDeath) {
     } else {
       boss->room_end();
     }
-    eng::Ini ini(eng::Root::Save, "\\Sett2.ini");
-    EXPECT_EQ(ini.read_real("Data", "anim0", 0), c.written ? 1 : 0);
+    EXPECT_EQ(slot_file_key("anim0"), c.written ? 1 : 0);
     EXPECT_EQ(global.levCont0, c.dies ? 1 : 0);
     clear({o_bandir_winter, obj_ring});
   }
