@@ -147,11 +147,7 @@ void Boss::fireball() {
   if (shot >= 1) return;
   shot = kThrowEvery;
   if (boss_->char_cap > 0 && eng::count(o_char) >= boss_->char_cap) return;
-  if (auto* f = eng::create_as<Projectile>(o_fireball_enemy_her, x, y)) {
-    f->z = z + boss_->rise;
-    f->rx = rx, f->ry = ry;
-    f->xx = f->x, f->yy = f->y, f->zz = f->z;
-  }
+  throw_enemy_fireball(x, y, z + boss_->rise, rx, ry);
 }
 
 void Boss::reward() {

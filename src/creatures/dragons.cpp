@@ -322,11 +322,7 @@ void HellDragon::user_event(int n) {
     ry = eng::bearing(x, y, p->x, p->y) + 90;
     rx = eng::wrap_degrees(eng::darctan2(z - (p->z - kAimBelow), eng::point_distance(x, y, p->x, p->y)));
     if (--shot >= 1) return;
-    if (auto* f = eng::create_as<Projectile>(o_fireball_enemy_her, x, y)) {
-      f->z = z + kShotRise;
-      f->rx = rx, f->ry = ry;
-      f->xx = f->x, f->yy = f->y, f->zz = f->z;
-    }
+    throw_enemy_fireball(x, y, z + kShotRise, rx, ry);
     shot = kShotEvery;
     return;
   }

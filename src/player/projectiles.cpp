@@ -278,3 +278,11 @@ void register_projectiles() {
   on_hit<EnemyFireball>(o_fireball_enemy_her, obj_player,
                         [](EnemyFireball& s, GameObject& p) { shot_at_player(s, p, s.pow); });
 }
+
+void throw_enemy_fireball(double x, double y, double z, double rx, double ry) {
+  if (auto* f = eng::create_as<Projectile>(o_fireball_enemy_her, x, y)) {
+    f->z = z;
+    f->rx = rx, f->ry = ry;
+    f->xx = f->x, f->yy = f->y, f->zz = f->z;
+  }
+}

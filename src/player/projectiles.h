@@ -77,5 +77,9 @@ struct EnemyFireball : Projectile {
   int explosion() const override { return obj_firexp; }
 };
 
+// An enemy fireball thrown from (x, y, z) along the pitch rx and heading ry (its start point kept as
+// where it flew from).
+void throw_enemy_fireball(double x, double y, double z, double rx, double ry);
+
 // Registers the three kinds, their hit rules, and the art and sounds of shots and blows.
 void register_projectiles();

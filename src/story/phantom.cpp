@@ -138,11 +138,7 @@ void Phantom::aim() {
   const double to = hp >= 1 ? p->z - kAimBelow : p->z + kFlyAbove;
   rx = eng::darctan2(z - to, eng::point_distance(x, y, p->x, p->y));
   if (hp <= kThrowsAbove) return;
-  if (auto* b = eng::create_as<Projectile>(o_fireball_enemy_her, x, y)) {
-    b->z = z + kFireballRise;
-    b->rx = rx, b->ry = ry;
-    b->xx = b->x, b->yy = b->y, b->zz = b->z;
-  }
+  throw_enemy_fireball(x, y, z + kFireballRise, rx, ry);
 }
 
 void Phantom::reward(ObjPlayer& p) {
