@@ -101,12 +101,6 @@ void Boss::create() {
   if (!alive() || !boss_) return;
   _scale = boss_->scale;
   spd = boss_->walking;
-  show_on_bar();
-}
-
-void Boss::step() {
-  Enemy::step();
-  show_on_bar();
 }
 
 void Boss::act(eng::Instance* t) {
@@ -184,12 +178,6 @@ void Boss::draw() {
                      z + kAuraRadius, eng::Tex::sprite(kSprLava, 0), 1, 1, kAuraSegments);
     g.set_state(saved);
   }
-  show_on_bar();
-}
-
-void Boss::show_on_bar() {
-  BossBarFields::hp = CreatureFields::hp;
-  BossBarFields::pDistance = CreatureFields::pDistance;
 }
 
 void register_biome_bosses() {

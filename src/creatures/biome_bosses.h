@@ -19,8 +19,7 @@
 //
 // The aura is the boss's own draw event, every frame, seen or not, paused or not: balp grows by 10
 // and, while 0.3 cos balp is above 0, an additive ellipsoid of radius 45 in the lava's image 0 is drawn
-// at that alpha. The boss bar reads the boss through BossBarFields, whose hit points and range are
-// copied from the creature's at the end of every step and draw.
+// at that alpha. The boss bar reads the creature's own hit points, pd and pDistance.
 #include <span>
 
 #include "creatures/biome_enemies.h"
@@ -29,19 +28,20 @@
 struct BossLook;
 
 struct Boss : Enemy, BossBarFields {
-  using CreatureFields::hp;
-  using CreatureFields::pDistance;
-
+  double pd = 1e9;    // distance to the target, out of the bar's range until the first step
   int shot = 0;       // the fireball countdown
   double balp = 0;    // the aura's phase, degrees
 
   void create() override;
-  void step() override;
   void draw() override;
   void user_event(int n) override;
   void act(eng::Instance* t) override;
 
   void fireball();
+
+  double bar_hp() const override { return hp; }
+  double bar_pd() const override { return pd; }
+  double bar_range() const override { return pDistance; }
 
  protected:
   const EnemyLook* find_look() const override;
@@ -50,7 +50,6 @@ struct Boss : Enemy, BossBarFields {
  private:
   const BossLook* boss_ = nullptr;
   void reward();
-  void show_on_bar();
 };
 
 // The creature-table rows of the four bosses.

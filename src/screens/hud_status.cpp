@@ -91,9 +91,9 @@ void boss_bar(const ObjPlayer& p) {
   const double d = global.dScale;
   for (const BossEntry& e : kBosses) {
     const auto* b = dynamic_cast<const BossBarFields*>(eng::first(e.kind));
-    if (!b || !(b->pd < b->pDistance)) continue;
+    if (!b || !(b->bar_pd() < b->bar_range())) continue;
     hud_sprite(kSprBoss, e.image, 770 * d, 44 * d, d, d, 0, eng::kWhite, 1 - p.pauseA);
-    const std::string hp = std::to_string(std::lround(std::isfinite(b->hp) ? b->hp : 0)) + " hp";
+    const std::string hp = std::to_string(std::lround(std::isfinite(b->bar_hp()) ? b->bar_hp() : 0)) + " hp";
     hud_text(856 * d, 46 * d, hp, 1.5 * d, eng::kBlack, 1);
     eng::gfx().draw_text_colour(854 * d, 44 * d, hp, 1.5 * d, 1.5 * d, kGrey, eng::kWhite, eng::kWhite, eng::kWhite, 1);
   }

@@ -9,11 +9,12 @@
 struct ObjPlayer;
 
 // A boss the boss bar can show: the first instance of o_forester_boss, o_golem_boss, o_yeti and
-// o_witch whose kind carries these fields is shown while pd < pDistance.
+// o_witch whose kind answers these is shown while its distance is below its range.
 struct BossBarFields {
-  double hp = 0;           // hit points
-  double pd = 1e9;         // distance to its nearest target, worked out in its own step
-  double pDistance = 300;  // the bar shows within this distance
+  virtual ~BossBarFields() = default;
+  virtual double bar_hp() const = 0;     // hit points
+  virtual double bar_pd() const = 0;     // distance to its nearest target, worked out in its own step
+  virtual double bar_range() const = 0;  // the bar shows within this distance
 };
 
 void hud_effects(ObjPlayer& p);

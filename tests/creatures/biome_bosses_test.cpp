@@ -220,12 +220,12 @@ TEST_F(Bosses, TheBarReadsHitPointsRangeAndDistanceAfterEachStep) {
   player_at(450 + 650);
   b->hp = 99.6;
   b->step();
-  EXPECT_NEAR(bar->pd, 650, 1e-9);
-  EXPECT_EQ(bar->hp, 99.6);
-  EXPECT_FALSE(bar->pd < bar->pDistance);
+  EXPECT_NEAR(bar->bar_pd(), 650, 1e-9);
+  EXPECT_EQ(bar->bar_hp(), 99.6);
+  EXPECT_FALSE(bar->bar_pd() < bar->bar_range());
   b->pDistance = 700;  // an arrow hit
   b->step();
-  EXPECT_TRUE(bar->pd < bar->pDistance);
+  EXPECT_TRUE(bar->bar_pd() < bar->bar_range());
 }
 
 TEST_F(Bosses, EachBossIsDrawnInItsSkinOnlyWhileInViewAndNeverTinted) {

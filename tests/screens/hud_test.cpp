@@ -390,7 +390,12 @@ TEST_F(Hud, HeartsInSurvivalTheLabelInCreative) {
   EXPECT_TRUE(label);
 }
 
-struct TestBoss : GameObject, BossBarFields {};
+struct TestBoss : GameObject, BossBarFields {
+  double hp = 0, pd = 1e9, pDistance = 300;
+  double bar_hp() const override { return hp; }
+  double bar_pd() const override { return pd; }
+  double bar_range() const override { return pDistance; }
+};
 
 TEST_F(Hud, BossBarShowsABossInRangeTheLaterCoveringTheEarlier) {
   register_game_families();
