@@ -14,6 +14,13 @@
 #     the flight to Frozenland.
 #  5. Frozenland: the bandit boss beaten for his ring, the ring laid in the dragon chest, the amulet
 #     taken, the golem boss beaten, the flight to Hell.
+#  6. The arena: the crown, staff and book put in the bag with the amulet, the Heaven arrows made of
+#     them at the cauldron and put in the quiver, the dragon of Hell shot down, a flight to the Forest
+#     and back.
+#  7. The arena: Hades, come on the visit after the dragon's fall, shot down with the Heaven arrows;
+#     his portal ends in the Forest.
+# Then a fresh run on slot 1 keeps every story flag it read, no beaten character stands in any
+# location, and a flight to Hell, the arena being closed, ends in the Forest it left.
 # A tap on a prompt is a press and a release at the screen centre, with the prompt within 100w of it
 # from the press on. A Dragontamer or chest faced from close by shows his prompt higher up, so a bare
 # mouse move first turns the view 12 degrees up onto it (the game turns the view by the mouse's
@@ -53,8 +60,8 @@ spot() {
 }
 # tamer X Y Z: the warp to 28 west of a Dragontamer standing there, looking at his prompt.
 tamer() { awk -v x="$1" -v y="$2" -v z="$3" 'BEGIN { printf "%.3f,%.3f,%.3f,0,17", x - 28, y, z }'; }
-# key NAME: the value of a key of the slot file.
-key() { sed -n "s/^$1=//p" "$save/Sett1.ini"; }
+# key NAME: the value of a key of the slot file (slot 1 unless `slot` says another).
+key() { sed -n "s/^$1=//p" "$save/Sett${slot:-1}.ini"; }
 # expect SEGMENT REPORT PATTERN...: each pattern matches a line of the report.
 expect() {
   local name=$1 out=$2
@@ -146,4 +153,71 @@ $(tap 200 254 78)\n$(tap 205 748 302)\n212 answer ok\n$(tap 212 192 590)\n242 ke
   --warp "415:$(tamer 3013 2808 156)" --face 416:o_jacky --probe-kinds o_dragon_hell)
 expect frozenland "$out" "room starts 2" "bagged 127:57:1 127:55:1 127:70:1 127:54:1" "creature o_dragon_hell "
 flags frozenland anim0=1 anim1=1 anim2=1 ScaleHell=0
+
+# 6. The crafting screens read the bag alone, so the inventory screen first moves the crown, staff and
+# book up from the hotbar (cell 3 each time, as it packs). The cauldron's prompt is tapped from 28
+# west looking 38 degrees down; its one recipe tile opens the craft dialog, CRAFT makes 9999 Heaven
+# arrows, a press outside closes the dialog. In the inventory the quiver's arrow button sends the wood
+# arrows to the bag, then takes the selected Heaven arrows (bag cell 3). With the bow in hand the
+# dragon of Hell is shot as in the dragons test (each shot from its loop 8 frames ahead of it, two
+# spare shots); after the last the player is put on the ground by the Dragontamer (a fall from the
+# loop's height would cost half his health). The Dragontamer flies him to the Forest, where he lands
+# before the Forest Dragontamer (15 east, his prompt 13 degrees below the view), who flies him back.
+on_loop() {  # on_loop FRAME: the dragon of Hell's loop point after FRAME frames, at the player's level
+  awk -v f="$1" 'BEGIN { a = 6 * (f - 1) / 400; printf "%.1f,%.1f,432", 1988 + 400 * cos(a), 2506 + 400 * sin(a) }'
+}
+shots=""
+faces=()
+for ((k = 0; k < 27; k++)); do
+  s=$((200 + 21 * k))
+  faces+=(--warp "$s:$(on_loop $((s + 8)))" --face "$s:o_dragon_hell")
+  shots+="$s key down R\n$((s + 1)) key up R\n"
+done
+craft=$(printf '%s\n' "20 978 672" "40 688 537" "45 557 417" "50 688 537" "55 557 417" "60 688 537" "65 557 417" \
+  "70 192 590" "90 640 360" "110 407 437" "125 794 456" "135 1100 300" "140 192 590" "150 978 672" "160 1042 90" \
+  "165 637 90" "170 1042 90" "175 192 590" | taps)
+before="$journal\n$craft\n$(hand 80 3)\n$(hand 185 1)\n${shots}760 answer ok\n$(hand 850 3)\n"
+arena=(--slot 1 --location hell --warp 85:2695,2110,260,0,38 "${faces[@]}" --warp 750:2280,2550,260)
+read -r jx jy jz <<< "$(spot o_jacky 866 "$before" "${arena[@]}")"
+[ -n "${jz:-}" ] || fail "dragon of Hell: no Dragontamer"
+out=$(segment "dragon of Hell" 1090 "$before$(tap 868 640 360)\n900 answer yes\n$(tap 900 842 196)\n995 mouse move 640 440
+$(tap 1000 640 360)\n1025 answer yes\n$(tap 1025 842 524)\n" "${arena[@]}" --warp "866:$(tamer "$jx" "$jy" "$jz")" \
+  --probe-kinds obj_phantom,o_dragon_hell,o_witch)
+expect "dragon of Hell" "$out" "room starts 3" "hotbar 113:26:1 113:27:1 127:23:20 0:0:0 0:0:0 0:0:0" \
+  "bagged 127:57:1 127:55:1 127:54:1 115:0:64" "creature obj_phantom 2392.000 2104.000 300.000 100.000" \
+  "dialog message ok script Congratulations!!!" "dialog question yes script Travel to FOREST\\?" \
+  "dialog question yes script Travel to HELL\\?"
+echo "$out" | grep -Eq '^creature (o_dragon_hell|o_witch) ' && fail "dragon of Hell: a beaten character is back: $out"
+at_arena_start "$out" || fail "dragon of Hell: not back at the arena's start: $out"
+flags "dragon of Hell" anim9=1 ScaleWorld=1
+grep -qx 'aImg0=10' "$save/Appconfig.ini" || fail "dragon of Hell: no Heaven arrows in the quiver"
+
+# 7. Hades hangs at z 300 over a lava pit; the player shoots from the ground 68 east of him, faced once
+# he has landed, 2.2 hit points an arrow, until Hades, beaten, flies to him with the soul and opens
+# the portal, which takes him to the Forest's pad.
+out=$(segment Hades 1100 "$journal\n$(hand 20 1)\n30 key down R\n1000 key up R\n" --slot 1 --location hell \
+  --warp 24:2460,2104,300 --face 45:obj_phantom --probe-kinds obj_phantom,o_jacky)
+expect Hades "$out" "room starts 2" "bagged 127:57:1 127:55:1 127:54:1 115:0:64 127:56:1" "toast Dragontamer" \
+  "creature o_jacky "
+echo "$out" | awk '$1 == "player" && ($2 - 1480) ^ 2 + ($3 - 2888) ^ 2 < 60 ^ 2 { on = 1 } END { exit !on }' ||
+  fail "Hades: the portal did not end on the Forest pad: $out"
+flags Hades ScaleWorld=0
+
+# The end: a fresh run on slot 1 saves what it read to the empty slot 3.
+out=$(segment "fresh run" 40 "" --slot 1 --save-to-slot 3@30)
+[ -f "$save/Sett3.ini" ] || fail "fresh run: slot 3 did not save"
+slot=3 flags "fresh run" anim0=1 anim1=1 anim2=1 anim3=1 anim4=1 anim5=1 anim6=1 anim7=1 anim9=1 Princess=2 ScaleWorld=0 \
+  ScaleEarth=0 ScaleHell=0 ScaleHeaven=0
+# No beaten character in any location.
+beaten=o_witch,o_dragon_hell,obj_phantom,o_forester_boss,o_yeti,o_bandir_winter,o_golem_boss,obj_amulet,o_spider_mine
+for loc in forest frozenland heaven hell; do
+  out=$(segment "$loc" 30 "" --slot 1 --location "$loc" --probe-kinds "$beaten")
+  echo "$out" | grep -E '^creature ' && fail "$loc: a beaten character stands there: $out"
+done
+# The flight to Hell from the Forest's Dragontamer ends in the Forest.
+out=$(segment "closed arena" 110 "$journal\n$(hand 20 3)\n$(tap 30 640 360)\n60 answer yes\n$(tap 60 842 524)\n" \
+  --slot 1 --location forest --warp "27:$(tamer 1480 2888 124)")
+expect "closed arena" "$out" "room starts 2" "dialog question yes script Travel to HELL\\?"
+echo "$out" | awk '$1 == "player" && ($2 - 1480) ^ 2 + ($3 - 2888) ^ 2 < 60 ^ 2 { on = 1 } END { exit !on }' ||
+  fail "closed arena: the flight to Hell did not end in the Forest: $out"
 echo "story e2e: passed"
