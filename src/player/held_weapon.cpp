@@ -211,7 +211,7 @@ void WeaponObject::step() {
       p->guiWait = kAttackGuiWait;
       use();
     }
-    if (in.device_held(0)) {
+    if (mouse_use(in, p->guiWait)) {
       modeModKick = 0;
       use();
     }
@@ -236,6 +236,19 @@ void WeaponObject::step() {
     modeModKick = 0;
     use();
   }
+}
+
+// The press is judged the frame after it, once the GUI pass of its own frame had its say.
+bool WeaponObject::mouse_use(const eng::Input& in, double guiWait) {
+  if (!in.device_held(0)) {
+    mouse_press_ = MousePress::None;
+    return false;
+  }
+  if (in.device_pressed(0))
+    mouse_press_ = MousePress::Pending;
+  else if (mouse_press_ == MousePress::Pending)
+    mouse_press_ = guiWait < 1 ? MousePress::Free : MousePress::Taken;
+  return mouse_press_ == MousePress::Free;
 }
 
 void WeaponObject::user_event(int n) {

@@ -8,12 +8,17 @@
 // sword) or a stroke (pickaxe, block, bare hand). A swing's strike creates one o_kick and costs
 // endurance; a stroke's strike plays the mined block's hit sound (the block-kinds table's column).
 // Paused, nothing runs; with `show` 0 or the player dead nothing is drawn and the swing rests at 0.
+// On the desktop the left button's use starts the frame after its press, and only when the GUI did
+// not take the press (a prompt under the pointer raises guiWait in the press frame's GUI pass), so a
+// click on a person's or a bench's prompt does not also swing at it; a press made while paused or in
+// a screen never uses the hand.
 //
 // The meshes (global.wBody, global.wArrow) are loaded by the first weapon of a game; a missing or damaged file
 // leaves its part empty or partial. The cube of a held block is rebuilt only when its image changes.
 #include <array>
 
 #include "engine/gfx_renderer.h"
+#include "engine/input.h"
 #include "kinds.h"
 #include "world/world_object.h"
 
@@ -76,4 +81,8 @@ struct WeaponObject : GameObject, WeaponViewFields {
   void strike();
   void render();
   void render_block(int image);
+
+  enum class MousePress { None, Pending, Free, Taken };
+  MousePress mouse_press_ = MousePress::None;  // the left button's press, desktop only
+  bool mouse_use(const eng::Input& in, double guiWait);
 };

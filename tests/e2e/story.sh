@@ -16,7 +16,7 @@
 #     taken, the golem boss beaten, the flight to Hell.
 #  6. The arena: the crown, staff and book put in the bag with the amulet, the Heaven arrows made of
 #     them at the cauldron and put in the quiver, the dragon of Hell shot down, a flight to the Forest
-#     and back.
+#     and, in a run of its own, back.
 #  7. The arena: Hades, come on the visit after the dragon's fall, shot down with the Heaven arrows;
 #     his portal ends in the Forest.
 # Then a fresh run on slot 1 keeps every story flag it read, no beaten character stands in any
@@ -110,29 +110,34 @@ flags arena anim3=1 Princess=1
 
 # 3. The Princess stands at the player on arrival and follows once met; the player waits by the King
 # until she comes within 100 of him (her slow walk from the pad), picks up the crown at his feet,
-# strikes the forester boss down, and back on the pad taps the Dragontamer (who has come up to the
-# player, his prompt then within reach of the centre) for Heaven.
+# strikes the forester boss down, and back on the pad taps the Dragontamer (found where his walk has
+# taken him) for Heaven.
 faces=()
 for f in $(seq 849 20 960); do faces+=(--face "$f:o_forester_boss"); done
-out=$(segment forest 1070 "3 mouse move 640 360\n850 key down R\n960 key up R\n$(hand 970 5)\n$(tap 993 640 360)
-1020 answer yes\n$(tap 1020 476 524)\n" --slot 1 --location forest --warp 10:1007,2536,253 --face 11:o_king \
-  --warp 835:1021,2536,252 --warp 848:1220,3176,284 "${faces[@]}" --warp "965:$(tamer 1480 2888 124)" \
-  --warp "975:$(tamer 1480 2888 124)" --face 990:o_jacky --probe-kinds o_yeti)
+before="3 mouse move 640 360\n850 key down R\n960 key up R\n$(hand 970 5)\n"
+forest=(--slot 1 --location forest --warp 10:1007,2536,253 --face 11:o_king --warp 835:1021,2536,252
+  --warp 848:1220,3176,284 "${faces[@]}" --warp "965:$(tamer 1480 2888 124)")
+read -r jx jy jz <<< "$(spot o_jacky 990 "$before" "${forest[@]}")"
+[ -n "${jz:-}" ] || fail "forest: no Dragontamer"
+out=$(segment forest 1070 "$before$(tap 992 640 360)\n1020 answer yes\n$(tap 1020 476 524)\n" "${forest[@]}" \
+  --warp "990:$(tamer "$jx" "$jy" "$jz")" --probe-kinds o_yeti)
 expect forest "$out" "room starts 2" "hotbar 113:26:1 113:27:1 127:23:20 127:67:1 127:68:1 " "bagged 127:57:1" "creature o_yeti "
 flags forest anim7=1 Princess=2 ScaleEarth=0
 
 # 4. Heaven: into the Prophet's cage with the Dragon Fire in hand (the staff falls where he stood), the
 # mine spider struck down and the player walking onto its book, the yeti struck down, and the
-# Dragontamer (come up to the player; the view then turned up onto his prompt) asked for Frozenland.
+# Dragontamer (put by, then found where his walk has taken him) asked for Frozenland.
 faces=()
 for f in $(seq 151 20 260); do faces+=(--face "$f:o_spider_mine"); done
 for f in $(seq 277 20 430); do faces+=(--face "$f:o_yeti"); done
-out=$(segment heaven 530 "$(hand 2 3)\n10 key down W\n30 key up W\n$(hand 145 0)\n152 key down R\n260 key up R
-263 key down W\n275 key up W\n277 key down R\n430 key up R\n$(hand 445 3)\n452 mouse move 640 288\n$(tap 453 640 360)
-480 answer yes\n$(tap 480 476 196)\n" --slot 1 --location heaven --warp 6:3570,2756,285,180,10 \
-  --warp 140:3483,2756,252 --warp 150:1974,552,204 --face 262:obj_book --warp 276:1380,1208,370 "${faces[@]}" \
-  --warp "440:$(tamer 1848 1960 380)" --warp "450:$(tamer 1848 1960 380)" --face 451:o_jacky \
-  --probe-kinds o_dragon_froster)
+before="$(hand 2 3)\n10 key down W\n30 key up W\n$(hand 145 0)\n152 key down R\n260 key up R
+263 key down W\n275 key up W\n277 key down R\n430 key up R\n$(hand 445 3)\n"
+heaven=(--slot 1 --location heaven --warp 6:3570,2756,285,180,10 --warp 140:3483,2756,252 --warp 150:1974,552,204
+  --face 262:obj_book --warp 276:1380,1208,370 "${faces[@]}" --warp "440:$(tamer 1848 1960 380)")
+read -r jx jy jz <<< "$(spot o_jacky 450 "$before" "${heaven[@]}")"
+[ -n "${jz:-}" ] || fail "heaven: no Dragontamer"
+out=$(segment heaven 530 "$before$(tap 452 640 360)\n480 answer yes\n$(tap 480 476 196)\n" "${heaven[@]}" \
+  --warp "450:$(tamer "$jx" "$jy" "$jz")" --probe-kinds o_dragon_froster)
 expect heaven "$out" "room starts 2" "hotbar 113:26:1 113:27:1 127:23:20 127:68:1 127:69:1 127:71:1" \
   "bagged 127:57:1 127:55:1" "creature o_dragon_froster "
 flags heaven anim4=1 anim5=1 anim6=1 ScaleHeaven=0
@@ -141,16 +146,19 @@ flags heaven anim4=1 anim5=1 anim6=1 ScaleHeaven=0
 # (its prompt tapped with the view turned up onto it; bag cell 2 moved in by the chest's arrow) and
 # the chest closed, the message answered; the amulet taken inside the fallen shield (the player put
 # in the air beside it, as it floats 30 over its column), the golem boss struck down, and the
-# Dragontamer asked for Hell.
+# Dragontamer (put by, then found where his walk has taken him) asked for Hell.
 faces=()
 for f in $(seq 7 20 150); do faces+=(--face "$f:o_bandir_winter"); done
 for f in $(seq 241 20 400); do faces+=(--face "$f:o_golem_boss"); done
-out=$(segment frozenland 500 "3 mouse move 640 360\n8 key down R\n150 key up R\n178 mouse move 640 288\n$(tap 180 640 360)
-$(tap 200 254 78)\n$(tap 205 748 302)\n212 answer ok\n$(tap 212 192 590)\n242 key down R\n400 key up R\n$(hand 410 3)
-417 mouse move 640 288\n$(tap 418 640 360)\n445 answer yes\n$(tap 445 842 524)\n" --slot 1 --location frozenland \
-  --warp 5:2276,2296,348 --warp 160:2296,2296,350 --warp 170:892,216,80 --face 175:o_chest_dragon \
-  --warp 230:248,248,188 --warp 240:3380,1400,476 "${faces[@]}" --warp "405:$(tamer 3013 2808 156)" \
-  --warp "415:$(tamer 3013 2808 156)" --face 416:o_jacky --probe-kinds o_dragon_hell)
+before="3 mouse move 640 360\n8 key down R\n150 key up R\n178 mouse move 640 288\n$(tap 180 640 360)
+$(tap 200 254 78)\n$(tap 205 748 302)\n212 answer ok\n$(tap 212 192 590)\n242 key down R\n400 key up R\n$(hand 410 3)\n"
+frozen=(--slot 1 --location frozenland --warp 5:2276,2296,348 --warp 160:2296,2296,350 --warp 170:892,216,80
+  --face 175:o_chest_dragon --warp 230:248,248,188 --warp 240:3380,1400,476 "${faces[@]}"
+  --warp "405:$(tamer 3013 2808 156)")
+read -r jx jy jz <<< "$(spot o_jacky 415 "$before" "${frozen[@]}")"
+[ -n "${jz:-}" ] || fail "frozenland: no Dragontamer"
+out=$(segment frozenland 500 "$before$(tap 417 640 360)\n445 answer yes\n$(tap 445 842 524)\n" "${frozen[@]}" \
+  --warp "415:$(tamer "$jx" "$jy" "$jz")" --probe-kinds o_dragon_hell)
 expect frozenland "$out" "room starts 2" "bagged 127:57:1 127:55:1 127:70:1 127:54:1" "creature o_dragon_hell "
 flags frozenland anim0=1 anim1=1 anim2=1 ScaleHell=0
 
@@ -161,8 +169,8 @@ flags frozenland anim0=1 anim1=1 anim2=1 ScaleHell=0
 # arrows to the bag, then takes the selected Heaven arrows (bag cell 3). With the bow in hand the
 # dragon of Hell is shot as in the dragons test (each shot from its loop 8 frames ahead of it, two
 # spare shots); after the last the player is put on the ground by the Dragontamer (a fall from the
-# loop's height would cost half his health). The Dragontamer flies him to the Forest, where he lands
-# before the Forest Dragontamer (15 east, his prompt 13 degrees below the view), who flies him back.
+# loop's height would cost half his health). The Dragontamer flies him to the Forest; a second run
+# from the Forest's pad flies him back.
 on_loop() {  # on_loop FRAME: the dragon of Hell's loop point after FRAME frames, at the player's level
   awk -v f="$1" 'BEGIN { a = 6 * (f - 1) / 400; printf "%.1f,%.1f,432", 1988 + 400 * cos(a), 2506 + 400 * sin(a) }'
 }
@@ -180,17 +188,19 @@ before="$journal\n$craft\n$(hand 80 3)\n$(hand 185 1)\n${shots}760 answer ok\n$(
 arena=(--slot 1 --location hell --warp 85:2695,2110,260,0,38 "${faces[@]}" --warp 750:2280,2550,260)
 read -r jx jy jz <<< "$(spot o_jacky 866 "$before" "${arena[@]}")"
 [ -n "${jz:-}" ] || fail "dragon of Hell: no Dragontamer"
-out=$(segment "dragon of Hell" 1090 "$before$(tap 868 640 360)\n900 answer yes\n$(tap 900 842 196)\n995 mouse move 640 440
-$(tap 1000 640 360)\n1025 answer yes\n$(tap 1025 842 524)\n" "${arena[@]}" --warp "866:$(tamer "$jx" "$jy" "$jz")" \
-  --probe-kinds obj_phantom,o_dragon_hell,o_witch)
-expect "dragon of Hell" "$out" "room starts 3" "hotbar 113:26:1 113:27:1 127:23:20 0:0:0 0:0:0 0:0:0" \
-  "bagged 127:57:1 127:55:1 127:54:1 115:0:64" "creature obj_phantom 2392.000 2104.000 300.000 100.000" \
-  "dialog message ok script Congratulations!!!" "dialog question yes script Travel to FOREST\\?" \
-  "dialog question yes script Travel to HELL\\?"
-echo "$out" | grep -Eq '^creature (o_dragon_hell|o_witch) ' && fail "dragon of Hell: a beaten character is back: $out"
-at_arena_start "$out" || fail "dragon of Hell: not back at the arena's start: $out"
+out=$(segment "dragon of Hell" 960 "$before$(tap 868 640 360)\n900 answer yes\n$(tap 900 842 196)\n" "${arena[@]}" \
+  --warp "866:$(tamer "$jx" "$jy" "$jz")" --probe-kinds o_dragon_hell,o_jacky)
+expect "dragon of Hell" "$out" "room starts 2" "hotbar 113:26:1 113:27:1 127:23:20 0:0:0 0:0:0 0:0:0" \
+  "bagged 127:57:1 127:55:1 127:54:1 115:0:64" "dialog message ok script Congratulations!!!" \
+  "dialog question yes script Travel to FOREST\\?" "creature o_jacky "
 flags "dragon of Hell" anim9=1 ScaleWorld=1
 grep -qx 'aImg0=10' "$save/Appconfig.ini" || fail "dragon of Hell: no Heaven arrows in the quiver"
+# And back from the Forest's pad: the arena is built with Hades in it, the dragon and the witch gone.
+out=$(segment "back to Hell" 110 "$journal\n$(hand 20 3)\n$(tap 30 640 360)\n60 answer yes\n$(tap 60 842 524)\n" \
+  --slot 1 --location forest --warp "27:$(tamer 1480 2888 124)" --probe-kinds obj_phantom,o_dragon_hell,o_witch)
+expect "back to Hell" "$out" "room starts 2" "creature obj_phantom 2392.000 2104.000 300.000 100.000"
+echo "$out" | grep -Eq '^creature (o_dragon_hell|o_witch) ' && fail "back to Hell: a beaten character is back: $out"
+at_arena_start "$out" || fail "back to Hell: not at the arena's start: $out"
 
 # 7. Hades hangs at z 300 over a lava pit; the player shoots from the ground 68 east of him, faced once
 # he has landed, 2.2 hit points an arrow, until Hades, beaten, flies to him with the soul and opens

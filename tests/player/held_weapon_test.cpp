@@ -9,11 +9,15 @@
 #include "engine/platform.h"
 #include "gui_frame.h"
 #include "items/item_ref.h"
+#include "items/stations.h"
+#include "items/tap_prompt.h"
 #include "models/furniture_skins.h"
 #include "player/held_weapon.h"
 #include "player/melee_kick.h"
 #include "player/player_room.h"
 #include "player/projectiles.h"
+#include "run_report.h"
+#include "screens/screen_frame.h"
 #include "world/block_kinds.h"
 #include "world/block_store.h"
 #include "world/world_textures.h"
@@ -333,6 +337,54 @@ TEST_F(HeldWeapon, MiningStrokesPlayTheBlockSound) {
     EXPECT_TRUE(kicks.empty()) << static_cast<int>(type);
     EXPECT_EQ(weapon().modeModKick, 0);
   }
+}
+
+// On the desktop a click with a sword in hand swings it, starting the frame after the press, unless
+// the press lands on a prompt: then it only opens the bench. A press made in a screen swings nothing
+// when the screen closes under it.
+TEST_F(HeldWeapon, ADesktopClickOnAPromptDoesNotSwing) {
+  register_stations();
+  hold(kSheetWeapons, kSword);
+  settle();
+  ObjPlayer& p = player();
+  struct Case {
+    const char* what;
+    bool on_prompt;
+    bool swings;
+  };
+  for (const Case& c : {Case{"on the prompt", true, false}, Case{"elsewhere", false, true}}) {
+    SCOPED_TRACE(c.what);
+    // A bench stands over its marker block, 1.5 cells east of the player at his feet' level.
+    const int cx = static_cast<int>(std::floor((p.x + 24) / 16)), cy = static_cast<int>(std::floor(p.y / 16)),
+              cz = static_cast<int>(std::floor(p.z / 16));
+    add_block(cx, cy, cz, station_kinds()[0].marker);
+    const eng::Handle bench = eng::create(station_kinds()[0].kind, cx * 16 + 8, cy * 16 + 8);
+    eng::get<GameObject>(bench)->z = cz * 16;
+    face_nearest(p, station_kinds()[0].kind);
+    steps(4);  // in range: the prompt eases in and is projected
+    const auto* station = eng::get<GameObject>(bench);
+    ASSERT_NE(station, nullptr);
+    const ScreenPoint at = tap_prompt_point(*station, p);
+    const double x = at.x, y = c.on_prompt ? at.y : at.y - 200 * p.scr_scale;
+    eng::input().feed_pointer_down(0, x, y);
+    const std::set<eng::Handle> kicks = kicks_over(20);
+    eng::input().feed_pointer_up(0, x, y);
+    steps(1);
+    EXPECT_EQ(!kicks.empty(), c.swings);
+    EXPECT_EQ(p.workMode == station_kinds()[0].workMode && p.pause == 1, c.on_prompt);
+    p.pause = 0, p.Telect = 0, p.workMode = 0;
+    eng::destroy(bench);
+    remove_block(cx, cy, cz);
+    steps(20);
+  }
+  // A press held through the end of a pause never swings.
+  p.pause = 1;
+  eng::input().feed_pointer_down(0, p.screenw / 2, 40);
+  steps(2);
+  p.pause = 0;
+  EXPECT_TRUE(kicks_over(20).empty());
+  eng::input().feed_pointer_up(0, p.screenw / 2, 40);
+  steps(1);
 }
 
 // Invisibility: the Froster Ring calms every animal and other, shows the toast and fades the hand.
