@@ -113,10 +113,17 @@ bool parse_camera(const std::string& text, CameraPose& out) {
 namespace {
 
 // "STEP:X,Y,Z[,YAW,PITCH]": three numbers, or five to turn the view too.
+// STEP:[KIND,]X,Y,Z[,YAW,PITCH]
 bool parse_warp(const std::string& text, ScriptedWarp& out) {
   std::string rest;
   std::vector<double> v;
   if (!parse_step_prefix(text, out.step, rest)) return false;
+  if (const size_t comma = rest.find(','); comma != std::string::npos && !eng::parse_real(rest.substr(0, comma))) {
+    const auto kind = creatable_kind(rest.substr(0, comma));
+    if (!kind) return false;
+    out.kind = *kind;
+    rest.erase(0, comma + 1);
+  }
   out.turn = parse_reals(rest, 5, v);
   if (!out.turn && !parse_reals(rest, 3, v)) return false;
   out.pose = {v[0], v[1], v[2], out.turn ? v[3] : 0, out.turn ? v[4] : 0};
@@ -188,14 +195,15 @@ void register_level_options(eng::OptionParser& options) {
       },
       "FRAME:MODE[:PAGE], " + kStepRange + ", a screen number or portal and page 0..2");
   parser.add_option(
-      "--warp", "STEP:X,Y,Z[,YAW,PITCH]", "put the player there (and turn its view) at that step; repeatable",
+      "--warp", "STEP:[KIND,]X,Y,Z[,YAW,PITCH]",
+      "put the player there, or that far from the nearest KIND, (and turn its view) at that step; repeatable",
       [&o](const std::string& a) {
         ScriptedWarp w;
         if (!parse_warp(a, w)) return false;
         o.warps.push_back(w);
         return true;
       },
-      "STEP:X,Y,Z[,YAW,PITCH], " + kStepRange + " and three or five numbers");
+      "STEP:[KIND,]X,Y,Z[,YAW,PITCH], " + kStepRange + ", a kind name such as o_jacky or none, and three or five numbers");
   parser.add_option(
       "--face", "STEP:KIND", "turn the view to the nearest instance of KIND (such as o_mob_enemy) at that step; repeatable",
       [&o](const std::string& a) {

@@ -218,12 +218,19 @@ std::vector<ScriptedFace>& scripted_faces() {
   return faces;
 }
 
-void warp_player(ObjPlayer& p, const ScriptedWarp& w) {
-  p.xprevious = p.x = w.pose.x;
-  p.yprevious = p.y = w.pose.y;
-  p.z = w.pose.z;
+bool warp_player(ObjPlayer& p, const ScriptedWarp& w) {
+  double x = w.pose.x, y = w.pose.y, z = w.pose.z;
+  if (w.kind >= 0) {
+    const auto* from = dynamic_cast<const GameObject*>(eng::nearest(w.kind, p.x, p.y));
+    if (!from) return false;
+    x += from->x, y += from->y, z += from->z;
+  }
+  p.xprevious = p.x = x;
+  p.yprevious = p.y = y;
+  p.z = z;
   p.zspeed = 0;
   if (w.turn) turn_player_view(p, w.pose.yaw, w.pose.pitch);
+  return true;
 }
 
 bool face_nearest(ObjPlayer& p, int kind) {

@@ -56,11 +56,14 @@ std::optional<ScriptedOpen>& scripted_open();
 void open_screen_as_prompt(ObjPlayer& p, int mode, int page);
 
 // The player put at (x, y, z) at a given step (--warp); with `turn`, its view too, to the pose's yaw
-// and pitch (the player's camera fields, pitch positive looking down).
+// and pitch (the player's camera fields, pitch positive looking down). With a kind, (x, y, z) is an
+// offset from the place of the instance of that kind nearest the player at that step, and without
+// one there the player stays.
 struct ScriptedWarp {
   long step = 0;
   CameraPose pose;
   bool turn = false;
+  int kind = -1;
 };
 // The view turned at a given step to the centre (x, y, z) of the nearest instance of a kind (--face).
 struct ScriptedFace {
@@ -70,10 +73,10 @@ struct ScriptedFace {
 // In the order given; the step runs a step's warps before its faces.
 std::vector<ScriptedWarp>& scripted_warps();
 std::vector<ScriptedFace>& scripted_faces();
-// One of each, callable alone. The warp stops the player's fall. The face looks from the player's
+// One of each, callable alone. The warp stops the player's fall; false when its kind has no instance. The face looks from the player's
 // eye (camHeight above z) at the instance nearest in the plane; false, and the view kept, when the
 // kind has none.
-void warp_player(ObjPlayer& p, const ScriptedWarp& w);
+bool warp_player(ObjPlayer& p, const ScriptedWarp& w);
 bool face_nearest(ObjPlayer& p, int kind);
 
 struct PlayerExitPosition {

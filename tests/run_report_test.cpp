@@ -110,6 +110,21 @@ TEST_F(RunReportMoves, WarpsAndFacesActAtTheirStepsOfTheFirstRoomOnly) {
 }
 
 // Straight below the eye the view keeps its yaw and looks down as far as it can.
+// A warp by a kind lands its offset from the instance nearest the player; with none, nowhere.
+TEST_F(RunReportMoves, AWarpByAKindLandsBesideTheNearestInstance) {
+  enter();
+  ObjPlayer& p = player();
+  placed(o_bear, p.x + 3000, p.y, 100);
+  const GameObject& bear = placed(o_bear, p.x + 200, p.y + 50, 120);  // the nearer
+  EXPECT_TRUE(warp_player(p, {1, {-28, 0, 4, 0, 17}, true, o_bear}));
+  EXPECT_EQ(p.x, bear.x - 28);
+  EXPECT_EQ(p.y, bear.y);
+  EXPECT_EQ(p.z, bear.z + 4);
+  EXPECT_EQ(p.pitchC, 17);
+  EXPECT_FALSE(warp_player(p, {1, {-28, 0, 4}, false, o_fox}));
+  EXPECT_EQ(p.x, bear.x - 28);
+}
+
 TEST_F(RunReportMoves, AFaceStraightDownKeepsTheYaw) {
   enter();
   ObjPlayer& p = player();

@@ -46,19 +46,9 @@ segment() {
   "$bin" --headless --frames "$frames" --seed 1 --stats --save-dir "$save" --room level --mode survival \
     --input "$work/in.txt" "$@" 2>/dev/null | grep -Ev '^(piece|sound) ' || fail "$name: the run exited"
 }
-# spot KIND FRAMES INPUT ARGS...: where the first KIND stands after the first FRAMES frames of a segment,
-# from a run on a copy of the save directory (the runs are seeded, so the segment finds it there too).
-spot() {
-  local kind=$1 frames=$2 input=$3
-  shift 3
-  rm -rf "$work/probe"
-  cp -r "$save" "$work/probe"
-  printf '%b' "$input" > "$work/probe.txt"
-  "$bin" --headless --frames "$frames" --seed 1 --stats --save-dir "$work/probe" --room level --mode survival \
-    --input "$work/probe.txt" --probe-kinds "$kind" "$@" 2>/dev/null | awk -v k="$kind" '$1 == "creature" && $2 == k {
-      print $3, $4, $5; exit }'
-}
-# tamer X Y Z: the warp to 28 west of a Dragontamer standing there, looking at his prompt.
+# tamer X Y Z: the warp to 28 west of a Dragontamer standing there, looking at his prompt; by_tamer, the
+# same from wherever his walk has taken him.
+by_tamer=o_jacky,-28,0,0,0,17
 tamer() { awk -v x="$1" -v y="$2" -v z="$3" 'BEGIN { printf "%.3f,%.3f,%.3f,0,17", x - 28, y, z }'; }
 # key NAME: the value of a key of the slot file (slot 1 unless `slot` says another).
 key() { sed -n "s/^$1=//p" "$save/Sett${slot:-1}.ini"; }
@@ -98,10 +88,8 @@ blows='3 mouse move 640 360\n14 key down R\n170 key up R\n'
 faces=()
 for f in $(seq 13 20 170); do faces+=(--face "$f:o_witch"); done
 arena=(--slot 1 --location hell --warp 2:1963,1853,221,0,10 --warp 12:1588,3000,290 "${faces[@]}")
-read -r jx jy jz <<< "$(spot o_jacky 226 "$blows" "${arena[@]}")"
-[ -n "${jz:-}" ] || fail "arena: no Dragontamer"
 out=$(segment arena 300 "$blows$(hand 210 4)\n$(tap 230 640 360)\n260 answer yes\n$(tap 260 842 196)\n" "${arena[@]}" \
-  --warp "228:$(tamer "$jx" "$jy" "$jz")" --probe-kinds o_princess,o_king)
+  --warp "228:$by_tamer" --probe-kinds o_princess,o_king)
 expect arena "$out" "room starts 2" "hotbar 113:26:1 113:27:1 127:23:20 127:67:1 " "creature o_king " "creature o_princess "
 # In the Forest the Princess stands at the player (the report's lines are of the run's last room).
 echo "$out" | awk '$1 == "player" { x = $2; y = $3 } $1 == "creature" && $2 == "o_princess" &&
@@ -117,10 +105,8 @@ for f in $(seq 849 20 960); do faces+=(--face "$f:o_forester_boss"); done
 before="3 mouse move 640 360\n850 key down R\n960 key up R\n$(hand 970 5)\n"
 forest=(--slot 1 --location forest --warp 10:1007,2536,253 --face 11:o_king --warp 835:1021,2536,252
   --warp 848:1220,3176,284 "${faces[@]}" --warp "965:$(tamer 1480 2888 124)")
-read -r jx jy jz <<< "$(spot o_jacky 990 "$before" "${forest[@]}")"
-[ -n "${jz:-}" ] || fail "forest: no Dragontamer"
 out=$(segment forest 1070 "$before$(tap 992 640 360)\n1020 answer yes\n$(tap 1020 476 524)\n" "${forest[@]}" \
-  --warp "990:$(tamer "$jx" "$jy" "$jz")" --probe-kinds o_yeti)
+  --warp "990:$by_tamer" --probe-kinds o_yeti)
 expect forest "$out" "room starts 2" "hotbar 113:26:1 113:27:1 127:23:20 127:67:1 127:68:1 " "bagged 127:57:1" "creature o_yeti "
 flags forest anim7=1 Princess=2 ScaleEarth=0
 
@@ -134,10 +120,8 @@ before="$(hand 2 3)\n10 key down W\n30 key up W\n$(hand 145 0)\n152 key down R\n
 263 key down W\n275 key up W\n277 key down R\n430 key up R\n$(hand 445 3)\n"
 heaven=(--slot 1 --location heaven --warp 6:3570,2756,285,180,10 --warp 140:3483,2756,252 --warp 150:1974,552,204
   --face 262:obj_book --warp 276:1380,1208,370 "${faces[@]}" --warp "440:$(tamer 1848 1960 380)")
-read -r jx jy jz <<< "$(spot o_jacky 450 "$before" "${heaven[@]}")"
-[ -n "${jz:-}" ] || fail "heaven: no Dragontamer"
 out=$(segment heaven 530 "$before$(tap 452 640 360)\n480 answer yes\n$(tap 480 476 196)\n" "${heaven[@]}" \
-  --warp "450:$(tamer "$jx" "$jy" "$jz")" --probe-kinds o_dragon_froster)
+  --warp "450:$by_tamer" --probe-kinds o_dragon_froster)
 expect heaven "$out" "room starts 2" "hotbar 113:26:1 113:27:1 127:23:20 127:68:1 127:69:1 127:71:1" \
   "bagged 127:57:1 127:55:1" "creature o_dragon_froster "
 flags heaven anim4=1 anim5=1 anim6=1 ScaleHeaven=0
@@ -155,10 +139,8 @@ $(tap 200 254 78)\n$(tap 205 748 302)\n212 answer ok\n$(tap 212 192 590)\n242 ke
 frozen=(--slot 1 --location frozenland --warp 5:2276,2296,348 --warp 160:2296,2296,350 --warp 170:892,216,80
   --face 175:o_chest_dragon --warp 230:248,248,188 --warp 240:3380,1400,476 "${faces[@]}"
   --warp "405:$(tamer 3013 2808 156)")
-read -r jx jy jz <<< "$(spot o_jacky 415 "$before" "${frozen[@]}")"
-[ -n "${jz:-}" ] || fail "frozenland: no Dragontamer"
 out=$(segment frozenland 500 "$before$(tap 417 640 360)\n445 answer yes\n$(tap 445 842 524)\n" "${frozen[@]}" \
-  --warp "415:$(tamer "$jx" "$jy" "$jz")" --probe-kinds o_dragon_hell)
+  --warp "415:$by_tamer" --probe-kinds o_dragon_hell)
 expect frozenland "$out" "room starts 2" "bagged 127:57:1 127:55:1 127:70:1 127:54:1" "creature o_dragon_hell "
 flags frozenland anim0=1 anim1=1 anim2=1 ScaleHell=0
 
@@ -186,10 +168,8 @@ craft=$(printf '%s\n' "20 978 672" "40 688 537" "45 557 417" "50 688 537" "55 55
   "165 637 90" "170 1042 90" "175 192 590" | taps)
 before="$journal\n$craft\n$(hand 80 3)\n$(hand 185 1)\n${shots}760 answer ok\n$(hand 850 3)\n"
 arena=(--slot 1 --location hell --warp 85:2695,2110,260,0,38 "${faces[@]}" --warp 750:2280,2550,260)
-read -r jx jy jz <<< "$(spot o_jacky 866 "$before" "${arena[@]}")"
-[ -n "${jz:-}" ] || fail "dragon of Hell: no Dragontamer"
 out=$(segment "dragon of Hell" 960 "$before$(tap 868 640 360)\n900 answer yes\n$(tap 900 842 196)\n" "${arena[@]}" \
-  --warp "866:$(tamer "$jx" "$jy" "$jz")" --probe-kinds o_dragon_hell,o_jacky)
+  --warp "866:$by_tamer" --probe-kinds o_dragon_hell,o_jacky)
 expect "dragon of Hell" "$out" "room starts 2" "hotbar 113:26:1 113:27:1 127:23:20 0:0:0 0:0:0 0:0:0" \
   "bagged 127:57:1 127:55:1 127:54:1 115:0:64" "dialog message ok script Congratulations!!!" \
   "dialog question yes script Travel to FOREST\\?" "creature o_jacky "
