@@ -52,6 +52,16 @@ Image iron(uint32_t seed, Rgba a, Rgba b, bool rivets) {
   return img;
 }
 
+// The cauldron's rim seen from above: the riveted plate with its middle cut away, so the lava below
+// shows through.
+Image iron_rim(uint32_t seed, Rgba a, Rgba b) {
+  constexpr int kRim = 6;
+  Image img = iron(seed, a, b, true);
+  img.rect(kRim, kRim, kTile - 2 * kRim, kTile - 2 * kRim, {0, 0, 0, 0});
+  img.rect_outline(kRim - 1, kRim - 1, kTile - 2 * kRim + 2, kTile - 2 * kRim + 2, {30, 30, 34, 255});
+  return img;
+}
+
 Image oak(uint32_t seed) {
   Image img(kTile, kTile);
   img.noise(seed, 3, {120, 78, 40, 255}, {160, 110, 60, 255});
@@ -95,7 +105,7 @@ void register_station_art() {
   eng::register_sprite_generator(kSprCauldron, "spr_cauldron", [] {
     return eng::SpriteDef{{iron(0x152, {60, 60, 66, 255}, {95, 95, 104, 255}, true),
                            iron(0x153, {40, 40, 44, 255}, {60, 60, 66, 255}, false),
-                           iron(0x154, {80, 80, 88, 255}, {120, 120, 130, 255}, true)}};
+                           iron_rim(0x154, {80, 80, 88, 255}, {120, 120, 130, 255})}};
   });
   eng::register_sprite_generator(kSprChest, "spr_chest", [] {
     return eng::SpriteDef{{oak(0x150), chest_front(oak(0x151), {90, 90, 96, 255}, {150, 150, 160, 255})}};
