@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <optional>
 
 #include "engine/files.h"
 #include "engine/ini.h"
+#include "engine/platform.h"
 #include "global.h"
 #include "player/save_commit.h"
 #include "world/edit_journal.h"
@@ -224,10 +224,8 @@ const char* const kModeNames[] = {"Creative", "Survival"};
 const char* const kSizeNames[] = {"Small", "Normal", "Big"};
 
 std::string now_caption() {
-  const std::time_t t = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  return slot_caption(tm.tm_hour, tm.tm_min, tm.tm_sec, global.Day);
+  const eng::LocalTime t = eng::platform().local_time();
+  return slot_caption(t.hour, t.minute, t.second, global.Day);
 }
 
 void write_slot_keys(eng::Ini& ini, const SaveFields& f, int n) {

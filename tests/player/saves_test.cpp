@@ -7,6 +7,7 @@
 #include "../engine/temp_dir.h"
 #include "engine/files.h"
 #include "engine/ini.h"
+#include "engine/platform.h"
 #include "global.h"
 #include "player/save_commit.h"
 
@@ -308,6 +309,11 @@ TEST_F(SavesSlotSaveTest, SavingToAnotherSlotWritesAndCopiesEverything) {
   EXPECT_EQ(sett.read_string("Data", "Info2", ""), "Terrain. Survival. Big.");
   EXPECT_NE(sett.read_string("Data", "Time2", "").find("  Day: 3"), std::string::npos);
   EXPECT_NE(read_save_text("Sett2.ini").find("; note"), std::string::npos);
+  // The caption's time is the platform clock's.
+  eng::platform().set_fake_time(9, 5, 30);
+  ASSERT_TRUE(SaveStat(save_view(p)));
+  eng::platform().clear_fake_clock();
+  EXPECT_EQ(eng::Ini(Root::Save, "Sett2.ini").read_string("Data", "Time2", ""), "9:5:30  Day: 3");
   // Journals (a missing one deletes the slot's copy), tree and cave logs.
   EXPECT_EQ(read_save_text("world2.TXT"), "a1@2#3$4&\n");
   EXPECT_EQ(read_save_text("hell2.TXT"), "r5@6#7&\n");
