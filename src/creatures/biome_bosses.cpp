@@ -6,6 +6,7 @@
 #include "engine/mathx.h"
 #include "engine/motion.h"
 #include "global.h"
+#include "items/item_ref.h"
 #include "models/creature_skins.h"
 #include "models/humanoid_variants.h"
 #include "player/obj_player.h"
@@ -47,12 +48,12 @@ constexpr EnemyLook boss_enemy(int kind, int skin, double hhh, EnemyModel draw) 
 }
 
 constexpr BossLook kBosses[] = {
-    {boss_enemy(o_yeti, kSkinKing, 8, yeti), 0.6, 2, 1.3, 10, 24, 0, &PlayerGlobals::BossHeaven, 55,
+    {boss_enemy(o_yeti, kSkinKing, 8, yeti), 0.6, 2, 1.3, 10, 24, 0, &PlayerGlobals::BossHeaven, kImgYetiSoul,
      "Yeti Soul added"},
-    {boss_enemy(o_golem_boss, kSkinGolemBoss, 10, golem), 0.6, 2, 1.3, 10, 24, 0, &PlayerGlobals::BossHell, 54,
+    {boss_enemy(o_golem_boss, kSkinGolemBoss, 10, golem), 0.6, 2, 1.3, 10, 24, 0, &PlayerGlobals::BossHell, kImgGolemSoul,
      "Sand Golem Soul added"},
     {boss_enemy(o_forester_boss, kSkinForester, 6, forester), 0.5, 3, 1.3, 10, 24, 0, &PlayerGlobals::BossEarth,
-     57, "Forester Soul added"},
+     kImgForesterSoul, "Forester Soul added"},
     {boss_enemy(o_witch, kSkinWitch, 3, witch), 0.35, 0.6, 0.5, 20, 16, 6, nullptr, 0, nullptr},
 };
 

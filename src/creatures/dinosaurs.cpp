@@ -7,6 +7,7 @@
 #include "creatures/biters.h"
 #include "engine/motion.h"
 #include "engine/random.h"
+#include "items/item_ref.h"
 #include "models/creature_skins.h"
 #include "world/edit_journal.h"
 #include "world/world_queries.h"
@@ -38,7 +39,7 @@ void pterodactyl_setup(Creature& c) {
 }
 
 constexpr CreatureKind pterodactyl_row() {
-  CreatureKind r = walker(o_pterodactyl, {kSkinPterodactyl, kSkinPterodactyl}, 2, 10, 20, 57);
+  CreatureKind r = walker(o_pterodactyl, {kSkinPterodactyl, kSkinPterodactyl}, 2, 10, 20, kImgForesterSoul);
   r.behave = nullptr;
   r.setup = pterodactyl_setup;
   r.walks = false;

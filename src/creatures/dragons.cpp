@@ -16,6 +16,7 @@
 #include "engine/platform.h"
 #include "engine/services.h"
 #include "global.h"
+#include "items/item_ref.h"
 #include "items/station_art.h"
 #include "models/creature_skins.h"
 #include "player/obj_player.h"
@@ -53,7 +54,6 @@ constexpr double kSight = 900, kHellSight = 1600;  // drawn while the player is 
 constexpr double kFrosterWake = 250;
 constexpr int kStandingWait = 100;                 // pathWait after every behaviour step
 constexpr double kStandingHp = 100;
-constexpr int kDragonSoul = 54;                    // the Golem soul
 constexpr double kDragonOutline = 2, kHellOutline = 4;
 
 // The shield.
@@ -112,7 +112,7 @@ const DragonLook* look_of(int kind) {
 }
 
 CreatureKind standing_row(int kind, int skin, double scale) {
-  CreatureKind r = dinosaur_walker(kind, {skin, skin}, scale, 30, 150, kDragonSoul);
+  CreatureKind r = dinosaur_walker(kind, {skin, skin}, scale, 30, 150, kImgGolemSoul);
   r.outline = kDragonOutline;
   r.stays = true;
   return r;

@@ -16,6 +16,7 @@ inline constexpr int kImgBucket = 21;
 inline constexpr int kImgFireMatch = 58;
 inline constexpr int kImgBucketWater = 59;
 inline constexpr int kImgShears = 29;
+inline constexpr int kImgGolemSoul = 54, kImgYetiSoul = 55, kImgWitchSoul = 56, kImgForesterSoul = 57;
 inline constexpr int kImgPhantomSoul = 64;
 inline constexpr int kImgFrosterRing = 66;
 inline constexpr int kImgDragonFire = 67;

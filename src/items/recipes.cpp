@@ -35,8 +35,8 @@ constexpr Item kStick = item(0), kIronIngot = item(1), kGoldIngot = item(2), kLa
                kRawPork = item(24), kFriedPork = item(25), kCowLeather = item(26), kRawWool = item(27),
                kWhiteLeather = item(28), kShears = item(29), kFeather = item(30), kPaper = item(31), kBook = item(32),
                kWoodBowl = item(33), kTastyBeef = item(34), kTastyPork = item(35), kEgg = item(37), kFoxTail = item(50),
-               kBearPaw = item(51), kHorseshoe = item(52), kMagmaBall = item(53), kGolemSoul = item(54),
-               kYetiSoul = item(55), kWitchSoul = item(56), kForesterSoul = item(57), kElephantTusk = item(60),
+               kBearPaw = item(51), kHorseshoe = item(52), kMagmaBall = item(53), kGolemSoul = item(kImgGolemSoul),
+               kYetiSoul = item(kImgYetiSoul), kWitchSoul = item(kImgWitchSoul), kForesterSoul = item(kImgForesterSoul), kElephantTusk = item(60),
                kElephantLeather = item(61), kTigerLeather = item(62), kDeerHorn = item(63), kPhantomSoul = item(64),
                kPhantomBear = item(65), kCrownKing = item(68), kStaffDragon = item(69), kAmuletDragon = item(70),
                kBookHell = item(71);

@@ -10,6 +10,7 @@
 #include "engine/runtime.h"
 #include "engine/services.h"
 #include "global.h"
+#include "items/item_ref.h"
 #include "items/world_item_art.h"
 #include "models/creature_skins.h"
 #include "models/humanoid_variants.h"
@@ -38,10 +39,11 @@ struct PhantomGuise {
 
 namespace {
 
-constexpr PhantomGuise kHephaestus{kSkinBanditBoss, 50, "Hephaestus saw you", &PlayerGlobals::BossHell, 54,
+constexpr PhantomGuise kHephaestus{kSkinBanditBoss, 50, "Hephaestus saw you", &PlayerGlobals::BossHell, kImgGolemSoul,
                                    "Hephaestus Soul added", false};
-constexpr PhantomGuise kZeus{kSkinZeus, 50, "Zeus saw you", &PlayerGlobals::BossHeaven, 55, "Zeus Soul added", false};
-constexpr PhantomGuise kHades{kSkinHades, 100, "Hades saw you", &PlayerGlobals::BossWorld, 56, "Hades Soul added", true};
+constexpr PhantomGuise kZeus{kSkinZeus, 50, "Zeus saw you", &PlayerGlobals::BossHeaven, kImgYetiSoul, "Zeus Soul added", false};
+constexpr PhantomGuise kHades{kSkinHades, 100, "Hades saw you", &PlayerGlobals::BossWorld, kImgWitchSoul,
+                          "Hades Soul added", true};
 
 struct GuiseAt {
   WorldLocation at;
@@ -68,7 +70,6 @@ constexpr double kPortalDark = 8000, kPortalLeave = 9000;
 constexpr double kPortalBase = 3.5, kPortalTurn = 90, kLoadingScale = 2;
 constexpr int kPortalCopies = 9;
 constexpr const char* kLoadingText = "Loading FOREST...";
-constexpr int kForest = 0;
 constexpr int kAfterPlayerHud = 101;  // the player's GUI pass runs at 100
 
 bool paused(const ObjPlayer* p) { return !p || p->pause != 0; }
@@ -203,7 +204,7 @@ void Phantom::exit_portal(ObjPlayer& p) {
   if (portalScl <= kPortalLeave || left_) return;
   left_ = true;
   global.bossLoc = 0;
-  p.gotoLoc = kForest;
+  p.gotoLoc = static_cast<int>(WorldLocation::Forest);
   eng::services().ad_show();
   eng::room_goto("level");
 }

@@ -160,9 +160,7 @@ void place_rows(WorldLocation where) {
     Character c{row.kind, at.x, at.y, nullptr, row.anchor == PlaceAnchor::Player, -1};
     if (row.height == PlaceHeight::Fixed) c.height = row.z;
     if (row.height == PlaceHeight::OnTop)
-      c.height = kCellSize * get_max_z(static_cast<int>(std::floor(at.x / kCellSize)),
-                                       static_cast<int>(std::floor(at.y / kCellSize))) +
-                 kStandAbove;
+      c.height = kCellSize * get_max_z(cell_of(at.x), cell_of(at.y)) + kStandAbove;
     place({&c, 1});
   }
 }

@@ -22,8 +22,8 @@
 # Then a fresh run on slot 1 keeps every story flag it read, no beaten character stands in any
 # location, and a flight to Hell, the arena being closed, ends in the Forest it left.
 # A tap on a prompt is a press and a release at the screen centre, with the prompt within 100w of it
-# from the press on. A Dragontamer or chest faced from close by shows his prompt higher up, so a bare
-# mouse move first turns the view 12 degrees up onto it (the game turns the view by the mouse's
+# from the press on. A chest faced from close by shows its prompt higher up, so a bare mouse move
+# first turns the view 12 degrees up onto it (the game turns the view by the mouse's
 # offset from the centre in every playing frame). The travel screen's quarters are pressed at their
 # centres (Forest (842, 196), Heaven (476, 524), Hell (842, 524)).
 set -u
@@ -67,8 +67,8 @@ flags() {
 # tap FRAME X Y: a press and a release at a GUI point.
 tap() { printf '%d %d %d\n' "$@" | taps; }
 journal=$(tap 10 192 590)
-# hand FRAME CELL: that hotbar cell (0 to 5) in hand. An empty cell in hand lets a press at the centre
-# talk and strike no one; the release on the hotbar turns the view, which a warp or face then sets.
+# hand FRAME CELL: that hotbar cell (0 to 5) in hand; the release on the hotbar turns the view, which a
+# warp or face then sets.
 hotbar_x=(400 497 593 690 786 882)
 hand() { tap "$1" "${hotbar_x[$2]}" 670; }
 
