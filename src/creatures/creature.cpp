@@ -15,6 +15,7 @@
 #include "player/obj_player.h"
 #include "player/saves.h"
 #include "world/edit_journal.h"
+#include "world/block_store.h"
 #include "world/world_queries.h"
 
 namespace {
@@ -31,7 +32,7 @@ constexpr double kProbeReach = 17, kProbeBehind = 15, kProbeMoving = 0.01;
 constexpr double kEmitterRise = 10;
 constexpr int kPriorityLo = 3, kPriorityHi = 7;
 constexpr int kHurtPriority = 6;
-constexpr double kCell = 16;
+constexpr double kCell = kCellSize;
 constexpr double kPostBelow = 28;        // a creature that keeps its post returns from this height
 constexpr double kToastRadius = 40;
 

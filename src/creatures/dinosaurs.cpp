@@ -10,6 +10,7 @@
 #include "items/item_ref.h"
 #include "models/creature_skins.h"
 #include "world/edit_journal.h"
+#include "world/block_store.h"
 #include "world/world_queries.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 constexpr Gait kDinoGait{.phase = 7, .swing = 15, .leg = 200, .pause_lo = 150, .pause_hi = 180};
 constexpr double kDinoCallAfter = 30;
 constexpr double kDinoOutline = 2;
-constexpr double kCell = 16, kAboveColumn = 30;
+constexpr double kAboveColumn = 30;
 constexpr double kFlightLo = 500, kFlightHi = 600;
 constexpr double kFlightSpeed = 5;
 constexpr double kLoopLength = 2200;
@@ -33,7 +34,7 @@ constexpr CreatureKind walker(int kind, std::array<int, 3> skins, double scale, 
 }
 
 void pterodactyl_setup(Creature& c) {
-  c.z = kCell * get_max_z(cell_of(c.x), cell_of(c.y)) + kAboveColumn;
+  c.z = kCellSize * get_max_z(cell_of(c.x), cell_of(c.y)) + kAboveColumn;
   c.rig.zzz = eng::random_range(kFlightLo, kFlightHi);
   eng::path_start(c, kPathPterodactyl, kFlightSpeed, eng::PathMode::Relative, eng::PathEnd::Restart);
 }

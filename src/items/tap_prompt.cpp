@@ -6,11 +6,11 @@
 #include "items/inventory_widgets.h"
 #include "kinds.h"
 #include "player/obj_player.h"
+#include "world/block_store.h"
 #include "world/projection.h"
 
 namespace {
 
-constexpr double kCellSize = 16;
 constexpr double kPlateScale = 3, kTextScale = 3;
 constexpr double kGrowth = 3, kFade = 5;
 constexpr eng::Colour kTextCorner = 0xC0C0C0;
